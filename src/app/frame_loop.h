@@ -1,0 +1,23 @@
+#pragma once
+// Start-up, the timed frame and shut-down of the game.
+#include "app/game.h"
+
+namespace kelvarn {
+
+// Once at start: seeds, reads the settings, starts the music, initialises the display.
+void FormCreate(Game& g, uint64_t seed);
+// Each time the display is initialised; builds the constant tables the first time.
+void DXDraw1Initialize(Game& g);
+// One frame.
+void DXTimer1Timer(Game& g);
+// The display shuts down: frees the surfaces.
+void DXDraw1Finalize(Game& g);
+// The presentation target was lost and recreated.
+void DXDraw1RestoreSurface(Game& g);
+// The window closes.
+void FormClose(Game& g);
+
+// The timing step of a frame: Fps from the clock readings, then FrameFactor.
+void MeasureFrame(Game& g);
+
+}  // namespace kelvarn

@@ -1,0 +1,43 @@
+#pragma once
+// State of the application shell: the current screen, the frame clock and the
+// pointer. Plain data; the frame loop and the input handlers change it.
+#include <cstdint>
+
+#include "render/surface.h"
+
+namespace kelvarn {
+
+enum Screen : uint8_t {
+  kScreenMainMenu = 0,
+  kScreenGameSetup = 1,
+  kScreenHelp = 2,
+  kScreenGame = 3,
+  kScreenSettings = 4,
+  kScreenScores = 5,
+};
+
+struct Shell {
+  uint8_t GameScreen = kScreenMainMenu;
+  uint8_t PreviousScreen = kScreenMainMenu;
+  float Fps = 10;
+  float FrameFactor = 0;
+  int64_t PerfFrequency = 0;
+  int64_t ThisTick = 0, LastTick = 0;
+  bool DisplayStarted = false;
+  bool TablesBuilt = false;
+  int32_t LoadStage = 7;
+  bool Paused = false;
+  bool ExitConfirm = false;
+  bool GameOver = false;
+  bool ShowFps = false;
+  bool Clicked = false;
+  int32_t MouseX = 0, MouseY = 0;
+  bool LeftHeld = false;
+  bool RightPressed = false;
+
+  Surface BackBuffer;           // what the player sees, presented each frame
+  int64_t FramesRun = 0;        // frames run since start
+  bool QuitRequested = false;   // the program ends after this frame
+};
+
+}  // namespace kelvarn

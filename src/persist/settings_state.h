@@ -1,0 +1,23 @@
+#pragma once
+// Settings and saved progress, read at start and kept between runs.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kelvarn {
+
+struct Settings {
+  int32_t GameMode = 3;     // game type 0..3
+  int32_t Difficulty = 1;   // 0..3
+  bool MusicOn = true;
+  bool SoundOn = true;
+  int32_t MusicVolume = 136;  // 0..273
+  int32_t SoundVolume = 273;  // 0..273
+  int32_t GraphicLevel = 2;   // 0..4
+  bool TrueColor = true;
+  std::string PlayerName = "NONE";
+  int32_t PlayerId = 0;
+  std::array<int32_t, 4> LevelProgress{1, 1, 1, 1};
+};
+
+}  // namespace kelvarn

@@ -1,0 +1,69 @@
+#pragma once
+// Everything the game asks of the machine. Two implementations: SDL2
+// (platform/sdl/) and headless (for tests and --headless).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelvarn {
+
+class Surface;
+
+enum class MouseButton : uint8_t { Left, Right };
+
+struct InputEvent {
+  enum class Type : uint8_t {
+    MouseMove,    // X, Y in 800x600 logical pixels
+    MouseDown,    // Button at X, Y
+    MouseUp,      // Button at X, Y
+    KeyDown,      // Key is the Windows virtual-key code
+    Quit,         // the window was closed
+    FocusLost,    // frames stop while the window is not active
+    FocusGained,
+    SurfacesLost  // the presentation target was reset; surfaces must be restored
+  };
+  Type Kind = Type::MouseMove;
+  MouseButton Button = MouseButton::Left;
+  int32_t X = 0, Y = 0;
+  int32_t Key = 0;
+};
+
+struct DisplayMode {
+  int32_t Width = 0, Height = 0, BitsPerPixel = 0;
+};
+
+// Fills `stream` with interleaved signed 16-bit stereo samples; runs on the audio thread.
+using AudioCallback = void (*)(void* user, int16_t* stream, int32_t frames);
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Next pending event; false when there is none.
+  virtual bool PollEvent(InputEvent& event) = 0;
+  // The steering states: H, Left, keypad 4 / L, Right, keypad 6.
+  virtual bool SteerLeft() const = 0;
+  virtual bool SteerRight() const = 0;
+
+  // Whether a frame can be drawn and shown now (window present, not minimised).
+  virtual bool CanDraw() const = 0;
+  // Shows the 800x600 back buffer (16 or 32 bits per pixel).
+  virtual void Present(const Surface& backBuffer) = 0;
+  // Waits until the next frame is due (20 ms pacing and vsync).
+  virtual void WaitForNextFrame() = 0;
+
+  // Monotonic high-resolution clock.
+  virtual uint64_t ClockTicks() const = 0;
+  virtual uint64_t ClockFrequency() const = 0;
+
+  virtual std::vector<DisplayMode> DisplayModes() const = 0;
+
+  // Opens the audio device (44100 Hz stereo 16-bit); false when there is none.
+  virtual bool OpenAudio(int32_t frequency, AudioCallback callback, void* user) = 0;
+  virtual void CloseAudio() = 0;
+
+  // Folder of the data files (beside the executable, or KELVARN_DATA_DIR).
+  virtual std::string DataDir() const = 0;
+};
+
+}  // namespace kelvarn

@@ -1,0 +1,27 @@
+#pragma once
+// State of the game in progress: level, score, camera and the difficulty
+// parameters of this frame.
+#include <cstdint>
+
+namespace kelvarn {
+
+struct Play {
+  bool GameWon = false;
+  float LevelBannerTime = 0;
+  int32_t Level = 1;
+  int32_t EnemiesLeft = 0;
+  int32_t Score = 0;
+  float TimeLeft = 0;
+  float CameraX = 0;
+  int32_t CameraLeft = 0;
+  float FarScroll = 0;
+  float IslandScroll = 0;
+  float SpeedFactor = 0;
+  float PlayerDamageFactor = 0;
+  float AmmoFactor = 0;
+  int32_t MaxEnemies = 0;
+  float ReloadFactor = 0;
+  float BonusRarity = 0;
+};
+
+}  // namespace kelvarn

@@ -1,0 +1,7 @@
+#pragma once
+// The player's craft beyond its unit record: equipment, timed effects, guns.
+namespace kelvarn {
+
+struct Player {};
+
+}  // namespace kelvarn

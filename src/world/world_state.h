@@ -1,0 +1,7 @@
+#pragma once
+// Everything that lives in the world: units, blasts, surface effects.
+namespace kelvarn {
+
+struct World {};
+
+}  // namespace kelvarn

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/frame_loop.h"
+#include "platform/headless_platform.h"
+
+using namespace kelvarn;
+
+TEST(FrameTiming, FirstFrameIsFlooredAndPauseStops) {
+  HeadlessPlatform platform;
+  auto g = std::make_unique<Game>(platform);
+  FormCreate(*g, 1);
+  platform.AdvanceClock(HeadlessPlatform::kFrequency * 5);  // a long first frame
+  MeasureFrame(*g);
+  EXPECT_FLOAT_EQ(g->shell.Fps, 10);
+  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 2.5f);
+  MeasureFrame(*g);  // same reading twice
+  EXPECT_FLOAT_EQ(g->shell.Fps, 80);
+  platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
+  MeasureFrame(*g);
+  EXPECT_FLOAT_EQ(g->shell.Fps, 50);
+  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 0.5f);
+  g->shell.GameOver = true;
+  platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
+  MeasureFrame(*g);
+  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 0.1f);
+  g->shell.Paused = true;
+  platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
+  MeasureFrame(*g);
+  EXPECT_EQ(g->shell.FrameFactor, 0.0f);
+}
