@@ -1,0 +1,37 @@
+// makedata --out DIR [--preview DIR]: writes pdata.dat, mdata.dat and m2data.dat.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "assets/archive.h"
+#include "makedata.h"
+
+using namespace kelvarn;
+using namespace kelvarn::makedata;
+
+static void WriteArchive(const std::string& path, const std::vector<DataEntry>& entries) {
+  ArchiveWriter writer;
+  for (const auto& e : entries) writer.Add(e.Name, e.Bytes);
+  writer.Write(path);
+}
+
+int main(int argc, char** argv) {
+  std::string out = ".";
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
+      out = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: makedata [--out DIR]\n");
+      return 2;
+    }
+  }
+  try {
+    WriteArchive(out + "/pdata.dat", MakePictureEntries(kSeed));
+    WriteArchive(out + "/mdata.dat", MakeSoundEntries(kSeed));
+    WriteArchive(out + "/m2data.dat", MakeMusicEntries(kSeed));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "makedata: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
