@@ -11,6 +11,8 @@ struct Assets {
   Surface FrameSurface;       // the off-screen frame of the game screen
   Surface BackgroundSurface;  // the current screen's background picture
   std::array<TUnitDC, kUnitSpriteKinds> UnitSprites;
+  std::array<TBlastC, kBlastSpriteKinds> BlastSprites;
+  std::array<TIslandC, 9> IslandPictures;  // 1..8 used
 };
 
 }  // namespace kelvarn

@@ -35,4 +35,38 @@ struct TUnitDC {
 
 constexpr int32_t kUnitSpriteKinds = 99;  // UnitSprites[0..98]
 
+// One pixel of a pre-rendered blast frame, relative to the blast's corner.
+struct BlastPixel {
+  int8_t DX = 0, DY = 0;
+  uint8_t B = 0, G = 0, R = 0, T = 255;
+};
+
+// One blast kind: every frame pre-rendered at every sub-pixel phase.
+struct TBlastC {
+  // List ((b * N) + a) * F + f is Pixels[ListStart[i] .. ListStart[i + 1]).
+  std::vector<BlastPixel> Pixels;
+  std::vector<uint32_t> ListStart;  // F * N * N + 1 entries
+  float BlastRate = 0;
+  int32_t FrameCount = 0;  // F
+  int32_t Size = 0;        // S
+  int32_t Phases = 0;      // N
+
+  int32_t ListIndex(int32_t frame, int32_t a, int32_t b) const { return ((b * Phases) + a) * FrameCount + frame; }
+};
+
+constexpr int32_t kBlastSpriteKinds = 38;  // BlastSprites[0..37]
+
+struct IslandEdgePixel {
+  uint8_t X = 0, Y = 0, B = 0, G = 0, R = 0, T = 255;
+};
+struct IslandSolidPixel {
+  uint8_t X = 0, Y = 0, B = 0, G = 0, R = 0;
+};
+
+// One island picture as pixel lists: the blended rim and the solid body.
+struct TIslandC {
+  std::vector<IslandEdgePixel> Edges;
+  std::vector<IslandSolidPixel> Solid;
+};
+
 }  // namespace kelvarn
