@@ -1,18 +1,45 @@
+// Kelvarn: the program entry.
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
-#include "app/frame_loop.h"
+#include "app/run_loop.h"
+#include "assets/archive.h"
 #include "platform/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace kelvarn;
-  HeadlessPlatform platform(false);
-  auto game = std::make_unique<Game>(platform);
-  FormCreate(*game, 1);
-  for (int i = 0; i < 10; ++i) {
-    DXTimer1Timer(*game);
-    platform.WaitForNextFrame();
+  Options options;
+  std::string error;
+  switch (ParseOptions(argc, argv, options, error)) {
+    case ParseResult::Help:
+      std::fputs(UsageText(), stdout);
+      return 0;
+    case ParseResult::Error:
+      std::fprintf(stderr, "kelvarn: %s\n%s", error.c_str(), UsageText());
+      return 2;
+    case ParseResult::Run:
+      break;
   }
-  FormClose(*game);
-  return 0;
+  InputScript script;
+  if (!options.Script.empty() && !LoadInputScript(options.Script, script, error)) {
+    std::fprintf(stderr, "kelvarn: script %s\n", error.c_str());
+    return 2;
+  }
+  try {
+    std::unique_ptr<Platform> platform;
+    if (options.Headless)  // a fake clock of 20 ms a frame: repeatable with --seed
+      platform = std::make_unique<HeadlessPlatform>(true);
+    else
+      platform = std::make_unique<SdlPlatform>(options.Windowed);
+    auto game = std::make_unique<Game>(*platform);
+    return RunGame(*game, options, script);
+  } catch (const DataFileError& e) {
+    std::fprintf(stderr, "kelvarn: damaged or missing data file: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kelvarn: %s\n", e.what());
+    return 1;
+  }
 }

@@ -30,3 +30,15 @@ TEST(FrameTiming, FirstFrameIsFlooredAndPauseStops) {
   MeasureFrame(*g);
   EXPECT_EQ(g->shell.FrameFactor, 0.0f);
 }
+
+TEST(FrameTiming, MillisecondClockWhenThereIsNoCounter) {
+  HeadlessPlatform platform;
+  auto g = std::make_unique<Game>(platform);
+  FormCreate(*g, 1);
+  g->shell.PerfFrequency = 0;  // readings are then milliseconds
+  g->shell.LastTick = 0;
+  platform.AdvanceClock(25);
+  MeasureFrame(*g);
+  EXPECT_FLOAT_EQ(g->shell.Fps, 40);
+  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 25.0f / 40);
+}

@@ -1,6 +1,10 @@
 #include "app/frame_loop.h"
 
-#include <cmath>
+#include <cstdio>
+
+#include "app/screens.h"
+#include "base/numeric.h"
+#include "render/tiny_font.h"
 
 namespace kelvarn {
 
@@ -9,17 +13,20 @@ void FormCreate(Game& g, uint64_t seed) {
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
+  g.audio.MusicRestart = 0;
   DXDraw1Initialize(g);
 }
 
 void DXDraw1Initialize(Game& g) {
   if (!g.shell.TablesBuilt) {
-    g.shell.GameScreen = kScreenMainMenu;
-    g.shell.PreviousScreen = kScreenMainMenu;
-    g.shell.Clicked = g.shell.GameOver = g.shell.ExitConfirm = g.shell.DisplayStarted = false;
-    g.shell.LoadStage = 7;
-    g.shell.TablesBuilt = true;
+    Shell& s = g.shell;
+    s.GameScreen = s.PreviousScreen = kScreenMainMenu;
+    s.Clicked = s.GameOver = s.ExitConfirm = s.DisplayStarted = false;
+    s.LoadStage = 7;
+    // The constant tables are const data built on first use; nothing to fill here.
+    s.TablesBuilt = true;
   }
+  LoadScreenBackground(g);
 }
 
 void MeasureFrame(Game& g) {
@@ -34,7 +41,7 @@ void MeasureFrame(Game& g) {
     s.Fps = 80;
   }
   s.LastTick = s.ThisTick;
-  if (!(s.Fps >= 10)) s.Fps = 10;  // also catches a NaN
+  if (!(s.Fps >= 10)) s.Fps = 10;  // also a NaN
   if (s.Paused)
     s.FrameFactor = 0;
   else if (s.GameOver)
@@ -44,25 +51,50 @@ void MeasureFrame(Game& g) {
 }
 
 void DXTimer1Timer(Game& g) {
+  Shell& s = g.shell;
   if (!g.platform.CanDraw()) return;
-  g.shell.DisplayStarted = true;
+  s.DisplayStarted = true;
   MeasureFrame(g);
-  g.shell.PreviousScreen = g.shell.GameScreen;
-  if (g.shell.GameScreen == kScreenMainMenu && g.shell.LoadStage > 0) {
-    --g.shell.LoadStage;
-    if (g.shell.LoadStage == 0) g.audio.MusicRestart = -1;
+
+  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadScreenBackground(g);
+  s.PreviousScreen = s.GameScreen;
+
+  if (s.GameScreen == kScreenGame) {
+    RunGameFrame(g);
+  } else {
+    s.BackBuffer.Blit(0, 0, g.assets.BackgroundSurface, false);
+    DrawScreen(g);
   }
-  g.shell.Clicked = false;
-  g.platform.Present(g.shell.BackBuffer);
+
+  if (g.audio.MusicRestart < 0) {
+    RestartMusic(g);
+    g.audio.MusicRestart = 0;
+  }
+
+  if (s.LoadStage == 0) DrawPointer(g);
+
+  if (s.ShowFps) {
+    char text[32];
+    std::snprintf(text, sizeof text, "FPS: %lld", static_cast<long long>(Round(s.Fps)));
+    DrawTinyText(s.BackBuffer, 0, 20, text, s.BackBuffer.MapRGB(255, 255, 255), 2);
+  }
+
+  s.Clicked = false;
+  ++s.FramesRun;
+  g.platform.Present(s.BackBuffer);
 }
 
 void DXDraw1Finalize(Game& g) {
+  FreePictureSurfaces(g);
   g.assets.FrameSurface.Free();
   g.assets.BackgroundSurface.Free();
 }
 
-void DXDraw1RestoreSurface(Game& g) { g.shell.Fps = 10; }
+void DXDraw1RestoreSurface(Game& g) {
+  if (g.shell.DisplayStarted) RestorePictures(g);
+  g.shell.Fps = 10;
+}
 
-void FormClose(Game&) {}
+void FormClose(Game& g) { StopMusic(g); }
 
 }  // namespace kelvarn

@@ -1,6 +1,7 @@
 #pragma once
 // State of the application shell: the current screen, the frame clock and the
 // pointer. Plain data; the frame loop and the input handlers change it.
+#include <array>
 #include <cstdint>
 
 #include "render/surface.h"
@@ -35,9 +36,12 @@ struct Shell {
   bool LeftHeld = false;
   bool RightPressed = false;
 
+  std::array<bool, 256> KeysHeld{};  // keys an input script holds down
+
   Surface BackBuffer;           // what the player sees, presented each frame
   int64_t FramesRun = 0;        // frames run since start
   bool QuitRequested = false;   // the program ends after this frame
+  bool Active = true;           // the window has the focus; frames run only then
 };
 
 }  // namespace kelvarn

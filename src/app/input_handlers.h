@@ -1,0 +1,19 @@
+#pragma once
+// The mouse and key handlers of the game window.
+#include <cstdint>
+
+#include "app/game.h"
+
+namespace kelvarn {
+
+void DXDraw1MouseDown(Game& g, bool rightButton, int32_t x, int32_t y);
+void DXDraw1MouseUp(Game& g, bool rightButton, int32_t x, int32_t y);
+void DXDraw1MouseMove(Game& g, int32_t x, int32_t y);
+void DXDraw1Click(Game& g);
+void FormKeyDown(Game& g, int32_t key);
+
+// The steering states: the platform's keys, or keys an input script holds down.
+bool SteerLeftHeld(const Game& g);
+bool SteerRightHeld(const Game& g);
+
+}  // namespace kelvarn

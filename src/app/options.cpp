@@ -1,0 +1,75 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace kelvarn {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const char* text, T& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end && ptr != text;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: kelvarn [options]\n"
+         "  --windowed          play in a window instead of full screen (Alt+Enter toggles)\n"
+         "  --seed N            seed the random generator with N (default: the clock)\n"
+         "  --frames N          quit after N frames\n"
+         "  --headless          no window and no audio device\n"
+         "  --screenshot FILE   write the last frame to FILE (PNG, 800x600) at exit\n"
+         "  --script FILE       play timed input events from FILE\n"
+         "  --help              print this text\n";
+}
+
+ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    auto value = [&](const char*& out) {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    const char* v = nullptr;
+    if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
+      return ParseResult::Help;
+    } else if (!std::strcmp(arg, "--windowed")) {
+      o.Windowed = true;
+    } else if (!std::strcmp(arg, "--headless")) {
+      o.Headless = true;
+    } else if (!std::strcmp(arg, "--seed")) {
+      if (!value(v)) return ParseResult::Error;
+      if (!ParseNumber(v, o.Seed)) {
+        error = std::string("--seed: not a number: ") + v;
+        return ParseResult::Error;
+      }
+      o.SeedGiven = true;
+    } else if (!std::strcmp(arg, "--frames")) {
+      if (!value(v)) return ParseResult::Error;
+      if (!ParseNumber(v, o.Frames) || o.Frames < 0) {
+        error = std::string("--frames: not a frame count: ") + v;
+        return ParseResult::Error;
+      }
+    } else if (!std::strcmp(arg, "--screenshot")) {
+      if (!value(v)) return ParseResult::Error;
+      o.Screenshot = v;
+    } else if (!std::strcmp(arg, "--script")) {
+      if (!value(v)) return ParseResult::Error;
+      o.Script = v;
+    } else {
+      error = std::string("unknown option: ") + arg;
+      return ParseResult::Error;
+    }
+  }
+  return ParseResult::Run;
+}
+
+}  // namespace kelvarn

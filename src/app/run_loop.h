@@ -1,0 +1,16 @@
+#pragma once
+// The program's main loop: events, scripted input, frames, pacing.
+#include "app/game.h"
+#include "app/input_script.h"
+#include "app/options.h"
+
+namespace kelvarn {
+
+// Runs the game until the window closes, Yes is chosen on the exit box, or
+// the frame count of the options is reached. Returns the exit status.
+int RunGame(Game& g, const Options& options, InputScript& script);
+
+// Applies the script's events that are due at the start of `frame`.
+void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame);
+
+}  // namespace kelvarn

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/frame_loop.h"
+#include "app/input_handlers.h"
+#include "app/options.h"
+#include "app/run_loop.h"
+#include "platform/headless_platform.h"
+
+using namespace kelvarn;
+
+namespace {
+
+struct Fixture {
+  HeadlessPlatform platform;
+  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+};
+
+ParseResult Parse(std::initializer_list<const char*> args, Options& o, std::string& err) {
+  std::vector<const char*> argv{"kelvarn"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return ParseOptions(static_cast<int>(argv.size()), argv.data(), o, err);
+}
+
+}  // namespace
+
+TEST(Options, ReadsEveryOption) {
+  Options o;
+  std::string err;
+  ASSERT_EQ(Parse({"--windowed", "--seed", "42", "--frames", "10", "--headless", "--screenshot", "a.png",
+                   "--script", "s.txt"},
+                  o, err),
+            ParseResult::Run);
+  EXPECT_TRUE(o.Windowed && o.Headless && o.SeedGiven);
+  EXPECT_EQ(o.Seed, 42u);
+  EXPECT_EQ(o.Frames, 10);
+  EXPECT_EQ(o.Screenshot, "a.png");
+  EXPECT_EQ(o.Script, "s.txt");
+}
+
+TEST(Options, RejectsBadInput) {
+  for (auto args : std::vector<std::vector<const char*>>{
+           {"--bogus"}, {"--seed"}, {"--seed", "x1"}, {"--frames", "-3"}, {"--frames", "12abc"}}) {
+    Options o;
+    std::string err;
+    std::vector<const char*> argv{"kelvarn"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    EXPECT_EQ(ParseOptions(static_cast<int>(argv.size()), argv.data(), o, err), ParseResult::Error) << args[0];
+    EXPECT_FALSE(err.empty());
+  }
+  Options o;
+  std::string err;
+  EXPECT_EQ(Parse({"--help"}, o, err), ParseResult::Help);
+}
+
+TEST(InputScript, ParsesEventsInFrameOrder) {
+  std::istringstream in(
+      "# a comment\n"
+      "5 click 100 200\n"
+      "2 move 10 20   # pointer\n"
+      "\n"
+      "3 down right\n"
+      "3 up left\n"
+      "4 key 27\n"
+      "6 hold 37\n"
+      "9 release 37\n");
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(ParseInputScript(in, s, err)) << err;
+  ASSERT_EQ(s.Events.size(), 7u);
+  EXPECT_EQ(s.Events[0].Frame, 2);
+  EXPECT_EQ(s.Events[1].Kind, ScriptEvent::Type::Down);
+  EXPECT_TRUE(s.Events[1].Right);
+  EXPECT_EQ(s.Events[2].Kind, ScriptEvent::Type::Up);
+  EXPECT_EQ(s.Events[4].Kind, ScriptEvent::Type::Click);
+  EXPECT_EQ(s.Events[4].X, 100);
+}
+
+TEST(InputScript, MalformedLineIsNamed) {
+  for (const char* bad : {"0 move 1 2", "x move 1 2", "3 jump", "3 move 1", "3 down middle", "3 key 999",
+                          "3 key 13 extra"}) {
+    std::istringstream in(std::string("1 key 13\n") + bad + "\n");
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(ParseInputScript(in, s, err)) << bad;
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+  }
+}
+
+TEST(RunLoop, ScriptDrivesPointerButtonsAndSteering) {
+  Fixture f;
+  std::istringstream in("1 click 30 40\n2 down right\n3 hold 37\n5 release 37\n");
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(ParseInputScript(in, s, err));
+  ApplyScriptEvents(*f.g, s, 1);
+  EXPECT_EQ(f.g->shell.MouseX, 30);
+  EXPECT_EQ(f.g->shell.MouseY, 40);
+  EXPECT_TRUE(f.g->shell.Clicked);
+  EXPECT_FALSE(f.g->shell.LeftHeld);
+  ApplyScriptEvents(*f.g, s, 3);
+  EXPECT_TRUE(f.g->shell.RightPressed);
+  EXPECT_TRUE(SteerLeftHeld(*f.g));
+  EXPECT_FALSE(SteerRightHeld(*f.g));
+  ApplyScriptEvents(*f.g, s, 5);
+  EXPECT_FALSE(SteerLeftHeld(*f.g));
+}
+
+TEST(RunLoop, LoadingLastsSevenFramesThenAsksForMusic) {
+  Fixture f;
+  Options o;
+  o.Frames = 6;
+  InputScript s;
+  EXPECT_EQ(RunGame(*f.g, o, s), 0);
+  EXPECT_EQ(f.g->shell.LoadStage, 1);
+  EXPECT_EQ(f.platform.framesPresented, 6);
+  DXTimer1Timer(*f.g);
+  EXPECT_EQ(f.g->shell.LoadStage, 0);
+  EXPECT_EQ(f.g->audio.MusicRestart, 0);  // the request was served at the end of the frame
+}
+
+TEST(RunLoop, KeysDuringLoadingAreDropped) {
+  Fixture f;
+  FormCreate(*f.g, 1);
+  FormKeyDown(*f.g, 13);
+  EXPECT_EQ(f.g->shell.GameScreen, kScreenMainMenu);
+  f.g->shell.LoadStage = 0;
+  FormKeyDown(*f.g, 13);
+  EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
+}
+
+TEST(RunLoop, FramesStopWhileUnfocusedAndUndrawable) {
+  Fixture f;
+  FormCreate(*f.g, 1);
+  f.platform.canDraw = false;
+  DXTimer1Timer(*f.g);
+  EXPECT_EQ(f.platform.framesPresented, 0);
+  EXPECT_FALSE(f.g->shell.DisplayStarted);
+  f.platform.canDraw = true;
+  DXTimer1Timer(*f.g);
+  EXPECT_EQ(f.platform.framesPresented, 1);
+}
