@@ -1,17 +1,75 @@
 #include "app/input_handlers.h"
 
+#include <algorithm>
+#include <array>
+
+#include "app/screens.h"
+
 namespace kelvarn {
 
 namespace {
-constexpr int32_t kVkEnter = 13, kVkEsc = 27;
+
+constexpr int32_t kVkEnter = 13, kVkEsc = 27, kVkP = 80, kVkS = 83, kVkM = 77;
 constexpr int32_t kVkLeft = 37, kVkRight = 39, kVkH = 72, kVkL = 76, kVkPad4 = 100, kVkPad6 = 102;
+
+// The hidden commands' key sequences. They avoid the command keys (P, S, M)
+// and the steering keys (H, L), and each starts with its own key.
+constexpr std::array<const char*, 3> kHiddenSequences = {
+    "QUICKEN",    // finish the stage
+    "REFITWORK",  // repair the craft
+    "TICKER",     // show the frame rate
+};
+
+void RunHiddenCommand(Game& g, int32_t sequence) {
+  switch (sequence) {
+    case 1: {
+      int32_t& level = g.play.Level;
+      level = (level - 1) / 8 * 8 + 8;
+      if (level > 60) level = 60;  // the last stage ends at level 60
+      g.play.EnemiesLeft = 0;
+      break;
+    }
+    case 2: RepairPlayerCraft(g); break;
+    case 3: g.shell.ShowFps = !g.shell.ShowFps; break;
+  }
+}
+
 }  // namespace
 
+const char* HiddenSequence(int32_t sequence) { return kHiddenSequences[static_cast<size_t>(sequence - 1)]; }
+
+void FeedHiddenSequence(Game& g, int32_t key) {
+  Shell& s = g.shell;
+  if (s.HiddenSequence == 0) {
+    for (int32_t i = 0; i < 3; ++i)
+      if (key == kHiddenSequences[static_cast<size_t>(i)][0]) {
+        s.HiddenSequence = i + 1;
+        s.HiddenPosition = 1;
+        return;
+      }
+    return;
+  }
+  const char* keys = kHiddenSequences[static_cast<size_t>(s.HiddenSequence - 1)];
+  const int32_t length = static_cast<int32_t>(std::char_traits<char>::length(keys));
+  ++s.HiddenPosition;
+  if (key != keys[s.HiddenPosition - 1]) {
+    s.HiddenSequence = 0;
+    return;
+  }
+  if (s.HiddenPosition == length) {
+    const int32_t done = s.HiddenSequence;
+    s.HiddenSequence = 0;
+    RunHiddenCommand(g, done);
+  }
+}
+
 void DXDraw1MouseDown(Game& g, bool rightButton, int32_t, int32_t) {
-  if (rightButton)
+  if (rightButton) {
     g.shell.RightPressed = true;
-  else
+  } else {
     g.shell.LeftHeld = true;
+    g.shell.GunSoundTimer = 0;
+  }
 }
 
 void DXDraw1MouseUp(Game& g, bool rightButton, int32_t, int32_t) {
@@ -27,20 +85,58 @@ void DXDraw1Click(Game& g) { g.shell.Clicked = true; }
 
 void FormKeyDown(Game& g, int32_t key) {
   Shell& s = g.shell;
+  Settings& st = g.settings;
   if (s.LoadStage > 0) return;  // keys during the staged loading are dropped
-  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) {
-    s.GameScreen = kScreenGameSetup;
-    return;
+
+  // Each step sees the state the steps before it left.
+  if (s.GameScreen == kScreenGame && !s.GameOver) FeedHiddenSequence(g, key);
+
+  if (key == kVkEnter && s.GameScreen == kScreenGameSetup) {
+    StartNewGame(g, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
+    s.GameScreen = kScreenGame;
   }
+  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) s.GameScreen = kScreenGameSetup;
+
+  if (key == kVkP && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
+    s.Paused = !s.Paused;
+
+  if (s.GameScreen == kScreenScores && s.GameOver) {
+    EditScoreName(g, key);
+  } else if (key == kVkS || key == kVkM) {
+    if (key == kVkS) {
+      st.SoundOn = !st.SoundOn;
+    } else {
+      st.MusicOn = !st.MusicOn;
+      if (st.MusicOn)
+        ResumeMusic(g);
+      else
+        PauseMusic(g);
+    }
+    WriteSoundSwitches(g);
+  }
+
+  if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
+
+  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) {
+    RestoreMusicVolume(g);
+    g.audio.MusicRestart = -1;
+    InsertScore(g);
+    s.GameScreen = kScreenScores;
+  }
+
   if (key == kVkEsc) {
     if (s.GameScreen == kScreenGame) {
       s.Paused = true;
       s.ExitConfirm = true;
     } else if (s.GameScreen == kScreenMainMenu) {
       s.ExitConfirm = true;
+    } else if (s.GameScreen == kScreenSettings) {
+      WriteAllSettings(g);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
       s.GameScreen = kScreenMainMenu;
+    else if (s.GameScreen == kScreenScores)
+      s.GameScreen = s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup;
   }
 }
 

@@ -12,6 +12,10 @@ void DXDraw1MouseMove(Game& g, int32_t x, int32_t y);
 void DXDraw1Click(Game& g);
 void FormKeyDown(Game& g, int32_t key);
 
+// The typed-sequence recogniser of the hidden commands (sequences 1..3).
+void FeedHiddenSequence(Game& g, int32_t key);
+const char* HiddenSequence(int32_t sequence);
+
 // The steering states: the platform's keys, or keys an input script holds down.
 bool SteerLeftHeld(const Game& g);
 bool SteerRightHeld(const Game& g);

@@ -1,5 +1,7 @@
 #include "app/screens.h"
 
+#include "app/buttons.h"
+
 namespace kelvarn {
 
 void LoadScreenBackground(Game& g) {
@@ -15,7 +17,19 @@ void RunLoadStage(Game& g) {
 }
 
 void DrawScreen(Game& g) {
-  if (g.shell.GameScreen == kScreenMainMenu && g.shell.LoadStage > 0) RunLoadStage(g);
+  switch (g.shell.GameScreen) {
+    case kScreenMainMenu:
+      if (g.shell.LoadStage > 0)
+        RunLoadStage(g);
+      else
+        DrawMainMenuButtons(g);
+      break;
+    case kScreenGameSetup: DrawGameSetupButtons(g); break;
+    case kScreenHelp: DrawHelpButtons(g); break;
+    case kScreenSettings: DrawSettingsButtons(g); break;
+    case kScreenScores: DrawButton(g, 2); break;
+    default: break;
+  }
 }
 
 void RunGameFrame(Game&) {}
@@ -29,5 +43,30 @@ void StopMusic(Game&) {}
 void FreePictureSurfaces(Game&) {}
 
 void RestorePictures(Game&) {}
+
+const Surface* PictureSurface(Game&, const char*) { return nullptr; }
+
+void StartNewGame(Game& g, int32_t) {
+  g.shell.LeftHeld = g.shell.RightPressed = false;
+  g.shell.GameScreen = kScreenGame;
+}
+
+void EndGameAtOnce(Game& g) {
+  g.shell.Paused = g.shell.ExitConfirm = false;
+  g.audio.MusicRestart = -1;
+  g.shell.GameScreen = kScreenGameSetup;
+}
+
+void WriteAllSettings(Game&) {}
+void WriteChoiceSettings(Game&, bool, bool) {}
+void WriteScoresNow(Game&) {}
+void InsertScore(Game&) {}
+void EditScoreName(Game&, int32_t) {}
+void WriteSoundSwitches(Game&) {}
+void RepairPlayerCraft(Game&) {}
+void RestoreMusicVolume(Game&) {}
+void SetMusicVolume(Game&) {}
+void PauseMusic(Game&) {}
+void ResumeMusic(Game&) {}
 
 }  // namespace kelvarn

@@ -21,5 +21,22 @@ void StopMusic(Game& g);
 // Display surfaces: freed when the display shuts down, reloaded after they were lost.
 void FreePictureSurfaces(Game& g);
 void RestorePictures(Game& g);
+// An interface picture kept on a display surface, or null before it is loaded.
+const Surface* PictureSurface(Game& g, const char* key);
+
+// Calls of the buttons and keys into the other subsystems.
+void StartNewGame(Game& g, int32_t level);
+void EndGameAtOnce(Game& g);
+void WriteAllSettings(Game& g);
+void WriteChoiceSettings(Game& g, bool difficulty, bool gameMode);
+void WriteScoresNow(Game& g);
+void InsertScore(Game& g);
+void EditScoreName(Game& g, int32_t key);
+void WriteSoundSwitches(Game& g);
+void RepairPlayerCraft(Game& g);
+void RestoreMusicVolume(Game& g);
+void SetMusicVolume(Game& g);
+void PauseMusic(Game& g);
+void ResumeMusic(Game& g);
 
 }  // namespace kelvarn

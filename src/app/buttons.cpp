@@ -1,0 +1,207 @@
+#include "app/buttons.h"
+
+#include <algorithm>
+
+#include "app/screens.h"
+#include "audio/sound_play.h"
+#include "base/numeric.h"
+
+namespace kelvarn {
+
+namespace {
+
+constexpr int32_t kCell = 148, kHalfCell = 74, kRow = 48;
+
+std::array<TButtonRec, kButtonCount> BuildButtonTable() {
+  std::array<TButtonRec, kButtonCount> t{};
+  auto set = [&](int32_t id, int32_t left, int32_t top, int32_t row, uint8_t target) {
+    t[id].Left = left;
+    t[id].Top = top;
+    t[id].SheetRow = row;
+    t[id].TargetScreen = target;
+  };
+  set(0, 631, 261, 12, kScreenGameSetup);
+  set(4, 631, 315, 14, kScreenScores);
+  set(3, 631, 369, 15, kScreenSettings);
+  set(1, 631, 423, 13, kScreenHelp);
+  set(24, 631, 531, 17, 0);
+  set(23, 240, 315, 18, 0);
+  set(22, 412, 315, 19, 0);
+  set(2, 631, 531, 11, kScreenMainMenu);
+  for (int32_t d = 0; d < 4; ++d) set(31 + d, 21, 100 + 54 * d, 5 + d, 0);
+  set(36, 21, 344, 1, 0);
+  set(35, 21, 398, 2, 0);
+  set(37, 21, 452, 3, 0);
+  set(38, 21, 506, 4, 0);
+  // Level buttons: eight rows 58 pixels apart, the left column at x 256 and the
+  // right at 330; rows 1 and 2 of the sheet are rows 9 and 10, the later rows
+  // follow after the exit box's row 19.
+  for (int32_t row = 0; row < 8; ++row) {
+    const int32_t sheetRow = row < 2 ? 9 + row : 18 + row;
+    set(5 + row, 256, 100 + 58 * row, sheetRow, kScreenGame);
+    set(13 + row, 330, 100 + 58 * row, sheetRow, kScreenGame);
+    t[5 + row].Width = t[13 + row].Width = 75;
+  }
+  set(26, 41, 232, 0, 0);
+  set(27, 41, 342, 0, 0);
+  t[26].Width = t[26].Height = t[27].Width = t[27].Height = 25;
+  set(28, 70, 219, 0, 0);
+  set(29, 70, 330, 0, 0);
+  set(30, 70, 450, 0, 0);
+  for (int32_t id : {28, 29, 30}) {
+    t[id].Width = 330;
+    t[id].Height = 49;
+  }
+  return t;
+}
+
+void DrawPicture(Game& g, const char* key, int32_t x, int32_t y) {
+  if (const Surface* pic = PictureSurface(g, key)) g.shell.BackBuffer.Blit(x, y, *pic, true);
+}
+
+void DrawSheetPart(Game& g, int32_t x, int32_t y, int32_t left, int32_t right, int32_t sheetRow) {
+  if (const Surface* sheet = PictureSurface(g, "Button_demo"))
+    g.shell.BackBuffer.Blit(x, y, *sheet, Rect{left, kRow * sheetRow - kRow, right, kRow * sheetRow}, true);
+}
+
+int32_t GameModeButton(int32_t gameMode) {
+  constexpr int32_t kButtons[4] = {38, 37, 35, 36};
+  return kButtons[std::clamp(gameMode, 0, 3)];
+}
+
+int32_t SliderValue(const Game& g) { return std::clamp(g.shell.MouseX - 96, 0, 273); }
+
+void PerformAction(Game& g, int32_t id) {
+  Shell& s = g.shell;
+  Settings& st = g.settings;
+  switch (id) {
+    case 2:
+      if (s.GameScreen == kScreenSettings) WriteAllSettings(g);
+      if (s.GameScreen == kScreenScores && s.GameOver) WriteScoresNow(g);
+      break;
+    case 4: s.ScoresFromMenu = true; break;
+    case 22:
+      if (s.GameScreen == kScreenGame) s.Paused = false;
+      s.ExitConfirm = false;
+      break;
+    case 23:
+      if (s.GameScreen == kScreenGame)
+        EndGameAtOnce(g);
+      else
+        s.QuitRequested = true;  // Yes on the main menu closes the program
+      break;
+    case 24: s.ExitConfirm = true; break;
+    case 26:
+      st.MusicOn = !st.MusicOn;
+      if (st.MusicOn)
+        ResumeMusic(g);
+      else
+        PauseMusic(g);
+      break;
+    case 27: st.SoundOn = !st.SoundOn; break;
+    case 31: case 32: case 33: case 34: st.Difficulty = id - 31; break;
+    case 35: st.GameMode = 2; break;
+    case 36: st.GameMode = 3; break;
+    case 37: st.GameMode = 1; break;
+    case 38: st.GameMode = 0; break;
+    default:
+      if (id >= 5 && id <= 20) StartNewGame(g, LevelOfButton(id));
+      break;
+  }
+}
+
+}  // namespace
+
+const std::array<TButtonRec, kButtonCount>& ButtonTable() {
+  static const std::array<TButtonRec, kButtonCount> table = BuildButtonTable();
+  return table;
+}
+
+int32_t LevelOfButton(int32_t id) {
+  if (id >= 5 && id <= 12) return 1 + 8 * (id - 5);
+  if (id >= 13 && id <= 20) return 5 + 8 * (id - 13);
+  return 0;
+}
+
+void DrawButton(Game& g, int32_t id) {
+  const TButtonRec& b = ButtonTable()[id];
+  Shell& s = g.shell;
+  Settings& st = g.settings;
+  const int32_t difficultyBefore = st.Difficulty, gameModeBefore = st.GameMode;
+
+  int32_t h = (id >= 31 && id <= 38) ? 0 : 1;
+  if (b.Left < s.MouseX && s.MouseX < b.Left + b.Width && b.Top < s.MouseY && s.MouseY < b.Top + b.Height) h = 2;
+  if (id == 31 + st.Difficulty || id == GameModeButton(st.GameMode)) h = 1;
+
+  if (h > 0) {
+    if (id >= 5 && id <= 12)
+      DrawSheetPart(g, b.Left, b.Top, kCell * h - kCell, kCell * h - kHalfCell, b.SheetRow);
+    else if (id >= 13 && id <= 20)
+      DrawSheetPart(g, b.Left, b.Top, kCell * h - kHalfCell, kCell * h, b.SheetRow);
+    else if (id == 26 || id == 27) {
+      if (id == 26 ? st.MusicOn : st.SoundOn) DrawPicture(g, "ButtonCh", b.Left, b.Top);
+    } else if (id == 28)
+      DrawPicture(g, "ButtonMo", st.MusicVolume + 86, 228);
+    else if (id == 29)
+      DrawPicture(g, "ButtonMo", st.SoundVolume + 86, 339);
+    else if (id == 30)
+      DrawPicture(g, "ButtonMo", s.GraphicSlider + 86, 459);
+    else
+      DrawSheetPart(g, b.Left, b.Top, kCell * h - kCell, kCell * h, b.SheetRow);
+  }
+
+  if (h == 2 && s.LeftHeld) {
+    if (id == 28) {
+      st.MusicVolume = SliderValue(g);
+      SetMusicVolume(g);
+    } else if (id == 29) {
+      st.SoundVolume = SliderValue(g);
+      if (s.SettingsClock > 5) {
+        s.SettingsClock = 0;
+        SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.play.CameraLeft + 400));
+      }
+    } else if (id == 30) {
+      s.GraphicSlider = SliderValue(g);
+      st.GraphicLevel = static_cast<int32_t>(Round(s.GraphicSlider / 68.0));
+      s.GraphicSlider = static_cast<int32_t>(Round(st.GraphicLevel * 68.2));
+    }
+  }
+
+  if (h == 2 && s.Clicked) {
+    if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.play.CameraLeft + 400));
+    PerformAction(g, id);
+    if (id <= 20) s.GameScreen = b.TargetScreen;
+  }
+
+  const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;
+  if (difficultyChanged || gameModeChanged) WriteChoiceSettings(g, difficultyChanged, gameModeChanged);
+}
+
+void DrawMainMenuButtons(Game& g) {
+  if (g.shell.ExitConfirm) {
+    DrawPicture(g, "ExitCheckPic", 210, 200);
+    DrawButton(g, 23);
+    DrawButton(g, 22);
+    return;
+  }
+  for (int32_t id : {0, 3, 4, 1, 24}) DrawButton(g, id);
+}
+
+void DrawGameSetupButtons(Game& g) {
+  for (int32_t id : {31, 32, 33, 34, 36, 35, 37, 38}) DrawButton(g, id);
+  const int32_t reached = g.settings.LevelProgress[static_cast<size_t>(std::clamp(g.settings.GameMode, 0, 3))];
+  for (int32_t id = 5; id <= 20; ++id)
+    if (reached >= LevelOfButton(id)) DrawButton(g, id);
+  DrawButton(g, 2);
+}
+
+void DrawHelpButtons(Game& g) { DrawButton(g, 2); }
+
+void DrawSettingsButtons(Game& g) {
+  for (int32_t id : {26, 27, 28, 29, 30}) DrawButton(g, id);
+  g.shell.SettingsClock += g.shell.FrameFactor;
+  if (g.shell.SettingsClock > 1000) g.shell.SettingsClock = 20;
+  DrawButton(g, 2);
+}
+
+}  // namespace kelvarn

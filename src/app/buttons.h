@@ -1,0 +1,33 @@
+#pragma once
+// The menu buttons: one table, one routine that draws a button and performs
+// its action when it is clicked.
+#include <array>
+#include <cstdint>
+
+#include "app/game.h"
+
+namespace kelvarn {
+
+struct TButtonRec {
+  int32_t Left = 0, Top = 0;
+  int32_t Width = 150, Height = 50;  // the hover area
+  int32_t SheetRow = 0;              // 1-based row of 48 pixels in "Button_demo"
+  uint8_t TargetScreen = 0;          // entered after a click, ids 0..20 only
+};
+
+constexpr int32_t kButtonCount = 39;
+const std::array<TButtonRec, kButtonCount>& ButtonTable();
+
+// The checkpoint level a level button (ids 5..20) starts.
+int32_t LevelOfButton(int32_t id);
+
+// Draws button `id` of the current screen and performs its action when clicked this frame.
+void DrawButton(Game& g, int32_t id);
+
+// The screens drawn from buttons.
+void DrawMainMenuButtons(Game& g);
+void DrawGameSetupButtons(Game& g);
+void DrawHelpButtons(Game& g);
+void DrawSettingsButtons(Game& g);
+
+}  // namespace kelvarn

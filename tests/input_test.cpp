@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "app/frame_loop.h"
+#include "app/input_handlers.h"
+#include "platform/headless_platform.h"
+
+using namespace kelvarn;
+
+namespace {
+
+struct Started {
+  HeadlessPlatform platform;
+  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  Started() {
+    FormCreate(*g, 1);
+    g->shell.LoadStage = 0;
+  }
+  void Type(const char* keys) {
+    for (; *keys; ++keys) FormKeyDown(*g, *keys);
+  }
+};
+
+}  // namespace
+
+TEST(Keys, EnterLeadsFromMenuToSetupToGame) {
+  Started f;
+  f.g->settings.GameMode = 2;
+  f.g->settings.LevelProgress = {1, 1, 17, 1};
+  FormKeyDown(*f.g, 13);
+  EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
+  FormKeyDown(*f.g, 13);
+  EXPECT_EQ(f.g->shell.GameScreen, kScreenGame);
+}
+
+TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
+  struct Case {
+    bool exitBox;
+    float banner;
+    bool gameOver;
+    bool toggles;
+  };
+  for (const Case c : {Case{false, 0, false, true}, Case{true, 0, false, false}, Case{false, 1.5f, false, false},
+                       Case{false, 0, true, false}}) {
+    Started f;
+    f.g->shell.GameScreen = kScreenGame;
+    f.g->shell.ExitConfirm = c.exitBox;
+    f.g->play.LevelBannerTime = c.banner;
+    f.g->shell.GameOver = c.gameOver;
+    FormKeyDown(*f.g, 'P');
+    EXPECT_EQ(f.g->shell.Paused, c.toggles);
+  }
+}
+
+TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
+  for (bool fromMenu : {true, false}) {
+    Started f;
+    f.g->shell.GameScreen = kScreenScores;
+    f.g->shell.ScoresFromMenu = fromMenu;
+    FormKeyDown(*f.g, 27);
+    EXPECT_EQ(f.g->shell.GameScreen, fromMenu ? kScreenMainMenu : kScreenGameSetup);
+  }
+  Started f;
+  f.g->shell.GameScreen = kScreenGame;
+  FormKeyDown(*f.g, 27);
+  EXPECT_TRUE(f.g->shell.Paused && f.g->shell.ExitConfirm);
+}
+
+TEST(Keys, SoundAndMusicSwitches) {
+  Started f;
+  FormKeyDown(*f.g, 'S');
+  EXPECT_FALSE(f.g->settings.SoundOn);
+  FormKeyDown(*f.g, 'M');
+  EXPECT_FALSE(f.g->settings.MusicOn);
+  f.g->shell.GameScreen = kScreenScores;
+  f.g->shell.GameOver = true;  // a name is being entered: S is a letter of it
+  FormKeyDown(*f.g, 'S');
+  EXPECT_FALSE(f.g->settings.SoundOn);
+}
+
+TEST(HiddenCommands, SequencesRunAndAWrongKeyStopsThem) {
+  Started f;
+  f.g->shell.GameScreen = kScreenGame;
+  f.Type(HiddenSequence(3));
+  EXPECT_TRUE(f.g->shell.ShowFps);
+
+  // A wrong key in the middle stops the sequence; the whole sequence again works.
+  std::string broken = std::string(HiddenSequence(3)).substr(0, 3) + "Z";
+  f.Type(broken.c_str());
+  EXPECT_TRUE(f.g->shell.ShowFps);
+  f.Type(HiddenSequence(3));
+  EXPECT_FALSE(f.g->shell.ShowFps);
+
+  struct Case {
+    int32_t level, expected;
+  };
+  for (const Case c : {Case{1, 8}, Case{8, 8}, Case{9, 16}, Case{57, 60}, Case{60, 60}}) {
+    f.g->play.Level = c.level;
+    f.g->play.EnemiesLeft = 5;
+    f.Type(HiddenSequence(1));
+    EXPECT_EQ(f.g->play.Level, c.expected) << c.level;
+    EXPECT_EQ(f.g->play.EnemiesLeft, 0);
+  }
+}
+
+TEST(HiddenCommands, SequencesHaveTheirLengthsAndAvoidCommandKeys) {
+  const size_t lengths[3] = {7, 9, 6};
+  for (int32_t i = 1; i <= 3; ++i) {
+    const char* keys = HiddenSequence(i);
+    EXPECT_EQ(std::strlen(keys), lengths[i - 1]);
+    for (const char* k = keys; *k; ++k) EXPECT_EQ(std::strchr("PSMHL", *k), nullptr) << keys;
+  }
+}
