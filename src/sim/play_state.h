@@ -3,6 +3,8 @@
 // parameters of this frame.
 #include <cstdint>
 
+#include "world/level_compositions.h"
+
 namespace kelvarn {
 
 struct Play {
@@ -22,6 +24,8 @@ struct Play {
   int32_t MaxEnemies = 0;
   float ReloadFactor = 0;
   float BonusRarity = 0;
+
+  SpawnQueueTable SpawnQueue{};  // rows 1..64 fixed at start, row 0 the live queue
 };
 
 }  // namespace kelvarn
