@@ -14,10 +14,15 @@ struct Play {
   int32_t EnemiesLeft = 0;
   int32_t Score = 0;
   float TimeLeft = 0;
+  float GameOverTime = 0;
   float CameraX = 0;
+  float CameraSpeed = 0;
   int32_t CameraLeft = 0;
-  float FarScroll = 0;
-  float IslandScroll = 0;
+  int32_t FarScroll = 0;
+  int32_t IslandScroll = 0;
+  float BonusTimer = 0;
+  float DriftSpawnTimer = 0;
+  int32_t SideCount[2] = {0, 0};  // live enemy and friendly aircraft
   float SpeedFactor = 0;
   float PlayerDamageFactor = 0;
   float AmmoFactor = 0;

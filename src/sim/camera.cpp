@@ -1,0 +1,55 @@
+#include "sim/camera.h"
+
+#include "base/numeric.h"
+
+namespace kelvarn {
+
+void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
+  Play& p = g.play;
+  const float ff = g.shell.FrameFactor;
+  const int32_t mouseX = g.shell.MouseX;
+  const bool battery = g.settings.GameMode == 0;  // the flak battery scrolls round the whole world
+  const float divisor = battery ? 2.5f : 3.5f;
+  const float keySpeed = battery ? 20.0f : 8.0f;
+
+  if (mouseX > 750) p.CameraSpeed = (mouseX - 750) * ff / divisor;
+  if (mouseX < 50) p.CameraSpeed = -(50 - mouseX) * ff / divisor;
+  if (steerRight) p.CameraSpeed = keySpeed * ff;
+  if (steerLeft) p.CameraSpeed = -keySpeed * ff;
+
+  if (!battery) {
+    // The warship's view stays near world x 0, braking over the last 50 units.
+    if (p.CameraX > 1600 && p.CameraX < 3150 && p.CameraSpeed < 0)
+      p.CameraSpeed -= p.CameraSpeed * ff * (50 - (p.CameraX - 3100)) / 50;
+    if (p.CameraX > 50 && p.CameraX < 1600 && p.CameraSpeed > 0)
+      p.CameraSpeed -= p.CameraSpeed * ff * (p.CameraX - 50) / 50;
+  }
+  p.CameraX += p.CameraSpeed;
+  p.CameraSpeed -= p.CameraSpeed * ff * 0.4f;
+  if (!battery) {
+    if (p.CameraX > 1600 && p.CameraX < 3100) p.CameraX = 3100;
+    if (p.CameraX > 100 && p.CameraX < 1600) p.CameraX = 100;
+  }
+}
+
+void FollowCraft(Game& g, float playerX) {
+  Play& p = g.play;
+  float d = playerX - p.CameraX;
+  while (d < 0) d += 3200;
+  while (d >= 3200) d -= 3200;
+  const float ahead = g.settings.GameMode == 2 ? 450.0f : 550.0f;
+  const float behind = g.settings.GameMode == 2 ? 350.0f : 250.0f;
+  if (d > ahead) p.CameraX += d - ahead;
+  if (d < behind) p.CameraX += d - behind;
+}
+
+void WrapCamera(Game& g) {
+  Play& p = g.play;
+  while (p.CameraX < 0) p.CameraX += 3200;
+  while (p.CameraX >= 3200) p.CameraX -= 3200;
+  p.CameraLeft = ModPos(static_cast<int32_t>(Trunc(p.CameraX)), 3200);
+  p.FarScroll = ModPos(static_cast<int32_t>(Trunc(p.CameraX / 4)), 800);
+  p.IslandScroll = ModPos(static_cast<int32_t>(Trunc(p.CameraX / 2)), 1600);
+}
+
+}  // namespace kelvarn
