@@ -18,19 +18,25 @@ namespace {
 
 const char* OnOff(bool on) { return on ? "On" : "Off"; }
 
-std::optional<int32_t> ReadInRange(const SettingsKey& key, std::string_view name, int32_t lo, int32_t hi) {
+// A value; an empty one counts as absent.
+const std::string* ReadValue(const SettingsKey& key, std::string_view name) {
   const std::string* text = key.Read(name);
+  return (text && !text->empty()) ? text : nullptr;
+}
+
+std::optional<int32_t> ReadInRange(const SettingsKey& key, std::string_view name, int32_t lo, int32_t hi) {
+  const std::string* text = ReadValue(key, name);
   return text ? ParseInRange(*text, lo, hi) : std::nullopt;
 }
 
 bool ReadSwitch(const SettingsKey& key, std::string_view name, bool absent) {
-  const std::string* text = key.Read(name);
+  const std::string* text = ReadValue(key, name);
   return text ? *text == "On" : absent;
 }
 
 void ReadProgress(Game& g, SettingsKey& key) {
   std::optional<std::string> plain;
-  if (const std::string* stored = key.Read("lev")) plain = DecodeScrambled(*stored, kProgressScramble);
+  if (const std::string* stored = ReadValue(key, "lev")) plain = DecodeScrambled(*stored, kProgressScramble);
   if (plain && IsThreeBlockProgress(*plain)) {
     *plain += kProgressFourthBlock;
     key.Write("lev", EncodeScrambled(*plain, kProgressScramble));
@@ -84,11 +90,11 @@ void UpdateP(Game& g) {
   }
   s.PlayerId = *id;
 
-  if (const std::string* dif = key.Read("dif"))
+  if (const std::string* dif = ReadValue(key, "dif"))
     s.Difficulty = ParseChoice(*dif).value_or(s.Difficulty);
   else
     s.Difficulty = 1;
-  if (const std::string* gm = key.Read("Gm"))
+  if (const std::string* gm = ReadValue(key, "Gm"))
     s.GameMode = GameModeFromCode(*gm).value_or(s.GameMode);
   else
     s.GameMode = 3;
@@ -108,7 +114,7 @@ void UpdateP(Game& g) {
   }
   s.GraphicSlider = GraphicSliderFor(s.GraphicLevel);
 
-  if (const std::string* trueColor = key.Read("TrueColorOn")) {
+  if (const std::string* trueColor = ReadValue(key, "TrueColorOn")) {
     s.TrueColor = *trueColor == "On";
   } else {
     s.TrueColor = DetectTrueColor(g.platform.DisplayModes());
@@ -117,12 +123,12 @@ void UpdateP(Game& g) {
 
   // A re-read during a name entry would throw away the score being named.
   if (!g.shell.GameOver) {
-    if (const std::string* stored = key.Read("Scores")) LoadStoredScores(*stored, g.scores);
+    if (const std::string* stored = ReadValue(key, "Scores")) LoadStoredScores(*stored, g.scores);
     const std::string* name = key.Read("Name");
     s.PlayerName = (name && IsStorableName(*name)) ? *name : "NONE";
   }
 
-  const std::string* host = key.Read("ScoreSite");
+  const std::string* host = ReadValue(key, "ScoreSite");
   s.ScoreSiteHost = (host && IsValidHost(*host)) ? *host : std::string(kDefaultScoreSiteHost);
 
   key.Close();
