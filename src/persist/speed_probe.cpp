@@ -56,7 +56,8 @@ double MeasureCpuMHz(const Platform& platform, double seconds, const std::functi
   uint64_t t = t0;
   int64_t reads = 0;
   uint32_t sink = 1;
-  while (t - t0 < waitTicks && reads < kSpeedProbeMaxReads) {
+  const int64_t maxReads = portable ? kSpeedProbeMaxPortableReads : kSpeedProbeMaxReads;
+  while (t - t0 < waitTicks && reads < maxReads) {
     if (portable) sink = SpinDependentAdds(sink);
     t = platform.ClockTicks();
     ++reads;

@@ -22,8 +22,12 @@ inline constexpr double kSpeedProbeSeconds = 0.1;
 // Most clock readings of one measurement, so a clock that stands still cannot
 // hang the start; the speed is always taken over the time really elapsed.
 inline constexpr int64_t kSpeedProbeMaxReads = 2000001;
-// Dependent additions per clock reading of the portable estimate.
-inline constexpr int32_t kSpeedProbeOpsPerRead = 256;
+// Dependent additions per clock reading of the portable estimate: enough that
+// the reading itself (up to a microsecond on some machines) costs little.
+inline constexpr int32_t kSpeedProbeOpsPerRead = 16384;
+// Most readings of the portable estimate (about a second of additions at
+// 1.6 GHz when the clock stands still).
+inline constexpr int64_t kSpeedProbeMaxPortableReads = 100000;
 
 // Processor speed in MHz measured over about `seconds` of the platform clock.
 // With a `cycleCounter` the cycles it counted are used; without one, a
