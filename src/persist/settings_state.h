@@ -18,6 +18,8 @@ struct Settings {
   std::string PlayerName = "NONE";
   int32_t PlayerId = 0;
   std::array<int32_t, 4> LevelProgress{1, 1, 1, 1};
+  int32_t GraphicSlider = 136;  // knob place of the detail slider, Round(GraphicLevel * 68.2)
+  std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
 };
 
 }  // namespace kelvarn

@@ -1,0 +1,147 @@
+#include "persist/score_page.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "app/game.h"
+#include "persist/atomic_file.h"
+#include "persist/scores.h"
+
+namespace kelvarn {
+
+namespace {
+
+// Picture number of a game type's icon on the score site.
+int TypeIconNumber(int gameType) {
+  static constexpr int kNumbers[4] = {3, 2, 1, 4};
+  return kNumbers[gameType & 3];
+}
+
+class PageText {
+ public:
+  PageText& operator<<(std::string_view s) {
+    text_ += s;
+    return *this;
+  }
+  PageText& operator<<(long long n) {
+    text_ += std::to_string(n);
+    return *this;
+  }
+  void EndLine() { text_ += "\r\n"; }
+  void Line(std::string_view s) {
+    text_ += s;
+    EndLine();
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+void WriteHead(PageText& p, const std::string& siteAddress) {
+  p.Line("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
+  p.Line("<html> <head> <title>Kelvarn Scores</title>");
+  p.Line("<style> body {margin: 20px; padding: 0px; font-family : Verdana, Geneva, Arial, Helvetica, sans-serif;}");
+  p.Line(".scores {font-family : Verdana, Geneva, Arial, Helvetica, sans-serif; font-size : 25px; color : Black;");
+  p.Line("\tborder-width : 1px; border-style: solid; text-align : left; border-color : #7F83FF;}");
+  p.Line(".scores1 {font-family : Verdana, Geneva, Arial, Helvetica, sans-serif; font-size : 25px; color : Black;");
+  p.Line("\tborder-width : 1px; border-style: solid; text-align : left; border-color : #ff0000;}");
+  p.Line(".scores2 {font-family : Verdana, Geneva, Arial, Helvetica, sans-serif; font-size : 100%;");
+  p.Line("\tcolor : Black; border-width : 1px; border-style: solid; text-align : center; border-color : #7F83FF;}");
+  p.Line(".textmain {margin: 10px 1px 20px 1px; font-family : Verdana, Geneva, Arial, Helvetica, sans-serif; "
+         "font-size : 87%; text-align: justify;}");
+  p.Line("</style> <script language=\"JavaScript\">");
+  p.Line("<!-- window.onerror=null;");
+  p.Line("buttons = new Array(2); for (n=1; n<=2; n++) {buttons[n] = new Image();}");
+  p.Line("buttons[1].src = \"img/sendout.jpg\"; buttons[2].src = \"img/sendover.jpg\";");
+  p.Line("function rolimg(name,num) {document[name].src = buttons[num].src;}");
+  p.Line("//--> </script>");
+  p.Line("</head> <body>");
+  p.Line("<table cellpadding=\"0\" cellspacing=\"5\" border=\"0\" width=\"609\">");
+  p.Line("<tr>\t<td><img src=\"img/scorehead.jpg\" alt=\"\" width=\"609\" height=\"116\" border=\"0\"></td>");
+  p << "</tr> <tr> <td><p class=\"textmain\">Use the button 'Send Score' to send your game's score to "
+       "'High Score' form of the site "
+    << "<a href=\"" << HtmlEscape(siteAddress) << "\">" << HtmlEscape(siteAddress) << "</a>"
+    << "</p></td> </tr>";
+  p.EndLine();
+}
+
+void WriteScoreBlock(PageText& p, const TScores& e, long long n, std::string_view host, std::string_view code) {
+  p.Line("<!-- Begin score block -->");
+  p.Line("<tr> <td>");
+  p.Line("<table cellpadding=\"0\" cellspacing=\"5\" border=\"0\" class=\"scores\" width=\"609\" "
+         "onmouseover=\"this.className='scores1';\" onmouseout=\"this.className='scores';\"> <tr>");
+  p << "<td>&nbsp;<strong>" << HtmlEscape(e.Name) << "</strong></td>";
+  p.EndLine();
+  p << "<td width=\"36\"><img src=\"img/difficulty" << static_cast<long long>(e.Skill & 3) + 1
+    << ".gif\" alt=\"Difficulty\" width=\"36\" height=\"36\" border=\"0\"></td>";
+  p.EndLine();
+  p << "<td width=\"36\"><img src=\"img/type" << static_cast<long long>(TypeIconNumber(e.GameType))
+    << ".gif\" alt=\"Game type\" width=\"36\" height=\"36\" border=\"0\"></td>";
+  p.EndLine();
+  p << "<td align=\"center\" width=\"140\"><strong>" << static_cast<long long>(e.Points)
+    << "</strong></td> <td width=\"11\"><a";
+  p.EndLine();
+  p << "href=\"http://" << HtmlEscape(host) << "/addscores.php?num=" << n << "&str=" << HtmlEscape(code) << "\"";
+  p.EndLine();
+  p << "OnMouseOver=\"rolimg('but" << n << "','2')\" OnMouseOut=\"rolimg('but" << n << "','1')\"><img src=";
+  p.EndLine();
+  p << "\"img/sendscore.jpg\" alt=\"Send score\" width=\"111\" height=\"38\" border=\"0\" name=\"but" << n
+    << "\"></a></td> </tr> </table> </td> </tr>";
+  p.EndLine();
+  p.Line("<!-- End score block -->");
+}
+
+}  // namespace
+
+std::string HtmlEscape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string BuildScorePage(const Scores& scores, std::string_view host, std::string_view code) {
+  PageText p;
+  WriteHead(p, "http://" + std::string(host) + "/");
+  for (int32_t i = 0; i < Scores::kTableSize; ++i) {
+    const TScores& e = scores.ScoreTable[i];
+    if (e.Points != 0) WriteScoreBlock(p, e, i + 1, host, code);
+  }
+  p.Line("</table> <br>");
+  p.Line("</body> </html>");
+  return p.Take();
+}
+
+std::string ExecutableDir() {
+  char buf[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  const std::string path(buf, static_cast<size_t>(n));
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteScorePage(Game& g, const std::string& dir) {
+  const std::string code = WriteScores(g);
+  Scores& s = g.scores;
+  s.PagePath = dir + "/" + kScorePageFileName;
+  const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, g.settings.ScoreSiteHost, code), 0644);
+  s.PageStatus = ok ? ScorePageStatus::Written : ScorePageStatus::Failed;
+  return ok;
+}
+
+bool WriteScorePage(Game& g) { return WriteScorePage(g, ExecutableDir()); }
+
+}  // namespace kelvarn

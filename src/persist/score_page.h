@@ -1,0 +1,32 @@
+#pragma once
+// The score page: the table written as "Scores.html" beside the executable,
+// with a link per score that sends it to the score site.
+#include <string>
+#include <string_view>
+
+#include "persist/scores_state.h"
+
+namespace kelvarn {
+
+struct Game;
+
+inline constexpr const char* kScorePageFileName = "Scores.html";
+
+// Text made safe inside HTML elements and quoted attributes.
+std::string HtmlEscape(std::string_view text);
+
+// The page's text for entries 0..9 of `scores`; `code` is the scrambled table
+// as stored, sent by every link. Lines end with CR LF.
+std::string BuildScorePage(const Scores& scores, std::string_view host, std::string_view code);
+
+// The executable's folder ("." when it cannot be found).
+std::string ExecutableDir();
+
+// Ends a running name entry and stores the table (WriteScores), then writes
+// the page into `dir` (atomically). Sets g.scores.PageStatus and PagePath;
+// false when the page could not be written, which loses nothing else.
+bool WriteScorePage(Game& g, const std::string& dir);
+// Into the executable's folder.
+bool WriteScorePage(Game& g);
+
+}  // namespace kelvarn

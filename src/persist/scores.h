@@ -1,0 +1,49 @@
+#pragma once
+// The score table: inserting a finished game's score, its stored form, and
+// writing it to the settings store.
+//
+// Stored form (plain text, scrambled with kScoreScramble and stored as
+// "Scores"), fields each followed by '|':
+//   prefix:          a random digit 0..8 | PlayerId |
+//   entries 0 to 9:  game-type code ("Gm" code) | difficulty 0..3 | name | points |
+// All ten entries are written, empty ones with points "0".
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "persist/scores_state.h"
+
+namespace kelvarn {
+
+struct Game;
+
+inline constexpr size_t kMaxNameLength = 10;
+
+// A name the table can hold and store: at most kMaxNameLength printable ASCII
+// characters, none of them the field separator '|'.
+bool IsStorableName(std::string_view name);
+
+// Puts `candidate` into entry 10 and moves it up past every strictly lower
+// score; NameRank becomes its place (10 when it stayed out of the table) and
+// the caret goes to the end of its name.
+void InsertScore(Scores& scores, const TScores& candidate);
+// Inserts the finished game's score (PlayerName, Round(Score), GameMode, Difficulty).
+void UpdateScores(Game& g);
+
+// The plain stored form of entries 0..9.
+std::string BuildStoredScores(const Scores& scores, int32_t playerId, int32_t prefixDigit);
+// Reads a plain stored form into entries 0..9 (emptied first). Fields that
+// are not numbers where numbers belong, or out of range, leave the entry's
+// default (an empty entry for bad points); names are cut to kMaxNameLength;
+// entries after the tenth are ignored.
+void ParseStoredScores(std::string_view plain, Scores& scores);
+// Decodes a stored "Scores" value into entries 0..9. A value that does not
+// decode to printable text leaves the table empty. False in that case.
+bool LoadStoredScores(std::string_view stored, Scores& scores);
+
+// Ends the name entry: takes the entered name as PlayerName, stores the table
+// as "Scores" and the name as "Name", and clears GameOver. Returns the
+// scrambled table text (also when the store could not be written).
+std::string WriteScores(Game& g);
+
+}  // namespace kelvarn

@@ -1,0 +1,172 @@
+#include "persist/settings_io.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/game.h"
+#include "base/numeric.h"
+#include "persist/progress.h"
+#include "persist/scores.h"
+#include "persist/scrambler.h"
+#include "persist/settings_store.h"
+#include "persist/speed_probe.h"
+#include "persist/value_text.h"
+
+namespace kelvarn {
+
+namespace {
+
+const char* OnOff(bool on) { return on ? "On" : "Off"; }
+
+// A value; an empty one counts as absent.
+const std::string* ReadValue(const SettingsKey& key, std::string_view name) {
+  const std::string* text = key.Read(name);
+  return (text && !text->empty()) ? text : nullptr;
+}
+
+std::optional<int32_t> ReadInRange(const SettingsKey& key, std::string_view name, int32_t lo, int32_t hi) {
+  const std::string* text = ReadValue(key, name);
+  return text ? ParseInRange(*text, lo, hi) : std::nullopt;
+}
+
+bool ReadSwitch(const SettingsKey& key, std::string_view name, bool absent) {
+  const std::string* text = ReadValue(key, name);
+  return text ? *text == "On" : absent;
+}
+
+void ReadProgress(Game& g, SettingsKey& key) {
+  std::optional<std::string> plain;
+  if (const std::string* stored = ReadValue(key, "lev")) plain = DecodeScrambled(*stored, kProgressScramble);
+  if (plain && IsThreeBlockProgress(*plain)) {
+    *plain += kProgressFourthBlock;
+    key.Write("lev", EncodeScrambled(*plain, kProgressScramble));
+  }
+  auto levels = plain ? ParseProgressText(*plain) : std::nullopt;
+  if (!levels) {
+    key.Write("lev", EncodeScrambled(kDefaultProgressText, kProgressScramble));
+    levels = ParseProgressText(kDefaultProgressText);
+  }
+  g.settings.LevelProgress = *levels;
+}
+
+template <typename Fill>
+bool WriteValues(Fill&& fill) {
+  SettingsKey key;
+  if (!key.Open()) return false;
+  fill(key);
+  return key.Close();
+}
+
+}  // namespace
+
+int32_t GraphicSliderFor(int32_t graphicLevel) { return static_cast<int32_t>(Round(graphicLevel * 68.2)); }
+
+bool DetectTrueColor(const std::vector<DisplayMode>& modes) {
+  return !modes.empty() && modes.front().BitsPerPixel >= 24;
+}
+
+bool IsValidHost(std::string_view host) {
+  if (host.empty() || host.size() > 253) return false;
+  const size_t colon = host.find(':');
+  const std::string_view name = host.substr(0, colon);
+  if (name.empty()) return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    if (!ok) return false;
+  }
+  if (colon == std::string_view::npos) return true;
+  return ParseInRange(host.substr(colon + 1), 1, 65535).has_value();
+}
+
+void UpdateP(Game& g) {
+  SettingsKey key;
+  if (!key.Open()) return;
+  Settings& s = g.settings;
+
+  auto id = ReadInRange(key, "id", 0, kMaxPlayerId);
+  if (!id) {
+    id = g.rng.RandInt(kMaxPlayerId + 1);
+    key.Write("id", std::to_string(*id));
+  }
+  s.PlayerId = *id;
+
+  if (const std::string* dif = ReadValue(key, "dif"))
+    s.Difficulty = ParseChoice(*dif).value_or(s.Difficulty);
+  else
+    s.Difficulty = 1;
+  if (const std::string* gm = ReadValue(key, "Gm"))
+    s.GameMode = GameModeFromCode(*gm).value_or(s.GameMode);
+  else
+    s.GameMode = 3;
+
+  ReadProgress(g, key);
+
+  s.MusicVolume = ReadInRange(key, "Music", 0, kMaxVolume).value_or(136);
+  s.MusicOn = ReadSwitch(key, "MusicOn", true);
+  s.SoundVolume = ReadInRange(key, "Sound", 0, kMaxVolume).value_or(273);
+  s.SoundOn = ReadSwitch(key, "SoundOn", true);
+
+  if (const auto level = ReadInRange(key, "Graphic", 0, kMaxGraphicLevel)) {
+    s.GraphicLevel = *level;
+  } else {
+    s.GraphicLevel = MeasureGraphicLevel(g.platform);
+    key.Write("Graphic", std::to_string(s.GraphicLevel));
+  }
+  s.GraphicSlider = GraphicSliderFor(s.GraphicLevel);
+
+  if (const std::string* trueColor = ReadValue(key, "TrueColorOn")) {
+    s.TrueColor = *trueColor == "On";
+  } else {
+    s.TrueColor = DetectTrueColor(g.platform.DisplayModes());
+    key.Write("TrueColorOn", OnOff(s.TrueColor));
+  }
+
+  // A re-read during a name entry would throw away the score being named.
+  if (!g.shell.GameOver) {
+    if (const std::string* stored = ReadValue(key, "Scores")) LoadStoredScores(*stored, g.scores);
+    const std::string* name = key.Read("Name");
+    s.PlayerName = (name && IsStorableName(*name)) ? *name : "NONE";
+  }
+
+  const std::string* host = ReadValue(key, "ScoreSite");
+  s.ScoreSiteHost = (host && IsValidHost(*host)) ? *host : std::string(kDefaultScoreSiteHost);
+
+  key.Close();
+}
+
+bool WriteSettings(Game& g) {
+  const Settings& s = g.settings;
+  return WriteValues([&s](SettingsKey& key) {
+    key.Write("Music", std::to_string(s.MusicVolume));
+    key.Write("MusicOn", OnOff(s.MusicOn));
+    key.Write("Sound", std::to_string(s.SoundVolume));
+    key.Write("SoundOn", OnOff(s.SoundOn));
+    key.Write("Graphic", std::to_string(s.GraphicLevel));
+    key.Write("TrueColorOn", OnOff(s.TrueColor));
+  });
+}
+
+bool WriteSwitches(Game& g) {
+  const Settings& s = g.settings;
+  return WriteValues([&s](SettingsKey& key) {
+    key.Write("MusicOn", OnOff(s.MusicOn));
+    key.Write("SoundOn", OnOff(s.SoundOn));
+  });
+}
+
+bool WriteDifficulty(Game& g) {
+  const int32_t d = g.settings.Difficulty;
+  return WriteValues([d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
+}
+
+bool WriteGameMode(Game& g) {
+  const char code = GameModeCode(g.settings.GameMode);
+  return WriteValues([code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
+}
+
+bool WriteProgress(Game& g) {
+  const std::string code = EncodeScrambled(BuildProgressText(g.settings.LevelProgress, g.rng), kProgressScramble);
+  return WriteValues([&code](SettingsKey& key) { key.Write("lev", code); });
+}
+
+}  // namespace kelvarn
