@@ -81,7 +81,7 @@ TEST(Buttons, GraphicSliderSnapsToFivePlaces) {
   for (int32_t x = 71; x < 400; x += 7) {
     m.g->shell.MouseX = x;
     DrawButton(*m.g, 30);
-    const int32_t knob = m.g->shell.GraphicSlider;
+    const int32_t knob = m.g->settings.GraphicSlider;
     EXPECT_TRUE(knob == 0 || knob == 68 || knob == 136 || knob == 205 || knob == 273) << x << " " << knob;
     EXPECT_EQ(knob, static_cast<int32_t>(std::nearbyint(m.g->settings.GraphicLevel * 68.2)));
   }

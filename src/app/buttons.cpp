@@ -5,6 +5,8 @@
 #include "app/screens.h"
 #include "audio/sound_play.h"
 #include "base/numeric.h"
+#include "persist/scores.h"
+#include "persist/settings_io.h"
 
 namespace kelvarn {
 
@@ -76,8 +78,8 @@ void PerformAction(Game& g, int32_t id) {
   Settings& st = g.settings;
   switch (id) {
     case 2:
-      if (s.GameScreen == kScreenSettings) WriteAllSettings(g);
-      if (s.GameScreen == kScreenScores && s.GameOver) WriteScoresNow(g);
+      if (s.GameScreen == kScreenSettings) WriteSettings(g);
+      if (s.GameScreen == kScreenScores && s.GameOver) WriteScores(g);
       break;
     case 4: s.ScoresFromMenu = true; break;
     case 22:
@@ -145,7 +147,7 @@ void DrawButton(Game& g, int32_t id) {
     else if (id == 29)
       DrawPicture(g, "ButtonMo", st.SoundVolume + 86, 339);
     else if (id == 30)
-      DrawPicture(g, "ButtonMo", s.GraphicSlider + 86, 459);
+      DrawPicture(g, "ButtonMo", st.GraphicSlider + 86, 459);
     else
       DrawSheetPart(g, b.Left, b.Top, kCell * h - kCell, kCell * h, b.SheetRow);
   }
@@ -161,9 +163,9 @@ void DrawButton(Game& g, int32_t id) {
         SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.play.CameraLeft + 400));
       }
     } else if (id == 30) {
-      s.GraphicSlider = SliderValue(g);
-      st.GraphicLevel = static_cast<int32_t>(Round(s.GraphicSlider / 68.0));
-      s.GraphicSlider = static_cast<int32_t>(Round(st.GraphicLevel * 68.2));
+      st.GraphicSlider = SliderValue(g);
+      st.GraphicLevel = static_cast<int32_t>(Round(st.GraphicSlider / 68.0));
+      st.GraphicSlider = static_cast<int32_t>(Round(st.GraphicLevel * 68.2));
     }
   }
 
@@ -174,7 +176,8 @@ void DrawButton(Game& g, int32_t id) {
   }
 
   const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;
-  if (difficultyChanged || gameModeChanged) WriteChoiceSettings(g, difficultyChanged, gameModeChanged);
+  if (difficultyChanged) WriteDifficulty(g);
+  if (gameModeChanged) WriteGameMode(g);
 }
 
 void DrawMainMenuButtons(Game& g) {

@@ -4,6 +4,7 @@
 
 #include "app/screens.h"
 #include "base/numeric.h"
+#include "persist/settings_io.h"
 #include "render/tiny_font.h"
 
 namespace kelvarn {
@@ -11,6 +12,7 @@ namespace kelvarn {
 void FormCreate(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
+  UpdateP(g);  // the settings decide, among others, the colour depth
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   g.audio.MusicRestart = 0;
@@ -91,7 +93,10 @@ void DXDraw1Finalize(Game& g) {
 }
 
 void DXDraw1RestoreSurface(Game& g) {
-  if (g.shell.DisplayStarted) RestorePictures(g);
+  if (g.shell.DisplayStarted) {
+    RestorePictures(g);
+    UpdateP(g);
+  }
   g.shell.Fps = 10;
 }
 

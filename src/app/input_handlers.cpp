@@ -4,6 +4,9 @@
 #include <array>
 
 #include "app/screens.h"
+#include "persist/name_entry.h"
+#include "persist/scores.h"
+#include "persist/settings_io.h"
 
 namespace kelvarn {
 
@@ -101,7 +104,7 @@ void FormKeyDown(Game& g, int32_t key) {
     s.Paused = !s.Paused;
 
   if (s.GameScreen == kScreenScores && s.GameOver) {
-    EditScoreName(g, key);
+    NameEntryKeyDown(g, key);
   } else if (key == kVkS || key == kVkM) {
     if (key == kVkS) {
       st.SoundOn = !st.SoundOn;
@@ -112,7 +115,7 @@ void FormKeyDown(Game& g, int32_t key) {
       else
         PauseMusic(g);
     }
-    WriteSoundSwitches(g);
+    WriteSwitches(g);
   }
 
   if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
@@ -120,7 +123,7 @@ void FormKeyDown(Game& g, int32_t key) {
   if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) {
     RestoreMusicVolume(g);
     g.audio.MusicRestart = -1;
-    InsertScore(g);
+    UpdateScores(g);
     s.GameScreen = kScreenScores;
   }
 
@@ -131,7 +134,7 @@ void FormKeyDown(Game& g, int32_t key) {
     } else if (s.GameScreen == kScreenMainMenu) {
       s.ExitConfirm = true;
     } else if (s.GameScreen == kScreenSettings) {
-      WriteAllSettings(g);
+      WriteSettings(g);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
       s.GameScreen = kScreenMainMenu;

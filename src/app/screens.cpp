@@ -57,12 +57,6 @@ void EndGameAtOnce(Game& g) {
   g.shell.GameScreen = kScreenGameSetup;
 }
 
-void WriteAllSettings(Game&) {}
-void WriteChoiceSettings(Game&, bool, bool) {}
-void WriteScoresNow(Game&) {}
-void InsertScore(Game&) {}
-void EditScoreName(Game&, int32_t) {}
-void WriteSoundSwitches(Game&) {}
 void RepairPlayerCraft(Game&) {}
 void RestoreMusicVolume(Game&) {}
 void SetMusicVolume(Game&) {}

@@ -27,12 +27,6 @@ const Surface* PictureSurface(Game& g, const char* key);
 // Calls of the buttons and keys into the other subsystems.
 void StartNewGame(Game& g, int32_t level);
 void EndGameAtOnce(Game& g);
-void WriteAllSettings(Game& g);
-void WriteChoiceSettings(Game& g, bool difficulty, bool gameMode);
-void WriteScoresNow(Game& g);
-void InsertScore(Game& g);
-void EditScoreName(Game& g, int32_t key);
-void WriteSoundSwitches(Game& g);
 void RepairPlayerCraft(Game& g);
 void RestoreMusicVolume(Game& g);
 void SetMusicVolume(Game& g);

@@ -40,7 +40,6 @@ struct Shell {
   int32_t HiddenPosition = 0;  // keys of it matched so far
 
   float SettingsClock = 0;      // time units since the sound slider last played its sample
-  int32_t GraphicSlider = 0;    // knob place of the graphic detail slider, Round(GraphicLevel * 68.2)
   bool ScoresFromMenu = false;  // the scores screen was opened from the main menu
 
   std::array<bool, 256> KeysHeld{};  // keys an input script holds down
