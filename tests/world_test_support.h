@@ -1,0 +1,53 @@
+#pragma once
+// Small fixtures shared by the world tests: a game without a window, units
+// placed by hand, and hand-made sprite records.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/game.h"
+#include "platform/headless_platform.h"
+
+namespace kelvarn::testing {
+
+class WorldTest : public ::testing::Test {
+ protected:
+  WorldTest() : game_(std::make_unique<Game>(platform_)) { game_->rng.Seed(7); }
+
+  Game& g() { return *game_; }
+  World& w() { return game_->world; }
+
+  // Puts a live unit of this kind, side and radius into a slot by hand and
+  // appends it to the live list.
+  TUnit& Place(int32_t slot, uint8_t kind, float x, float y, uint8_t friendly = 0, int32_t radius = 10) {
+    TUnit& u = w().Units[static_cast<size_t>(slot)];
+    u = TUnit{};
+    u.InUse = 1;
+    u.Kind = kind;
+    u.X = x;
+    u.Y = y;
+    u.Friendly = friendly;
+    u.Radius = radius;
+    u.Health = 10;
+    w().UnitOrder[static_cast<size_t>(++w().UnitCount)] = slot;
+    return u;
+  }
+
+  // A one-frame sprite whose texels are solid inside the rectangle of columns
+  // c0..c1 and rows r0..r1 and empty elsewhere.
+  static TUnitDC SolidBlock(int32_t columns, int32_t rows, int32_t c0, int32_t c1, int32_t r0, int32_t r1) {
+    TUnitDC s;
+    s.Columns = columns;
+    s.Rows = rows;
+    s.FrameCount = 1;
+    s.Frames.assign(static_cast<size_t>(columns) * rows, Texel{});
+    for (int32_t cx = c0; cx <= c1; ++cx)
+      for (int32_t cy = r0; cy <= r1; ++cy) s.At(0, cx, cy).T = 0;
+    return s;
+  }
+
+  HeadlessPlatform platform_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace kelvarn::testing
