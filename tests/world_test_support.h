@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "platform/headless_platform.h"
@@ -45,6 +47,35 @@ class WorldTest : public ::testing::Test {
       for (int32_t cy = r0; cy <= r1; ++cy) s.At(0, cx, cy).T = 0;
     return s;
   }
+
+  // Small prepared sprites for every kind: unit sprites of the given size with
+  // the usual probe points, blast kinds with their frame counts and fall.
+  void PrepareSprites(int32_t size = 20) {
+    for (int32_t k = 0; k < kUnitSpriteKinds; ++k) {
+      TUnitDC& s = g().assets.UnitSprites[static_cast<size_t>(k)];
+      s.Size = size;
+      s.FrameCount = 10 + k % 7;
+      const float f = static_cast<float>(size);
+      s.ProbePoints[0] = {0, -0.5f * f};
+      s.ProbePoints[1] = {0, 0.5f * f};
+      s.ProbePoints[2] = {0, 0.2f * f};
+      s.ProbePoints[3] = {0, -0.2f * f};
+    }
+    for (int32_t k = 0; k < kBlastSpriteKinds; ++k) {
+      TBlastC& b = g().assets.BlastSprites[static_cast<size_t>(k)];
+      b.FrameCount = 20 + k;
+      b.BlastRate = 0.01f * static_cast<float>(k);
+    }
+  }
+
+  // The sounds played since the log held `start` calls, oldest first.
+  std::vector<SoundCall> SoundsSince(int64_t start) const {
+    std::vector<SoundCall> calls;
+    const auto& log = game_->audio.SoundLog;
+    for (int64_t i = start; i < game_->audio.SoundLogCount; ++i) calls.push_back(log[static_cast<size_t>(i) % log.size()]);
+    return calls;
+  }
+  int64_t SoundCount() const { return game_->audio.SoundLogCount; }
 
   HeadlessPlatform platform_;
   std::unique_ptr<Game> game_;

@@ -1,9 +1,14 @@
 #pragma once
-// Everything that lives in the world: units, blasts, surface effects.
+// Everything that lives in the world: units, blasts, surface effects. Every
+// pool is fixed slots 1..N with a list of live slots (positions 1..Count), a
+// free-slot cursor and a processing position (see slot_list.h).
 #include <array>
 #include <cstdint>
 
+#include "base/offset_array.h"
 #include "base/types.h"
+#include "world/blast_record.h"
+#include "world/surface_records.h"
 #include "world/unit_record.h"
 
 namespace kelvarn {
@@ -23,6 +28,51 @@ struct World {
   // Results of the latest UnitHitsTarget.
   TPoint2f HitPoint;
   uint8_t DirectHit = 0;
+
+  OffsetArray<TBlast, 1, kBlastSlots> Blasts;
+  OffsetArray<int32_t, 1, kBlastSlots> BlastOrder;
+  int32_t BlastCount = 0;
+  int32_t FreeBlastSlot = 1;
+  int32_t BlastPos = 0;
+
+  OffsetArray<TDamageMark, 1, kMaxDamageMarks> DamageMarks;
+  int32_t DamageCount = 0;
+
+  OffsetArray<TFoam, 1, kFoamSlots> Foams;
+  OffsetArray<int32_t, 1, kFoamSlots> FoamOrder;
+  int32_t FoamCount = 0;
+  int32_t FreeFoamSlot = 1;
+  int32_t FoamPos = 0;
+
+  OffsetArray<TAlgae, 1, kAlgaeSlots> AlgaePatches;
+  OffsetArray<int32_t, 1, kAlgaeSlots> AlgaeOrder;
+  int32_t AlgaeCount = 0;
+  int32_t FreeAlgaeSlot = 1;
+  int32_t AlgaePos = 0;
+
+  OffsetArray<TIceFloe, 1, kIceSlots> IceFloes;
+  OffsetArray<int32_t, 1, kIceSlots> IceOrder;
+  int32_t IceCount = 0;
+  int32_t FreeIceSlot = 1;
+  int32_t IcePos = 0;
+
+  OffsetArray<TWave, 1, kWaveSlots> Waves;
+  OffsetArray<int32_t, 1, kWaveSlots> WaveOrder;
+  int32_t WaveCount = 0;
+  int32_t FreeWaveSlot = 1;
+  int32_t WavePos = 0;
+
+  OffsetArray<TWaveUp, 1, kRisingSlots> RisingWaves;
+  OffsetArray<int32_t, 1, kRisingSlots> RisingOrder;
+  int32_t RisingCount = 0;
+  int32_t FreeRisingSlot = 1;
+  int32_t RisingPos = 0;
+
+  OffsetArray<TFire, 1, kFireSlots> Fires;
+  OffsetArray<int32_t, 1, kFireSlots> FireOrder;
+  int32_t FireCount = 0;
+  int32_t FreeFireSlot = 1;
+  int32_t FirePos = 0;
 };
 
 }  // namespace kelvarn
