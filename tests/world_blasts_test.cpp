@@ -214,7 +214,8 @@ TEST_F(WorldBlasts, AttachedSoundTables) {
       const auto calls = SoundsSince(s);
       ASSERT_FALSE(calls.empty()) << int(c.Sprite);
       bool found = false;
-      for (const auto& [name, volume] : c.Allowed) found |= !std::strcmp(calls[0].Name, name) && calls[0].Volume == volume;
+      for (const auto& [name, volume] : c.Allowed)
+        found |= !std::strcmp(calls[0].Name, name) && calls[0].Volume == volume;
       EXPECT_TRUE(found) << int(c.Sprite) << " " << calls[0].Name << " " << calls[0].Volume;
       EXPECT_LE(calls.size(), c.Sprite == 11 || c.Sprite == 12 ? 2u : 1u);
     }

@@ -72,7 +72,8 @@ class WorldTest : public ::testing::Test {
   std::vector<SoundCall> SoundsSince(int64_t start) const {
     std::vector<SoundCall> calls;
     const auto& log = game_->audio.SoundLog;
-    for (int64_t i = start; i < game_->audio.SoundLogCount; ++i) calls.push_back(log[static_cast<size_t>(i) % log.size()]);
+    for (int64_t i = start; i < game_->audio.SoundLogCount; ++i)
+      calls.push_back(log[static_cast<size_t>(i) % log.size()]);
     return calls;
   }
   int64_t SoundCount() const { return game_->audio.SoundLogCount; }

@@ -105,7 +105,8 @@ class SeaBlastSpot {
 
   // One particle: a free blast thrown up from column g.
   void Toss(int32_t g, int32_t row, uint8_t blastKind, const Throw& t) {
-    const int32_t frame = g_.rng.RandInt(blastKind == kIceChip || blastKind == kAlgaeDrop || blastKind == kWaterDrop ? 24 : 28);
+    const bool droplet = blastKind == kIceChip || blastKind == kAlgaeDrop || blastKind == kWaterDrop;
+    const int32_t frame = g_.rng.RandInt(droplet ? 24 : 28);
     const double r = g_.rng.Random(), r1 = g_.rng.Random();
     double vx = 0;
     switch (t.VX) {
@@ -116,8 +117,10 @@ class SeaBlastSpot {
     }
     const double v = t.V == kByStrength ? strength_ : t.V;
     float rate = 0;
-    if (blastKind == kWaterDrop) rate = F32(0.2 * g_.rng.Random() + 0.1);
-    else if (blastKind != kIceChip && blastKind != kAlgaeDrop) rate = F32(0.8 * g_.rng.Random() + 0.8);
+    if (blastKind == kWaterDrop)
+      rate = F32(0.2 * g_.rng.Random() + 0.1);
+    else if (!droplet)  // sparks
+      rate = F32(0.8 * g_.rng.Random() + 0.8);
     CreateBlast(g_, TPoint2f{static_cast<float>(WorldColumn(g)), static_cast<float>(row)}, blastKind, frame,
                 TPoint2f{F32(vx), F32(-v * r1)}, rate);
   }
@@ -133,14 +136,16 @@ class SeaBlastSpot {
       for (int32_t i = 0; i < perColumn; ++i) {
         const int32_t frame = g_.rng.RandInt(15);
         const double r = g_.rng.Random(), r1 = g_.rng.Random(), r2 = g_.rng.Random();
-        CreateFoam(g_, TPoint2f{static_cast<float>(x_), rise}, 21, frame, TPoint2f{F32(r + 0.5 * g - 0.5), F32(0.25 * r1)},
-                   F32(0.28 * r2 + 0.28));
+        const TPoint2f vel{F32(r + 0.5 * g - 0.5), F32(0.25 * r1)};
+        CreateFoam(g_, TPoint2f{static_cast<float>(x_), rise}, 21, frame, vel, F32(0.28 * r2 + 0.28));
       }
     }
   }
 
   void Push(int32_t g, int32_t amount) { AddSeaPush(sea_, WorldColumn(g), amount); }
-  void SetPush(int32_t g, int32_t amount) { sea_.SeaPush[static_cast<size_t>(WorldColumn(g))] = static_cast<uint8_t>(amount); }
+  void SetPush(int32_t g, int32_t amount) {
+    sea_.SeaPush[static_cast<size_t>(WorldColumn(g))] = static_cast<uint8_t>(amount);
+  }
 
  private:
   Game& g_;
@@ -265,7 +270,8 @@ void FireBombSparks(Game& g, SeaBlastSpot& spot, int32_t x, uint8_t kind) {
   static constexpr uint8_t kSparkOfKind[3] = {34, 35, 36};
   if (spot.Visible()) {
     const Throw wide{Spread::Wide, kByStrength};
-    for (int32_t gg = -7; gg <= 7; ++gg) spot.ThrowMany(spot.Drops(), gg, spot.WaterRow(gg), kSparkOfKind[kind - 8], wide);
+    const uint8_t spark = kSparkOfKind[kind - 8];
+    for (int32_t gg = -7; gg <= 7; ++gg) spot.ThrowMany(spot.Drops(), gg, spot.WaterRow(gg), spark, wide);
   }
   SoundPlay(g, -1000, "Fire", static_cast<float>(x));
 }
