@@ -10,7 +10,8 @@ void MusicStreams::StartDecoder(const std::string& path) {
   StopDecoder();
   path_ = path;
   quit_ = false;
-  decoder_ = std::thread(&MusicStreams::DecoderMain, this);
+  // Requests made from now on are the decoder's, even those made before its thread runs.
+  decoder_ = std::thread(&MusicStreams::DecoderMain, this, requestSeq_.load(std::memory_order_relaxed));
 }
 
 void MusicStreams::StopDecoder() {
@@ -66,9 +67,8 @@ bool MusicStreams::TakeRequest(uint32_t seq, uint32_t& handle, int64_t& offset, 
   return requestSeq_.load(std::memory_order_relaxed) - seq < kRequestSlots - 1;
 }
 
-void MusicStreams::DecoderMain() {
+void MusicStreams::DecoderMain(uint32_t handledSeq) {
   MusicDecoder decoder;
-  uint32_t handledSeq = requestSeq_.load(std::memory_order_acquire);
   uint32_t stream = 0;
   bool streaming = false;
   while (!quit_.load(std::memory_order_relaxed)) {

@@ -62,7 +62,7 @@ class MusicStreams {
   static constexpr uint32_t kRequestSlots = 8;
   static constexpr uint64_t kPausedBit = uint64_t{1} << 32;
 
-  void DecoderMain();
+  void DecoderMain(uint32_t handledSeq);
   bool TakeRequest(uint32_t seq, uint32_t& handle, int64_t& offset, int64_t& length) const;
 
   std::atomic<int32_t>& restart_;
