@@ -49,7 +49,8 @@ struct BenchRig : AudioRig {
   }
 };
 
-// One second of audio through the mixer, in device-sized callbacks.
+// One second of audio through the mixer, in device-sized callbacks: the time
+// per iteration is the mixer's cost per second of sound.
 void MixOneSecond(benchmark::State& state, bool music) {
   BenchRig rig(music);
   std::vector<int16_t> out(2 * kCallbackFrames);
@@ -67,8 +68,6 @@ void MixOneSecond(benchmark::State& state, bool music) {
       benchmark::DoNotOptimize(out.data());
     }
   }
-  state.counters["realtime_share"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_MixOneSecond32Voices(benchmark::State& state) { MixOneSecond(state, false); }
@@ -88,8 +87,6 @@ void BM_DecodeOneSecondOfMusic(benchmark::State& state) {
     while (int32_t n = decoder.Read(out.data(), 4096)) frames += n;
     benchmark::DoNotOptimize(frames);
   }
-  state.counters["realtime_share"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
