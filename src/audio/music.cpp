@@ -52,9 +52,11 @@ void StartMusicTrack(Game& g, const char* track) {
   g.audio.MusicStream = handle;
 }
 
+void RestartMusic(Game& g) { StartMusicTrack(g, g.shell.GameScreen == kScreenGame ? "1" : "2"); }
+
 void RestartMusicIfAsked(Game& g) {
   if (!g.audio.BassReady || g.audio.MusicRestart.load() >= 0) return;
-  StartMusicTrack(g, g.shell.GameScreen == kScreenGame ? "1" : "2");
+  RestartMusic(g);
   g.audio.MusicRestart = 0;
 }
 

@@ -8,9 +8,12 @@ namespace kelvarn {
 
 struct Game;
 
-// The end of every frame: when MusicRestart < 0, starts the screen's track
-// as a new stream (paused at once when music is off) and clears MusicRestart.
+// The end of every frame: when MusicRestart < 0, RestartMusic and clear MusicRestart.
 void RestartMusicIfAsked(Game& g);
+
+// Starts the current screen's track ("1" in a game, "2" elsewhere) as a new
+// stream, paused at once when music is off.
+void RestartMusic(Game& g);
 
 // Frees the current stream, then creates and plays a stream of the named
 // track; pauses it at once when music is off. A track missing from the index

@@ -39,7 +39,7 @@ constexpr int kMaxHolesInARow = 64;  // a gap in the data is skipped; this many 
 
 bool MusicDecoder::Open(const std::string& path, int64_t offset, int64_t length) {
   Close();
-  ended_ = faulted_ = primed_ = tailing_ = false;
+  ended_ = primed_ = tailing_ = false;
   faulted_ = true;  // until the track is open
   if (offset < 0 || length <= 0) return false;
   part_.File = std::fopen(path.c_str(), "rb");
