@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "audio/sound_play.h"
 #include "audio_fixtures.h"
@@ -256,4 +258,35 @@ TEST(AudioMusic, ShutDownFreesTheMusicAndTheDevice) {
   EXPECT_EQ(rig.g().audio.MusicStream, 0u);
   int16_t frame[2];
   EXPECT_FALSE(rig.platform.PullAudio(frame, 1)) << "the device is closed";
+}
+
+TEST(AudioMusic, GameAndDeviceThreadsShareNothingButTheQueues) {
+  MusicRig rig;
+  rig.Start();
+  // The device pulls on its own thread while the game plays, switches and restarts.
+  std::atomic<bool> stop{false};
+  std::atomic<int64_t> pulled{0};
+  std::thread device([&] {
+    std::vector<int16_t> block(2 * 256);
+    while (!stop.load()) {
+      rig.platform.PullAudio(block.data(), 256);
+      pulled += 256;
+    }
+  });
+  for (int frame = 0; frame < 300; ++frame) {
+    SoundPlay(rig.g(), -(frame % 7) * 100, "Klick", static_cast<float>(frame * 37 % 3200));
+    if (frame % 25 == 0) rig.g().audio.MusicRestart = -1;
+    if (frame % 40 == 10) PauseMusic(rig.g());
+    if (frame % 40 == 30) ResumeMusic(rig.g());
+    if (frame % 60 == 0) rig.g().shell.GameScreen = rig.g().shell.GameScreen == kScreenGame ? kScreenMainMenu : kScreenGame;
+    if (frame % 9 == 0) LowerMusicVolume(rig.g());
+    if (frame % 9 == 4) RestoreMusicVolume(rig.g());
+    RestartMusicIfAsked(rig.g());
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  stop = true;
+  device.join();
+  EXPECT_GE(rig.g().audio.MusicStream, 12u);
+  EXPECT_GT(pulled.load(), 0);
+  StopAudio(rig.g());
 }
