@@ -1,19 +1,49 @@
 #include "audio/sound_play.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "app/game.h"
+#include "audio/audio_engine.h"
+#include "base/numeric.h"
 
 namespace kelvarn {
 
+namespace {
+
+constexpr int kSlowMotionEffect = 3;
+
+// A difference of world x brought into -1600..1599; one world width at most each way.
+float WrappedDeltaX(float d) {
+  if (d > 1599) d -= 3200;
+  if (d < -1600) d += 3200;
+  return d;
+}
+
+void Record(Game& g, const SoundCall& call) {
+  g.audio.SoundLog[static_cast<size_t>(g.audio.SoundLogCount) % g.audio.SoundLog.size()] = call;
+  ++g.audio.SoundLogCount;
+}
+
+}  // namespace
+
 void SoundPlay(Game& g, int32_t volume, const char* name, float x) {
   if (!g.settings.SoundOn) return;
-  SoundCall& call = g.audio.SoundLog[static_cast<size_t>(g.audio.SoundLogCount) % g.audio.SoundLog.size()];
+  // Distance from the middle of the screen along the wrapped world.
+  const auto d = static_cast<int32_t>(Round(WrappedDeltaX(F32(x - (g.play.CameraLeft + 400.0)))));
+  const auto q = static_cast<int32_t>(Round(1.5 * std::abs(d)));
+  // A lost game and slow motion play every sound deeper, slower and a little quieter.
+  const bool slow = g.shell.GameScreen == kScreenGame &&
+                    (g.shell.GameOver || g.player.TimedEffects[kSlowMotionEffect].Active) && !g.play.GameWon;
+  SoundCall call;
   call.Volume = volume;
   call.X = x;
   std::strncpy(call.Name, name, sizeof call.Name - 1);
-  call.Name[sizeof call.Name - 1] = 0;
-  ++g.audio.SoundLogCount;
+  call.Pan = 8 * d;
+  call.Frequency = slow ? 10000 : 0;
+  call.PlayVolume = volume + 15 * g.settings.SoundVolume - q - (slow ? 4200 : 4000);
+  Record(g, call);
+  PlaySoundEffect(g, name, call.PlayVolume, call.Pan, call.Frequency);
 }
 
 }  // namespace kelvarn

@@ -29,6 +29,24 @@ uint64_t HeadlessPlatform::ClockTicks() const {
   return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+bool HeadlessPlatform::OpenAudio(int32_t, AudioCallback callback, void* user) {
+  if (!audioDevice) return false;
+  audioCallback_ = callback;
+  audioUser_ = user;
+  return true;
+}
+
+void HeadlessPlatform::CloseAudio() {
+  audioCallback_ = nullptr;
+  audioUser_ = nullptr;
+}
+
+bool HeadlessPlatform::PullAudio(int16_t* stream, int32_t frames) {
+  if (!audioCallback_) return false;
+  audioCallback_(audioUser_, stream, frames);
+  return true;
+}
+
 std::string DefaultDataDir() {
   if (const char* dir = std::getenv("KELVARN_DATA_DIR"); dir && *dir) return dir;
   char buf[PATH_MAX];

@@ -23,12 +23,15 @@ class HeadlessPlatform : public Platform {
   uint64_t ClockTicks() const override;
   uint64_t ClockFrequency() const override { return kFrequency; }
   std::vector<DisplayMode> DisplayModes() const override { return modes; }
-  bool OpenAudio(int32_t, AudioCallback, void*) override { return false; }
-  void CloseAudio() override {}
+  bool OpenAudio(int32_t frequency, AudioCallback callback, void* user) override;
+  void CloseAudio() override;
   std::string DataDir() const override { return dataDir; }
 
   void Push(const InputEvent& event) { events_.push_back(event); }
   void AdvanceClock(uint64_t ticks) { fakeTicks_ += ticks; }
+  // Runs the open audio device's callback for `frames` interleaved stereo
+  // frames, as the sound card would; false when no device is open.
+  bool PullAudio(int16_t* stream, int32_t frames);
 
   static constexpr uint64_t kFrequency = 1000000;  // microseconds
 
@@ -37,11 +40,14 @@ class HeadlessPlatform : public Platform {
   int64_t framesPresented = 0;
   std::vector<DisplayMode> modes{{800, 600, 32}, {800, 600, 16}};
   std::string dataDir;
+  bool audioDevice = false;  // OpenAudio succeeds (the mixed audio is then pulled with PullAudio)
 
  private:
   bool fakeClock_;
   uint64_t fakeTicks_ = 0;
   std::deque<InputEvent> events_;
+  AudioCallback audioCallback_ = nullptr;
+  void* audioUser_ = nullptr;
 };
 
 // The data folder: KELVARN_DATA_DIR when set, else the executable's folder.

@@ -1,0 +1,66 @@
+#include "audio/audio_engine.h"
+
+#include "app/game.h"
+#include "audio/levels.h"
+#include "audio/music.h"
+
+namespace kelvarn {
+
+namespace {
+
+void MixCallback(void* user, int16_t* stream, int32_t frames) {
+  static_cast<AudioEngine*>(user)->mixer.Mix(stream, frames);
+}
+
+AudioEngine& EngineOf(Game& g) {
+  if (!g.audio.Engine) g.audio.Engine.reset(new AudioEngine(g.platform, g.audio.MusicRestart));
+  return *g.audio.Engine;
+}
+
+}  // namespace
+
+AudioEngine::~AudioEngine() {
+  if (deviceOpen) platform.CloseAudio();
+  music.StopDecoder();
+}
+
+void AudioEngineDeleter::operator()(AudioEngine* engine) const { delete engine; }
+
+void StartAudio(Game& g) {
+  AudioEngine& e = EngineOf(g);
+  g.audio.BassReady = false;
+  g.audio.MusicRestart = 0;
+  if (!e.deviceOpen) e.deviceOpen = g.platform.OpenAudio(kMixRate, &MixCallback, &e);
+  if (!e.deviceOpen) return;
+  const std::string path = g.platform.DataDir() + "/m2data.dat";
+  try {
+    e.musicArchive.Open(path);
+  } catch (const DataFileError&) {
+    return;  // no music file, or a damaged index: no music
+  }
+  e.music.StartDecoder(path);
+  g.audio.BassReady = true;
+  RestoreMusicVolume(g);
+}
+
+void LoadSoundEffects(Game& g) {
+  AudioEngine& e = EngineOf(g);
+  if (e.effectsLoaded) return;  // samples may be playing; the collection never changes
+  LoadSampleBank(g.platform.DataDir() + "/mdata.dat", e.bank);
+  e.effectsLoaded = true;
+}
+
+void StopAudio(Game& g) {
+  if (g.audio.BassReady) FreeMusic(g);
+  g.audio.BassReady = false;
+  g.audio.Engine.reset();
+}
+
+void PlaySoundEffect(Game& g, const char* name, int32_t volume, int32_t pan, int32_t frequency) {
+  AudioEngine* e = g.audio.Engine.get();
+  if (!e || !e->deviceOpen || !e->effectsLoaded) return;
+  const int32_t sample = FindSample(e->bank, name);
+  if (sample >= 0) e->mixer.Play(sample, volume, pan, frequency);
+}
+
+}  // namespace kelvarn

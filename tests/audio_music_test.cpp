@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "audio/sound_play.h"
+#include "audio_fixtures.h"
+
+using namespace kelvarn;
+using namespace kelvarn::audio_test;
+
+namespace {
+
+constexpr int32_t kGameFrames = 9000;   // track "1": 441 Hz
+constexpr int32_t kMenuFrames = 11111;  // track "2": 882 Hz
+
+// A game with a headless device, mdata.dat with one click and m2data.dat with both tracks.
+struct MusicRig : AudioRig {
+  explicit MusicRig(std::vector<uint8_t> menuTrack = EncodeOgg(44100, 2, kMenuFrames, 882)) {
+    gameTrack = EncodeOgg(44100, 2, kGameFrames, 441);
+    this->menuTrack = std::move(menuTrack);
+    WriteArchive(Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(1000, 10000))}});
+    WriteArchive(Path("m2data.dat"), {{"1", gameTrack}, {"2", this->menuTrack}});
+  }
+
+  void Start() {
+    StartAudio(g());
+    LoadSoundEffects(g());
+  }
+
+  // Asks for the music as the frame loop does and waits until it is decoded.
+  void Restart() {
+    g().audio.MusicRestart = -1;
+    RestartMusicIfAsked(g());
+    WaitForDecoder();
+  }
+
+  // What the track sounds like at a stream volume, from its first frame.
+  std::vector<int16_t> Expected(const char* track, int32_t volume, int32_t frames) {
+    int64_t offset = 0, length = 0;
+    EXPECT_TRUE(LocateMusicTrack(g(), track, offset, length));
+    auto pcm = DecodeWhole(Path("m2data.dat"), offset, length);
+    pcm.resize(static_cast<size_t>(frames) * 2);
+    for (int16_t& s : pcm) s = static_cast<int16_t>(std::lrint(s * (static_cast<float>(volume) / 100.0f)));
+    return pcm;
+  }
+
+  std::vector<uint8_t> gameTrack, menuTrack;
+};
+
+int32_t ZeroCrossings(const std::vector<int16_t>& pcm) {
+  int32_t n = 0;
+  for (size_t i = 1; i < pcm.size() / 2; ++i) n += (pcm[2 * i - 2] < 0) != (pcm[2 * i] < 0);
+  return n;
+}
+
+}  // namespace
+
+TEST(AudioMusic, ReadyOnlyWithADeviceAndAMusicIndex) {
+  MusicRig withBoth;
+  withBoth.Start();
+  EXPECT_TRUE(withBoth.g().audio.BassReady);
+  EXPECT_EQ(withBoth.g().audio.MusicRestart, 0);
+  EXPECT_EQ(withBoth.g().audio.StreamVolume, 50);  // Round(136 * 100 / 273)
+
+  AudioRig noDevice(false);
+  WriteArchive(noDevice.Path("m2data.dat"), {{"1", {1}}, {"2", {2}}});
+  StartAudio(noDevice.g());
+  EXPECT_FALSE(noDevice.g().audio.BassReady);
+
+  AudioRig noFile;
+  StartAudio(noFile.g());
+  EXPECT_FALSE(noFile.g().audio.BassReady);
+
+  AudioRig damagedIndex;
+  WriteBytes(damagedIndex.Path("m2data.dat"), {200, 0, 0, 0, 10, 0, 0, 0, 'x'});
+  StartAudio(damagedIndex.g());
+  EXPECT_FALSE(damagedIndex.g().audio.BassReady);
+  // Without music every music call is skipped and the frame goes on.
+  damagedIndex.g().audio.MusicRestart = -1;
+  RestartMusicIfAsked(damagedIndex.g());
+  PauseMusic(damagedIndex.g());
+  LowerMusicVolume(damagedIndex.g());
+  EXPECT_EQ(damagedIndex.g().audio.MusicStream, 0u);
+}
+
+TEST(AudioMusic, EffectsPlayWithoutMusic) {
+  AudioRig rig;
+  WriteArchive(rig.Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(100, 10000))}});
+  StartAudio(rig.g());
+  LoadSoundEffects(rig.g());
+  ASSERT_FALSE(rig.g().audio.BassReady);
+  SoundPlay(rig.g(), 0, "Klick", 400);
+  EXPECT_FALSE(Silent(rig.Pull(200)));
+}
+
+TEST(AudioMusic, IndexGivesEachTrackItsPartOfTheFile) {
+  MusicRig rig;
+  rig.Start();
+  int64_t offset = 0, length = 0;
+  ASSERT_TRUE(LocateMusicTrack(rig.g(), "1", offset, length));
+  EXPECT_EQ(offset, 8);
+  EXPECT_EQ(length, static_cast<int64_t>(rig.gameTrack.size()));
+  ASSERT_TRUE(LocateMusicTrack(rig.g(), "2", offset, length));
+  EXPECT_EQ(offset, 8 + static_cast<int64_t>(rig.gameTrack.size()));
+  EXPECT_EQ(length, static_cast<int64_t>(rig.menuTrack.size()));  // ends where the closing line says
+  EXPECT_FALSE(LocateMusicTrack(rig.g(), "3", offset, length));
+}
+
+TEST(AudioMusic, EachTrackDecodesToItsOwnLength) {
+  MusicRig rig;
+  rig.Start();
+  int64_t offset = 0, length = 0;
+  // The tracks lie back to back: a reader that strayed past its part would run on into the next.
+  ASSERT_TRUE(LocateMusicTrack(rig.g(), "1", offset, length));
+  EXPECT_EQ(DecodeWhole(rig.Path("m2data.dat"), offset, length).size(), size_t{2} * kGameFrames);
+  ASSERT_TRUE(LocateMusicTrack(rig.g(), "2", offset, length));
+  EXPECT_EQ(DecodeWhole(rig.Path("m2data.dat"), offset, length).size(), size_t{2} * kMenuFrames);
+}
+
+TEST(AudioMusic, OtherRatesAndMonoAreConvertedToTheDeviceRate) {
+  const TempFolder temp;
+  const std::string& folder = temp.path;
+  const auto track = EncodeOgg(22050, 1, 3000, 441);
+  WriteBytes(folder + "/t.ogg", track);
+  const auto pcm = DecodeWhole(folder + "/t.ogg", 0, static_cast<int64_t>(track.size()));
+  ASSERT_EQ(pcm.size(), size_t{2} * 6000);
+  for (size_t i = 0; i < pcm.size(); i += 2) ASSERT_EQ(pcm[i], pcm[i + 1]) << "mono on both sides";
+  std::vector<int16_t> window(pcm.begin() + 2 * 1000, pcm.begin() + 2 * 5410);  // 0.1 s at 44100
+  EXPECT_NEAR(ZeroCrossings(window), 88, 2);                                 // still 441 Hz
+}
+
+TEST(AudioMusic, MenuAndGameScreensPlayTheirTracks) {
+  MusicRig rig;
+  rig.Start();
+  rig.Restart();
+  EXPECT_EQ(rig.g().audio.MusicRestart, 0);
+  EXPECT_EQ(rig.g().audio.MusicStream, 1u);
+  EXPECT_EQ(rig.Pull(4000), rig.Expected("2", 50, 4000));
+
+  rig.g().shell.GameScreen = kScreenGame;
+  rig.Restart();
+  EXPECT_EQ(rig.g().audio.MusicStream, 2u);
+  const auto game = rig.Pull(4410);
+  EXPECT_EQ(game, rig.Expected("1", 50, 4410));
+  EXPECT_NEAR(ZeroCrossings(game), 88, 2);
+}
+
+TEST(AudioMusic, TheEndOfATrackRestartsItFromTheBeginning) {
+  MusicRig rig;
+  rig.Start();
+  rig.Restart();
+  const auto first = rig.Pull(kMenuFrames - 100);
+  EXPECT_EQ(rig.g().audio.MusicRestart, 0) << "not yet at the end";
+  const auto tail = rig.Pull(300);
+  EXPECT_EQ(rig.g().audio.MusicRestart, -1) << "the end asks for a restart";
+  EXPECT_LE(SoundingFrames(tail), 100) << "nothing after the end";
+
+  RestartMusicIfAsked(rig.g());  // step 7 of the next frame
+  EXPECT_EQ(rig.g().audio.MusicRestart, 0);
+  EXPECT_EQ(rig.g().audio.MusicStream, 2u);
+  rig.WaitForDecoder();
+  const auto again = rig.Pull(3000);
+  EXPECT_EQ(again, std::vector<int16_t>(first.begin(), first.begin() + 6000));
+}
+
+TEST(AudioMusic, MusicOffStillCreatesThePausedStreamAndResumesWhereItStands) {
+  MusicRig rig;
+  rig.g().settings.MusicOn = false;
+  rig.Start();
+  rig.Restart();
+  EXPECT_EQ(rig.g().audio.MusicStream, 1u);
+  EXPECT_TRUE(Silent(rig.Pull(3000)));
+
+  const auto expected = rig.Expected("2", 50, 3000);
+  rig.g().settings.MusicOn = true;
+  ResumeMusic(rig.g());
+  EXPECT_EQ(rig.Pull(1000), std::vector<int16_t>(expected.begin(), expected.begin() + 2000));
+  PauseMusic(rig.g());
+  EXPECT_TRUE(Silent(rig.Pull(500)));
+  ResumeMusic(rig.g());
+  EXPECT_EQ(rig.Pull(2000), std::vector<int16_t>(expected.begin() + 2000, expected.end()));
+
+  // A track change while music is off creates the new stream paused.
+  PauseMusic(rig.g());
+  rig.g().settings.MusicOn = false;
+  rig.g().shell.GameScreen = kScreenGame;
+  rig.Restart();
+  EXPECT_EQ(rig.g().audio.MusicStream, 2u);
+  EXPECT_TRUE(Silent(rig.Pull(2000)));
+  ResumeMusic(rig.g());
+  EXPECT_EQ(rig.Pull(1000), rig.Expected("1", 50, 1000));
+}
+
+TEST(AudioMusic, StreamVolumeAndItsLoweredForm) {
+  struct Case {
+    int32_t musicVolume, full, lowered;
+  };
+  const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {3, 1, 0}, {136, 50, 10}, {137, 50, 10}, {200, 73, 15}, {273, 100, 20}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MusicStreamVolume(c.musicVolume), c.full) << c.musicVolume;
+    EXPECT_EQ(LoweredMusicStreamVolume(c.musicVolume), c.lowered) << c.musicVolume;
+  }
+
+  MusicRig rig;
+  rig.g().settings.MusicVolume = 273;
+  rig.Start();
+  EXPECT_EQ(rig.g().audio.StreamVolume, 100);
+  rig.Restart();
+  LowerMusicVolume(rig.g());
+  EXPECT_EQ(rig.g().audio.StreamVolume, 20);
+  EXPECT_EQ(rig.Pull(2000), rig.Expected("2", 20, 2000));
+  rig.g().settings.MusicVolume = 100;  // the slider
+  RestoreMusicVolume(rig.g());
+  EXPECT_EQ(rig.g().audio.StreamVolume, 37);
+  const auto later = rig.Pull(1000);
+  const auto expected = rig.Expected("2", 37, 3000);
+  EXPECT_EQ(later, std::vector<int16_t>(expected.begin() + 4000, expected.end()));
+}
+
+TEST(AudioMusic, ADamagedTrackOnlySilencesTheMusic) {
+  std::vector<uint8_t> damaged = EncodeOgg(44100, 2, kMenuFrames, 882);
+  for (size_t i = 0; i < 200; ++i) damaged[i] ^= 0x5A;  // the headers are gone
+  MusicRig rig(damaged);
+  rig.Start();
+  ASSERT_TRUE(rig.g().audio.BassReady);
+  rig.Restart();
+  EXPECT_TRUE(Silent(rig.Pull(4000)));
+  EXPECT_EQ(rig.g().audio.MusicRestart, 0) << "a damaged track does not loop";
+  SoundPlay(rig.g(), 0, "Klick", 400);
+  EXPECT_FALSE(Silent(rig.Pull(1000)));
+  // The other track still plays.
+  rig.g().shell.GameScreen = kScreenGame;
+  rig.Restart();
+  EXPECT_EQ(rig.Pull(1000), rig.Expected("1", 50, 1000));
+}
+
+TEST(AudioMusic, AMissingTrackLeavesTheMusicSilent) {
+  AudioRig rig;
+  WriteArchive(rig.Path("m2data.dat"), {{"1", EncodeOgg(44100, 2, 2000, 441)}});
+  StartAudio(rig.g());
+  ASSERT_TRUE(rig.g().audio.BassReady);
+  rig.g().audio.MusicRestart = -1;
+  RestartMusicIfAsked(rig.g());  // the menu wants "2"
+  EXPECT_EQ(rig.g().audio.MusicStream, 0u);
+  EXPECT_EQ(rig.g().audio.MusicRestart, 0);
+  rig.WaitForDecoder();
+  EXPECT_TRUE(Silent(rig.Pull(1000)));
+}
+
+TEST(AudioMusic, ShutDownFreesTheMusicAndTheDevice) {
+  MusicRig rig;
+  rig.Start();
+  rig.Restart();
+  StopAudio(rig.g());
+  EXPECT_FALSE(rig.g().audio.BassReady);
+  EXPECT_EQ(rig.g().audio.MusicStream, 0u);
+  int16_t frame[2];
+  EXPECT_FALSE(rig.platform.PullAudio(frame, 1)) << "the device is closed";
+}
+
+TEST(AudioMusic, GameAndDeviceThreadsShareNothingButTheQueues) {
+  MusicRig rig;
+  rig.Start();
+  // The device pulls on its own thread while the game plays, switches and restarts.
+  std::atomic<bool> stop{false};
+  std::atomic<int64_t> pulled{0};
+  std::thread device([&] {
+    std::vector<int16_t> block(2 * 256);
+    while (!stop.load()) {
+      rig.platform.PullAudio(block.data(), 256);
+      pulled += 256;
+    }
+  });
+  for (int frame = 0; frame < 300; ++frame) {
+    SoundPlay(rig.g(), -(frame % 7) * 100, "Klick", static_cast<float>(frame * 37 % 3200));
+    if (frame % 25 == 0) rig.g().audio.MusicRestart = -1;
+    if (frame % 40 == 10) PauseMusic(rig.g());
+    if (frame % 40 == 30) ResumeMusic(rig.g());
+    if (frame % 60 == 0) rig.g().shell.GameScreen = rig.g().shell.GameScreen == kScreenGame ? kScreenMainMenu : kScreenGame;
+    if (frame % 9 == 0) LowerMusicVolume(rig.g());
+    if (frame % 9 == 4) RestoreMusicVolume(rig.g());
+    RestartMusicIfAsked(rig.g());
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  stop = true;
+  device.join();
+  EXPECT_GE(rig.g().audio.MusicStream, 12u);
+  EXPECT_GT(pulled.load(), 0);
+  StopAudio(rig.g());
+}
