@@ -118,7 +118,7 @@ TEST(RunLoop, LoadingLastsSevenFramesThenAsksForMusic) {
   EXPECT_EQ(f.platform.framesPresented, 6);
   DXTimer1Timer(*f.g);
   EXPECT_EQ(f.g->shell.LoadStage, 0);
-  EXPECT_EQ(f.g->audio.MusicRestart, 0);  // the request was served at the end of the frame
+  EXPECT_EQ(f.g->audio.MusicRestart, -1);  // music asked for; without a device it stays unserved
 }
 
 TEST(RunLoop, KeysDuringLoadingAreDropped) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/screens.h"
+#include "audio/music.h"
 #include "audio/sound_play.h"
 #include "base/numeric.h"
 #include "persist/scores.h"
@@ -155,7 +156,7 @@ void DrawButton(Game& g, int32_t id) {
   if (h == 2 && s.LeftHeld) {
     if (id == 28) {
       st.MusicVolume = SliderValue(g);
-      SetMusicVolume(g);
+      RestoreMusicVolume(g);
     } else if (id == 29) {
       st.SoundVolume = SliderValue(g);
       if (s.SettingsClock > 5) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/screens.h"
+#include "audio/audio_engine.h"
+#include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/settings_io.h"
 #include "render/tiny_font.h"
@@ -15,6 +17,7 @@ void FormCreate(Game& g, uint64_t seed) {
   UpdateP(g);  // the settings decide, among others, the colour depth
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
+  StartAudio(g);  // music only when the device opened and the music index was read
   g.audio.MusicRestart = 0;
   DXDraw1Initialize(g);
 }
@@ -25,6 +28,7 @@ void DXDraw1Initialize(Game& g) {
     s.GameScreen = s.PreviousScreen = kScreenMainMenu;
     s.Clicked = s.GameOver = s.ExitConfirm = s.DisplayStarted = false;
     s.LoadStage = 7;
+    LoadSoundEffects(g);
     // The constant tables are const data built on first use; nothing to fill here.
     s.TablesBuilt = true;
   }
@@ -68,10 +72,7 @@ void DXTimer1Timer(Game& g) {
     DrawScreen(g);
   }
 
-  if (g.audio.MusicRestart < 0) {
-    RestartMusic(g);
-    g.audio.MusicRestart = 0;
-  }
+  RestartMusicIfAsked(g);
 
   if (s.LoadStage == 0) DrawPointer(g);
 
@@ -100,6 +101,6 @@ void DXDraw1RestoreSurface(Game& g) {
   g.shell.Fps = 10;
 }
 
-void FormClose(Game& g) { StopMusic(g); }
+void FormClose(Game& g) { StopAudio(g); }
 
 }  // namespace kelvarn

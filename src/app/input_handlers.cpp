@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/screens.h"
+#include "audio/music.h"
 #include "persist/name_entry.h"
 #include "persist/scores.h"
 #include "persist/settings_io.h"

@@ -36,9 +36,6 @@ void RunGameFrame(Game&) {}
 
 void DrawPointer(Game&) {}
 
-void RestartMusic(Game&) {}
-
-void StopMusic(Game&) {}
 
 void FreePictureSurfaces(Game&) {}
 
@@ -58,9 +55,5 @@ void EndGameAtOnce(Game& g) {
 }
 
 void RepairPlayerCraft(Game&) {}
-void RestoreMusicVolume(Game&) {}
-void SetMusicVolume(Game&) {}
-void PauseMusic(Game&) {}
-void ResumeMusic(Game&) {}
 
 }  // namespace kelvarn

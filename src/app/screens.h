@@ -15,9 +15,6 @@ void RunLoadStage(Game& g);
 void RunGameFrame(Game& g);
 // The pointer: the menu pointer outside the game (and in the exit box), the aiming cursor in it.
 void DrawPointer(Game& g);
-// Starts the track of the current screen as a new stream.
-void RestartMusic(Game& g);
-void StopMusic(Game& g);
 // Display surfaces: freed when the display shuts down, reloaded after they were lost.
 void FreePictureSurfaces(Game& g);
 void RestorePictures(Game& g);
@@ -28,9 +25,5 @@ const Surface* PictureSurface(Game& g, const char* key);
 void StartNewGame(Game& g, int32_t level);
 void EndGameAtOnce(Game& g);
 void RepairPlayerCraft(Game& g);
-void RestoreMusicVolume(Game& g);
-void SetMusicVolume(Game& g);
-void PauseMusic(Game& g);
-void ResumeMusic(Game& g);
 
 }  // namespace kelvarn

@@ -6,19 +6,13 @@
 #include "app/game.h"
 #include "audio/audio_engine.h"
 #include "base/numeric.h"
+#include "world/world_math.h"
 
 namespace kelvarn {
 
 namespace {
 
 constexpr int kSlowMotionEffect = 3;
-
-// A difference of world x brought into -1600..1599; one world width at most each way.
-float WrappedDeltaX(float d) {
-  if (d > 1599) d -= 3200;
-  if (d < -1600) d += 3200;
-  return d;
-}
 
 void Record(Game& g, const SoundCall& call) {
   g.audio.SoundLog[static_cast<size_t>(g.audio.SoundLogCount) % g.audio.SoundLog.size()] = call;
@@ -30,7 +24,7 @@ void Record(Game& g, const SoundCall& call) {
 void SoundPlay(Game& g, int32_t volume, const char* name, float x) {
   if (!g.settings.SoundOn) return;
   // Distance from the middle of the screen along the wrapped world.
-  const auto d = static_cast<int32_t>(Round(WrappedDeltaX(F32(x - (g.play.CameraLeft + 400.0)))));
+  const auto d = static_cast<int32_t>(Round(WrapDeltaX(F32(x - (g.play.CameraLeft + 400.0)))));
   const auto q = static_cast<int32_t>(Round(1.5 * std::abs(d)));
   // A lost game and slow motion play every sound deeper, slower and a little quieter.
   const bool slow = g.shell.GameScreen == kScreenGame &&
