@@ -7,6 +7,7 @@
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/settings_io.h"
+#include "world/difficulty_tables.h"
 #include "render/tiny_font.h"
 
 namespace kelvarn {
@@ -29,7 +30,10 @@ void DXDraw1Initialize(Game& g) {
     s.Clicked = s.GameOver = s.ExitConfirm = s.DisplayStarted = false;
     s.LoadStage = 7;
     LoadSoundEffects(g);
-    // The constant tables are const data built on first use; nothing to fill here.
+    // Most constant tables are const data; these live in the game's state.
+    FillSpawnQueue(g.play.SpawnQueue);
+    for (size_t i = 0; i < g.player.TimedEffects.size(); ++i)
+      g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     s.TablesBuilt = true;
   }
   LoadScreenBackground(g);

@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/buttons.h"
+#include "world/create_level.h"
 
 namespace kelvarn {
 
@@ -43,8 +44,8 @@ void RestorePictures(Game&) {}
 
 const Surface* PictureSurface(Game&, const char*) { return nullptr; }
 
-void StartNewGame(Game& g, int32_t) {
-  g.shell.LeftHeld = g.shell.RightPressed = false;
+void StartNewGame(Game& g, int32_t level) {
+  CreateLevel(g, level, true, false);
   g.shell.GameScreen = kScreenGame;
 }
 

@@ -12,7 +12,7 @@ struct Play {
   float LevelBannerTime = 0;
   int32_t Level = 1;
   int32_t EnemiesLeft = 0;
-  int32_t Score = 0;
+  float Score = 0;
   float TimeLeft = 0;
   float GameOverTime = 0;
   float CameraX = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The player's craft beyond its unit record: equipment, timed effects, guns.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kelvarn {
@@ -13,8 +14,30 @@ struct TTimedEffect {
   uint8_t Active = 0;
 };
 
+// One piece of the craft's equipment, numbered by the bonus kind that upgrades it.
+struct TEquipment {
+  int32_t Grade = 0;     // 0..5; 0 means not fitted
+  int32_t Capacity = 0;  // cannon: the largest charge
+  uint8_t Active = 0;    // launcher: a salvo is under way; cannon: firing
+  float Clock = 0;
+  float Factor = 1;  // armour: damage factor; gun grade: gun factor
+  float Stock = 0;   // launcher: missiles of this salvo; cannon: charge; bombs: carried
+};
+
+constexpr int32_t kEquipArmour = 98, kEquipGuns = 99, kEquipShield = 100, kEquipLauncher = 101,
+                  kEquipCannon = 102, kEquipBombs = 103;
+
 struct Player {
   std::array<TTimedEffect, 12> TimedEffects{};
+  std::array<TEquipment, 6> EquipmentSlots{};  // kinds 98..103
+
+  float Reloading = 0;  // the guns' reload time
+  float BoatAmmo = 0;   // the gunboat's gun ammunition
+
+  TEquipment& Equipment(int32_t kind) { return EquipmentSlots[static_cast<std::size_t>(kind - kEquipArmour)]; }
+  const TEquipment& Equipment(int32_t kind) const {
+    return EquipmentSlots[static_cast<std::size_t>(kind - kEquipArmour)];
+  }
 };
 
 }  // namespace kelvarn
