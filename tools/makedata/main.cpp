@@ -1,10 +1,12 @@
-// makedata --out DIR [--preview DIR]: writes pdata.dat, mdata.dat and m2data.dat.
+// makedata --out DIR [--preview DIR]: writes pdata.dat, mdata.dat and m2data.dat,
+// and with --preview every picture as PNG with a contact sheet.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "assets/archive.h"
 #include "makedata.h"
+#include "pictures.h"
 
 using namespace kelvarn;
 using namespace kelvarn::makedata;
@@ -17,16 +19,21 @@ static void WriteArchive(const std::string& path, const std::vector<DataEntry>& 
 
 int main(int argc, char** argv) {
   std::string out = ".";
+  std::string preview;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
       out = argv[++i];
+    } else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc) {
+      preview = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: makedata [--out DIR]\n");
+      std::fprintf(stderr, "usage: makedata [--out DIR] [--preview DIR]\n");
       return 2;
     }
   }
   try {
-    WriteArchive(out + "/pdata.dat", MakePictureEntries(kSeed));
+    const std::vector<NamedPicture> pictures = MakePictures(kSeed);
+    if (!preview.empty()) WritePicturePreviews(pictures, preview);
+    WriteArchive(out + "/pdata.dat", EncodePictures(pictures));
     WriteArchive(out + "/mdata.dat", MakeSoundEntries(kSeed));
     WriteArchive(out + "/m2data.dat", MakeMusicEntries(kSeed));
   } catch (const std::exception& e) {

@@ -1,0 +1,4 @@
+#include "painters.h"
+namespace kelvarn::makedata {
+bool PaintBackdrop(const PictureSpec&, uint64_t, Picture24&) { return false; }
+}  // namespace kelvarn::makedata
