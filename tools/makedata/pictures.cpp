@@ -1,5 +1,4 @@
 // Draws every picture of the manifest and encodes it as the game reads it.
-#include <cstdlib>
 #include <stdexcept>
 
 #include "assets/manifest.h"
@@ -25,7 +24,6 @@ Picture24 PaintPicture(const PictureSpec& spec, uint64_t seed) {
                        PaintOrdnance(spec, seed, out) || PaintEffects(spec, seed, out) ||
                        PaintInterface(spec, seed, out) || PaintScreens(spec, seed, out) ||
                        PaintBackdrop(spec, seed, out);
-  if (!painted && std::getenv("MAKEDATA_DEV")) return MakePicture(spec.Width, spec.Height);  // TEMP
   if (!painted) throw std::runtime_error(std::string("no painter for picture \"") + spec.Key + "\"");
   if (out.Width != spec.Width || out.Height != spec.Height)
     throw std::runtime_error(std::string("picture \"") + spec.Key + "\" drawn at " + std::to_string(out.Width) +
