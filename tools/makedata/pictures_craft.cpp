@@ -112,7 +112,7 @@ void PaintShip(cairo_t* cr) {
   Hull(cr, 1, 179, 21, 41, 44, 6);
   Portholes(cr, 20, 150, 27, 0.9, 8);
   // Aft gun platform for mount 1 and the superstructure amidships.
-  Box(cr, 6, 19, 20, 3, kSuper, kSuperDark);
+  Box(cr, 6, 17.5, 20, 4, kSuper, kSuperDark);
   Box(cr, 40, 12, 30, 9.5, kSuper, kSuperDark);
   Windows(cr, 43, 68, 14.5, 2.2, 4);
   Funnel(cr, 72, 3, 13, 21);
@@ -122,7 +122,8 @@ void PaintShip(cairo_t* cr) {
   Windows(cr, 91, 120, 11, 2.2, 4.2);
   Mast(cr, 106, 0.5, 2);
   // Raised barbette for mount 0, deck fittings.
-  Box(cr, 127, 18.5, 14, 3, kSuper, kSuperDark);
+  Box(cr, 127, 18.5, 12, 3, kSuper, kSuperDark);
+  Box(cr, 139, 19.5, 12, 2, kSuper, kSuperDark);
   SetColour(cr, Hex(0x2a2f36));
   cairo_arc(cr, 160, 20.2, 1.3, 0, 2 * M_PI);
   cairo_fill(cr);

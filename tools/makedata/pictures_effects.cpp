@@ -15,6 +15,9 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 
 double Smooth(double t) { return t * t * (3 - 2 * t); }
+// How much of an animation is left at time t in [0, 1): never quite nothing, so
+// that every frame of a sheet still shows a trace.
+double Fade(double t) { return 0.05 + 0.95 * (1 - Smooth(t)); }
 
 // A cloud of soft blobs: the shape of smoke and fireballs, fixed per sheet.
 struct Blob {
@@ -48,9 +51,9 @@ void Cloud(cairo_t* cr, double cx, double cy, double radius, const std::vector<B
 // Smoke and trail puffs: dense and small at frame 0, grown, paler and thin at the end.
 void Smoke(cairo_t* cr, int32_t f, int32_t frames, int32_t s, const std::vector<Blob>& blobs, Rgb dark, Rgb light,
            double startAlpha) {
-  const double t = static_cast<double>(f) / (frames - 1);
+  const double t = static_cast<double>(f) / frames;
   const double r = s * 0.5 * (0.45 + 0.55 * std::sqrt(t)) * 0.95;
-  const double alpha = startAlpha * (1 - Smooth(t)) * (0.35 + 0.65 * std::min(1.0, t * 8 + 0.2));
+  const double alpha = startAlpha * Fade(t) * (0.35 + 0.65 * std::min(1.0, t * 8 + 0.2));
   Cloud(cr, s * 0.5, s * 0.5, r, blobs, Mix(dark, light, t), alpha, 0.8);
 }
 
@@ -61,11 +64,11 @@ struct BlastLook {
 };
 void Explosion(cairo_t* cr, int32_t f, int32_t s, const std::vector<Blob>& blobs, const BlastLook& look,
                Random& rnd) {
-  const double t = f / 9.0;
+  const double t = f / 10.0;
   const double c = s * 0.5;
   const double r = c * (0.4 + 0.58 * std::sqrt(t));
   // Smoke shell behind the fire.
-  if (t > 0.2) Cloud(cr, c, c, r, blobs, look.Smoke, 0.85 * (1 - Smooth(t)) * std::min(1.0, (t - 0.2) * 4), 0.6);
+  if (t > 0.2) Cloud(cr, c, c, r, blobs, look.Smoke, 0.85 * Fade(t) * std::min(1.0, (t - 0.2) * 4), 0.6);
   // Fire, shrinking inside the smoke as it cools.
   const double fireR = r * (1 - 0.7 * t);
   const Rgb fire = t < 0.3 ? Mix(look.Hot, look.Fire, t / 0.3) : Mix(look.Fire, Scale(look.Fire, 0.5), (t - 0.3) / 0.7);
@@ -117,8 +120,8 @@ void Spark(cairo_t* cr, int32_t f, int32_t frames, int32_t s, Rgb colour) {
 
 // Flashes of guns and plasma, stretched along the direction of fire (up).
 void Flash(cairo_t* cr, int32_t f, int32_t s, Rgb outer, Rgb inner, int rays) {
-  const double t = f / 14.0;
-  const double c = s * 0.5, r = c * (1 - 0.6 * t), alpha = 1 - Smooth(t);
+  const double t = f / 15.0;
+  const double c = s * 0.5, r = c * (1 - 0.6 * t), alpha = Fade(t);
   cairo_save(cr);
   cairo_translate(cr, c, c);
   for (int i = 0; i < rays; ++i) {
@@ -138,8 +141,8 @@ void Flash(cairo_t* cr, int32_t f, int32_t s, Rgb outer, Rgb inner, int rays) {
 }
 
 void Shield(cairo_t* cr, int32_t f, int32_t s) {
-  const double t = f / 14.0;
-  const double c = s * 0.5, r = c * (0.7 + 0.28 * t), alpha = 1 - Smooth(t);
+  const double t = f / 15.0;
+  const double c = s * 0.5, r = c * (0.7 + 0.28 * t), alpha = Fade(t);
   cairo_pattern_t* g = cairo_pattern_create_radial(c, c, r * 0.55, c, c, r);
   cairo_pattern_add_color_stop_rgba(g, 0, 0.3, 0.8, 1, 0);
   cairo_pattern_add_color_stop_rgba(g, 0.8, 0.5, 0.9, 1, 0.55 * alpha);
@@ -236,7 +239,7 @@ void Parachute(cairo_t* cr, int32_t f, int32_t s) {
 
 void TargetMarker(cairo_t* cr, int32_t f, int32_t s) {
   const double t = f / 9.0, c = s * 0.5;
-  const double r = c * (0.95 - 0.35 * Smooth(t)), len = r * 0.45;
+  const double r = c * (0.66 - 0.22 * Smooth(t)), len = r * 0.45;
   cairo_save(cr);
   cairo_translate(cr, c, c);
   cairo_rotate(cr, (1 - t) * kPi / 4);
@@ -365,9 +368,9 @@ bool PaintEffects(const PictureSpec& spec, uint64_t seed, Picture24& out) {
     };
   } else if (key == "FireGun") {
     painter = [=](cairo_t* cr, int32_t f, int32_t, int32_t s) {
-      const double t = static_cast<double>(f) / (frames - 1);
+      const double t = static_cast<double>(f) / frames;
       const Rgb c = t < 0.4 ? Mix(Hex(0xfff8d0), Hex(0xffa020), t / 0.4) : Mix(Hex(0xffa020), Hex(0xa02008), (t - 0.4) / 0.6);
-      Glow(cr, s * 0.5, s * 0.5, s * 0.5 * (1 - 0.45 * t), c, 1 - Smooth(t));
+      Glow(cr, s * 0.5, s * 0.5, s * 0.5 * (1 - 0.45 * t), c, Fade(t));
     };
   } else if (key == "MissileFire") {
     painter = [](cairo_t* cr, int32_t f, int32_t, int32_t s) {
