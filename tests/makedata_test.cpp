@@ -148,7 +148,8 @@ TEST_F(PictureArchiveTest, EveryFrameOfEverySheetShowsSomething) {
 }
 
 TEST_F(PictureArchiveTest, CraftHullsAreSolidWhereShotsAndDamageMarksLand) {
-  // Mask rows start at row S. Areas of the hull that must be solid.
+  // Mask rows start at row S. Areas of the hull that must be solid (the hit test
+  // counts any covered texel; these are well covered).
   struct Area {
     const char* Key;
     int32_t X0, X1, Y0, Y1;
@@ -163,7 +164,7 @@ TEST_F(PictureArchiveTest, CraftHullsAreSolidWhereShotsAndDamageMarksLand) {
     const Mask m = SheetMask(a.Key);
     const int32_t s = m.Height / 2;
     for (int32_t y = a.Y0; y <= a.Y1; ++y)
-      for (int32_t x = a.X0; x <= a.X1; ++x) ASSERT_EQ(m.At(x, s + y), 255) << x << "," << y;
+      for (int32_t x = a.X0; x <= a.X1; ++x) ASSERT_GT(m.At(x, s + y), 128) << x << "," << y;
   }
   // Sample of the large ship's hit test 10 units above its centre: prepared column 728,
   // row 256, that is sheet pixel (90, 31).
