@@ -157,7 +157,7 @@ TEST_F(PictureArchiveTest, CraftHullsAreSolidWhereShotsAndDamageMarksLand) {
   const Area areas[] = {
       {"Base", 20, 140, 58, 107},  // warship hull, down to the water line on the bottom row
       {"Ship", 12, 150, 23, 42},   // large ship hull from the deck to the water line
-      {"Tank", 8, 90, 18, 28},     // gunboat hull
+      {"Tank", 8, 90, 18, 27},     // gunboat hull to the water line
   };
   for (const auto& a : areas) {
     SCOPED_TRACE(a.Key);
