@@ -19,5 +19,7 @@ std::vector<NamedPicture> MakePictures(uint64_t seed);
 std::vector<DataEntry> EncodePictures(const std::vector<NamedPicture>& pictures);
 // Writes every picture as DIR/<key>.png and a contact sheet DIR/contact.png.
 void WritePicturePreviews(const std::vector<NamedPicture>& pictures, const std::string& dir);
+// A mock game frame built from the pictures, layered as the game draws them.
+void WriteScenePreview(const std::vector<NamedPicture>& pictures, const std::string& path);
 
 }  // namespace kelvarn::makedata

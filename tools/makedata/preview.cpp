@@ -1,4 +1,5 @@
-// Preview PNGs of the generated pictures, so that a person can look at them.
+// Preview PNGs of the generated pictures, so that a person can look at them:
+// one per picture, a contact sheet of all, and a mock game frame.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -52,6 +53,7 @@ void WritePicturePreviews(const std::vector<NamedPicture>& pictures, const std::
   Picture24 out = MakePicture(sheet.Width(), sheet.Height());
   PutOpaque(out, sheet, 0, 0, false);
   WritePng(out, dir + "/contact.png");
+  WriteScenePreview(pictures, dir + "/scene.png");
 }
 
 }  // namespace kelvarn::makedata
