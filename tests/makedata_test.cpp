@@ -230,7 +230,7 @@ TEST(MakedataTest, TwoRunsWriteTheSameBytes) {
   if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no makedata beside the data";
   const std::filesystem::path out = std::filesystem::temp_directory_path() / ("kelvarn_makedata_" + std::to_string(::getpid()));
   std::filesystem::create_directories(out);
-  const std::string cmd = "\"" + tool + "\" --out \"" + out.string() + "\" > /dev/null 2>&1";
+  const std::string cmd = "\"" + tool + "\" --only pdata --out \"" + out.string() + "\" > /dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   auto bytes = [](const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);

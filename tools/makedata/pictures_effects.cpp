@@ -38,8 +38,9 @@ void Cloud(cairo_t* cr, double cx, double cy, double radius, const std::vector<B
     const double x = cx + b.X * radius, y = cy + b.Y * radius, r = b.R * radius;
     cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
     const Rgb hi = Mix(colour, Hex(0xffffff), shade * 0.3), lo = Scale(colour, 1 - shade * 0.4);
+    // Soft-edged blobs; stronger shading makes rounder, more modelled balls.
     cairo_pattern_add_color_stop_rgba(g, 0, hi.R, hi.G, hi.B, alpha);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, lo.R, lo.G, lo.B, alpha * 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 0.35 + 0.4 * (1 - shade), lo.R, lo.G, lo.B, alpha * 0.65);
     cairo_pattern_add_color_stop_rgba(g, 1, lo.R, lo.G, lo.B, 0);
     cairo_set_source(cr, g);
     cairo_arc(cr, x, y, r, 0, 2 * kPi);
@@ -54,7 +55,7 @@ void Smoke(cairo_t* cr, int32_t f, int32_t frames, int32_t s, const std::vector<
   const double t = static_cast<double>(f) / frames;
   const double r = s * 0.5 * (0.45 + 0.55 * std::sqrt(t)) * 0.95;
   const double alpha = startAlpha * Fade(t) * (0.35 + 0.65 * std::min(1.0, t * 8 + 0.2));
-  Cloud(cr, s * 0.5, s * 0.5, r, blobs, Mix(dark, light, t), alpha, 0.8);
+  Cloud(cr, s * 0.5, s * 0.5, r, blobs, Mix(dark, light, t), alpha, 0.25);
 }
 
 // Explosions: a white flash, a growing fireball, then dark smoke that thins out.
@@ -325,7 +326,7 @@ bool PaintEffects(const PictureSpec& spec, uint64_t seed, Picture24& out) {
   Random rnd(seed, key);
   FramePainter painter;
   const int32_t frames = spec.Frames;
-  auto blobs = std::make_shared<std::vector<Blob>>(MakeBlobs(rnd, 9));
+  auto blobs = std::make_shared<std::vector<Blob>>(MakeBlobs(rnd, 14));
 
   if (key == "MissileS" || key == "MissileM" || key == "MissileB") {
     painter = [=](cairo_t* cr, int32_t f, int32_t, int32_t s) {
