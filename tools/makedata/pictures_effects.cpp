@@ -24,10 +24,11 @@ struct Blob {
   double X, Y, R;  // offsets and radius as fractions of the puff's radius
 };
 std::vector<Blob> MakeBlobs(Random& rnd, int n) {
-  std::vector<Blob> blobs;
-  for (int i = 0; i < n; ++i) {
-    const double a = rnd.Range(0, 2 * kPi), d = std::sqrt(rnd.Real()) * 0.55;
-    blobs.push_back({d * std::cos(a), d * std::sin(a), rnd.Range(0.35, 0.6)});
+  // One core blob and a ring of smaller ones round it: a rounded, lumpy puff.
+  std::vector<Blob> blobs{{0, 0, 0.62}};
+  for (int i = 1; i < n; ++i) {
+    const double a = 2 * kPi * i / (n - 1) + rnd.Range(-0.3, 0.3), d = rnd.Range(0.3, 0.5);
+    blobs.push_back({d * std::cos(a), d * std::sin(a), rnd.Range(0.32, 0.5)});
   }
   return blobs;
 }
