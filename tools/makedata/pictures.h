@@ -20,6 +20,6 @@ std::vector<DataEntry> EncodePictures(const std::vector<NamedPicture>& pictures)
 // Writes every picture as DIR/<key>.png and a contact sheet DIR/contact.png.
 void WritePicturePreviews(const std::vector<NamedPicture>& pictures, const std::string& dir);
 // A mock game frame built from the pictures, layered as the game draws them.
-void WriteScenePreview(const std::vector<NamedPicture>& pictures, const std::string& path);
+void WriteScenePreview(const std::vector<NamedPicture>& pictures, int stage, const std::string& path);
 
 }  // namespace kelvarn::makedata

@@ -54,10 +54,10 @@ Picture24 Sky(uint64_t seed, bool night) {
       for (int c = 0; c < 3; ++c) px[c] = static_cast<uint8_t>(std::max<double>(px[c], 255 * b));
     }
     // The moon.
-    for (int32_t y = 40; y < 110; ++y)
-      for (int32_t x = 560; x < 630; ++x) {
+    for (int32_t y = 0; y < 170; ++y)
+      for (int32_t x = 500; x < 690; ++x) {
         const double d = std::hypot(x - 595.0, y - 75.0);
-        const double glow = std::exp(-d / 18) * 0.5, disc = std::clamp(24 - d, 0.0, 1.0);
+        const double glow = std::exp(-d / 16) * 0.45, disc = std::clamp(24 - d, 0.0, 1.0);
         uint8_t* px = out.Row(y) + x * 3;
         const Rgb moon = Mix(Hex(0xfff4d8), Hex(0xd8c8a8), clouds.At(x / 6.0, y / 6.0));
         for (int c = 0; c < 3; ++c) {

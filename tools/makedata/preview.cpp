@@ -53,7 +53,8 @@ void WritePicturePreviews(const std::vector<NamedPicture>& pictures, const std::
   Picture24 out = MakePicture(sheet.Width(), sheet.Height());
   PutOpaque(out, sheet, 0, 0, false);
   WritePng(out, dir + "/contact.png");
-  WriteScenePreview(pictures, dir + "/scene.png");
+  WriteScenePreview(pictures, 1, dir + "/scene1.png");
+  WriteScenePreview(pictures, 2, dir + "/scene2.png");
 }
 
 }  // namespace kelvarn::makedata

@@ -50,7 +50,8 @@ void Blit(cairo_t* cr, cairo_surface_t* s, double x, double y, double angle = 0,
 
 }  // namespace
 
-void WriteScenePreview(const std::vector<NamedPicture>& pictures, const std::string& path) {
+void WriteScenePreview(const std::vector<NamedPicture>& pictures, int stage, const std::string& path) {
+  const bool night = stage == 2;
   std::map<std::string, const Picture24*> by;
   for (const auto& p : pictures) by[p.Name] = &p.Picture;
   auto frame = [&](const char* key, int32_t f) {
@@ -59,28 +60,40 @@ void WriteScenePreview(const std::vector<NamedPicture>& pictures, const std::str
   };
   Canvas scene(800, 600);
   cairo_t* cr = scene.Cr();
-  // Stage 1: gradient, sky at 150/255 from row 20, mountains at 414, band, panel.
+  // The stage's gradient, sky at 150/255 from row 20, mountains at 414, band, panel.
+  const double top[2][3] = {{45, 57, 114}, {20, 20, 60}}, bottom[2][3] = {{27, 57, 160}, {40, 40, 120}};
+  const double band[2][3] = {{50, 70, 170}, {15, 15, 100}};
+  const int v = night ? 1 : 0;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 522);
-  cairo_pattern_add_color_stop_rgb(g, 0, 45 / 255.0, 57 / 255.0, 114 / 255.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 27 / 255.0, 57 / 255.0, 160 / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 0, top[v][0] / 255.0, top[v][1] / 255.0, top[v][2] / 255.0);
+  cairo_pattern_add_color_stop_rgb(g, 1, bottom[v][0] / 255.0, bottom[v][1] / 255.0, bottom[v][2] / 255.0);
   cairo_rectangle(cr, 0, 0, 800, 522);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  cairo_surface_t* sky = Region(*by["Sky1Fon"], 0, 0, 800, 450, -1, -1);
+  cairo_surface_t* sky = Region(*by[night ? "Sky2Fon" : "Sky1Fon"], 0, 0, 800, 450, -1, -1);
   cairo_set_source_surface(cr, sky, 0, 20);
   cairo_paint_with_alpha(cr, 150 / 255.0);
   cairo_surface_destroy(sky);
-  Blit(cr, Region(*by["MountainsFon_demo"], 0, 0, 800, 90, 0, 90), 0, 414, 0, 1, 0, 0);
+  Blit(cr, Region(*by["MountainsFon_demo"], 0, 180 * v, 800, 90, 0, 180 * v + 90), 0, 414, 0, 1, 0, 0);
   for (int k = 0; k < 3; ++k)
-    Blit(cr, Region(*by["Island_demo"], 0, k * 50, 250, 50, 250, k * 50), 40 + 270 * k, 463, 0, 1, 0, 0);
-  // Player's large ship on the water line at (400, 500) with its turrets.
-  Blit(cr, Region(*by["Guns"], 12, 0, 10, 20, 12, 20), 400 - 75.5, 500 - 23, -0.6, 1, 5, 19);
-  Blit(cr, Region(*by["Guns"], 25, 0, 10, 20, 25, 20), 400 + 55, 500 - 20.5, 0.5, 1, 5, 19);
-  Blit(cr, Region(*by["Ship"], 0, 0, 180, 42, 0, 44), 400, 500, 0, 1, 90, 41);
-  Blit(cr, Region(*by["Guns"], 1, 0, 10, 20, 1, 20), 400 + 44, 500 - 22, 0.3, 1, 5, 19);
-  cairo_rectangle(cr, 0, 500, 800, 32);
-  cairo_set_source_rgb(cr, 50 / 255.0, 70 / 255.0, 170 / 255.0);
+    Blit(cr, Region(*by["Island_demo"], 0, (k + 4 * v) * 50, 250, 50, 250, (k + 4 * v) * 50), 40 + 270 * k, 463, 0, 1,
+         0, 0);
+  if (!night) {
+    // The large ship on the water line at (400, 500) with its turrets.
+    Blit(cr, Region(*by["Guns"], 12, 0, 10, 20, 12, 20), 400 - 75.5, 500 - 23, -0.6, 1, 5, 19);
+    Blit(cr, Region(*by["Guns"], 25, 0, 10, 20, 25, 20), 400 + 55, 500 - 20.5, 0.5, 1, 5, 19);
+    Blit(cr, Region(*by["Ship"], 0, 0, 180, 42, 0, 44), 400, 500, 0, 1, 90, 41);
+    Blit(cr, Region(*by["Guns"], 1, 0, 10, 20, 1, 20), 400 + 44, 500 - 22, 0.3, 1, 5, 19);
+  } else {
+    // The gunboat, tilted a little, with its gun base and barrel.
+    const double a = -0.08, px = 400 - 7 * std::cos(a) + 18.5 * std::sin(a), py = 505 - 7 * std::sin(a) - 18.5 * std::cos(a);
+    Blit(cr, Region(*by["Tank"], 0, 0, 100, 28, 0, 30), 400, 505, a, 1, 50, 27);
+    Blit(cr, Region(*by["Guns2"], 0, 0, 23, 23, 0, 24), px, py, 0.7, 1, 11, 11);
+    Blit(cr, Region(*by["Guns2"], 22, 0, 9, 23, 22, 24), px + 14 * std::sin(0.7), py - 14 * std::cos(0.7), 0.7, 1, 4, 11);
+  }
+  cairo_rectangle(cr, 0, night ? 505 : 500, 800, 32);
+  cairo_set_source_rgb(cr, band[v][0] / 255.0, band[v][1] / 255.0, band[v][2] / 255.0);
   cairo_fill(cr);
   // Aircraft heading right (angle pi/2) and left (mirrored), blasts and smoke.
   Blit(cr, frame("UHelicopter1", 8 * 3 + 1), 180, 200, 1.57, 1);
@@ -101,8 +114,8 @@ void WriteScenePreview(const std::vector<NamedPicture>& pictures, const std::str
   Blit(cr, frame("Friend", 0), 120, 340);
   Blit(cr, frame("CursorD", 0), 640, 160);
   // Head-up panel (strip 1), its bars, icons and numbers; the top bar.
-  Blit(cr, Region(*by["SeaFon"], 0, 0, 800, 68, 0, 68), 0, 532, 0, 1, 0, 0);
-  Blit(cr, Region(*by["ShipDamage"], 0, 0, 200, 8, -1, -1), 10, 536, 0, 1, 0, 0);
+  Blit(cr, Region(*by["SeaFon"], 0, 136 * 2 * v, 800, 68, 0, 136 * 2 * v + 68), 0, 532, 0, 1, 0, 0);
+  Blit(cr, Region(*by["ShipDamage"], 0, night ? 16 : 0, 200, 8, -1, -1), 10, 536, 0, 1, 0, 0);
   Blit(cr, Region(*by["ShipDamage"], 0, 8, 230, 8, -1, -1), 10, 588, 0, 1, 0, 0);
   Blit(cr, Region(*by["SBonus"], 48 * 2, 38 * 4, 48, 38, -1, -1), 227 + 11, 547, 0, 1, 0, 0);
   Blit(cr, Region(*by["SBonus"], 48 * 1, 38 * 0, 48, 38, -1, -1), 0 + 11, 547, 0, 1, 0, 0);
