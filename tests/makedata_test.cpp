@@ -103,7 +103,7 @@ class PictureArchiveTest : public ::testing::Test {
 Archive* PictureArchiveTest::archive_ = nullptr;
 
 TEST_F(PictureArchiveTest, EveryManifestPictureIsStoredAsTheGameReadsIt) {
-  for (const PictureSpec& p : PictureManifest()) {
+  for (const PictureInfo& p : PictureManifest()) {
     SCOPED_TRACE(p.Key);
     ASSERT_TRUE(archive_->Contains(p.Key));
     const std::vector<uint8_t> b = Entry(p.Key);
@@ -134,7 +134,7 @@ TEST_F(PictureArchiveTest, EveryManifestPictureIsStoredAsTheGameReadsIt) {
 }
 
 TEST_F(PictureArchiveTest, EveryFrameOfEverySheetShowsSomething) {
-  for (const PictureSpec& p : PictureManifest()) {
+  for (const PictureInfo& p : PictureManifest()) {
     if (p.Layout != PictureLayout::UnitSheet && p.Layout != PictureLayout::BlastSheet) continue;
     SCOPED_TRACE(p.Key);
     const Mask m = SheetMask(p.Key);

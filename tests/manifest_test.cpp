@@ -75,7 +75,7 @@ TEST(ManifestTest, EveryUnitSpriteKindHasItsSheetAndFrameCount) {
     if (k == 65) return 2;
     return 1;
   };
-  std::map<int, const PictureSpec*> byKind;
+  std::map<int, const PictureInfo*> byKind;
   for (const auto& p : PictureManifest())
     if (p.UnitKind >= 0) {
       EXPECT_TRUE(byKind.emplace(p.UnitKind, &p).second) << p.Key;
@@ -89,7 +89,7 @@ TEST(ManifestTest, EveryUnitSpriteKindHasItsSheetAndFrameCount) {
     }
     ++sheets;
     ASSERT_EQ(byKind.count(k), 1u);
-    const PictureSpec& p = *byKind[k];
+    const PictureInfo& p = *byKind[k];
     EXPECT_EQ(p.Layout, PictureLayout::UnitSheet);
     EXPECT_EQ(p.Frames, frames(k));
     // Drawn with DrawUnit: square frames (the player's craft pieces 0..5 are windows).
@@ -103,7 +103,7 @@ TEST(ManifestTest, EveryUnitSpriteKindHasItsSheetAndFrameCount) {
 TEST(ManifestTest, EveryBlastKindHasItsSheetAndFrameCount) {
   const int frames[38] = {50, 50, 50, 50, 50, 50, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10,
                           10, 10, 25, 25, 25, 25, 25, 50, 25, 25, 3,  1,  1,  1,  50, 50, 50, 50, 50};
-  std::map<int, const PictureSpec*> byKind;
+  std::map<int, const PictureInfo*> byKind;
   for (const auto& p : PictureManifest())
     if (p.BlastKind >= 0) {
       EXPECT_TRUE(byKind.emplace(p.BlastKind, &p).second) << p.Key;
@@ -131,7 +131,7 @@ TEST(ManifestTest, PlayerCraftSheetsCoverTheirDrawingWindows) {
   };
   for (const auto& w : windows) {
     SCOPED_TRACE(w.Key);
-    const PictureSpec* p = FindPicture(w.Key);
+    const PictureInfo* p = FindPicture(w.Key);
     ASSERT_NE(p, nullptr);
     EXPECT_GE(w.ULow + w.UOffset, 0);
     EXPECT_LE(w.UHigh + w.UOffset, p->CellWidth + 2);
@@ -164,7 +164,7 @@ TEST(ManifestTest, InterfacePicturesFitTheirScreenPlaces) {
   EXPECT_GE(FindPicture("SBonus")->Width, 6 * 48);
   EXPECT_GE(FindPicture("SBonus")->Height, 9 * 38);
   // The exit box holds the Yes and No buttons.
-  const PictureSpec* box = FindPicture("ExitCheckPic");
+  const PictureInfo* box = FindPicture("ExitCheckPic");
   EXPECT_LE(210, 240);
   EXPECT_GE(210 + box->Width, 412 + 150);
   EXPECT_GE(200 + box->Height, 315 + 50);

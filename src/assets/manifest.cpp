@@ -7,19 +7,19 @@ namespace kelvarn {
 
 namespace {
 
-constexpr PictureSpec Jpeg(const char* key, int32_t w, int32_t h, const char* why) {
+constexpr PictureInfo Jpeg(const char* key, int32_t w, int32_t h, const char* why) {
   return {key, PictureEncoding::Jpeg, PictureLayout::Single, w, h, 1, w, h, -1, -1, why};
 }
-constexpr PictureSpec Bmp(const char* key, int32_t w, int32_t h, const char* why) {
+constexpr PictureInfo Bmp(const char* key, int32_t w, int32_t h, const char* why) {
   return {key, PictureEncoding::Bmp24, PictureLayout::Single, w, h, 1, w, h, -1, -1, why};
 }
-constexpr PictureSpec Cells(const char* key, int32_t columns, int32_t rows, int32_t cw, int32_t ch, const char* why) {
+constexpr PictureInfo Cells(const char* key, int32_t columns, int32_t rows, int32_t cw, int32_t ch, const char* why) {
   return {key, PictureEncoding::Bmp24, PictureLayout::Cells, columns * cw, rows * ch, columns * rows, cw, ch, -1, -1, why};
 }
-constexpr PictureSpec Unit(const char* key, int16_t kind, int32_t frames, int32_t w, int32_t s, const char* why) {
+constexpr PictureInfo Unit(const char* key, int16_t kind, int32_t frames, int32_t w, int32_t s, const char* why) {
   return {key, PictureEncoding::Bmp24, PictureLayout::UnitSheet, frames * w, 2 * s, frames, w, s, kind, -1, why};
 }
-constexpr PictureSpec Blast(const char* key, int16_t kind, int32_t frames, int32_t s, const char* why) {
+constexpr PictureInfo Blast(const char* key, int16_t kind, int32_t frames, int32_t s, const char* why) {
   return {key, PictureEncoding::Bmp24, PictureLayout::BlastSheet, frames * s, 2 * s, frames, s, s, -1, kind, why};
 }
 
@@ -27,7 +27,7 @@ constexpr PictureSpec Blast(const char* key, int16_t kind, int32_t frames, int32
 // are hit inside an ellipse with foci at (0, +-0.5 S), so S is the body length
 // along the direction of flight. Sizes grow with the damage a thing does, so a
 // player reads the threat from the size.
-constexpr auto kManifest = std::to_array<PictureSpec>({
+constexpr auto kManifest = std::to_array<PictureInfo>({
     // Screen backgrounds, full screen, decoded as JPEG.
     Jpeg("MainMenuFon_demo", 800, 600, "main menu background; buttons at x 631..781 on the right"),
     Jpeg("GameFon", 800, 600, "game setup: difficulty and type columns at x 21, level buttons from x 256"),
@@ -224,9 +224,9 @@ bool SameKey(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::span<const PictureSpec> PictureManifest() { return kManifest; }
+std::span<const PictureInfo> PictureManifest() { return kManifest; }
 
-const PictureSpec* FindPicture(std::string_view key) {
+const PictureInfo* FindPicture(std::string_view key) {
   for (const auto& p : kManifest)
     if (SameKey(p.Key, key)) return &p;
   return nullptr;

@@ -20,7 +20,7 @@ enum class PictureLayout : uint8_t {
   FireSheet,    // CellHeight colour rows then mask rows; Frames strips of CellWidth columns
 };
 
-struct PictureSpec {
+struct PictureInfo {
   const char* Key;
   PictureEncoding Encoding;
   PictureLayout Layout;
@@ -35,8 +35,8 @@ struct PictureSpec {
 };
 
 // All pictures, in the order they are written to the archive.
-std::span<const PictureSpec> PictureManifest();
-const PictureSpec* FindPicture(std::string_view key);  // letter case ignored; nullptr when absent
+std::span<const PictureInfo> PictureManifest();
+const PictureInfo* FindPicture(std::string_view key);  // letter case ignored; nullptr when absent
 
 // The keys the game decodes as JPEG; every other key is a 24-bit BMP. Four of
 // them ("MainMenuFon", "MountainsFon", "Sky3Fon", "Sky4Fon") are never read.

@@ -9,17 +9,17 @@
 
 namespace kelvarn::makedata {
 
-bool PaintAircraft(const PictureSpec& spec, uint64_t seed, Picture24& out);
-bool PaintCraft(const PictureSpec& spec, uint64_t seed, Picture24& out);
-bool PaintOrdnance(const PictureSpec& spec, uint64_t seed, Picture24& out);
-bool PaintEffects(const PictureSpec& spec, uint64_t seed, Picture24& out);
-bool PaintInterface(const PictureSpec& spec, uint64_t seed, Picture24& out);
-bool PaintScreens(const PictureSpec& spec, uint64_t seed, Picture24& out);
-bool PaintBackdrop(const PictureSpec& spec, uint64_t seed, Picture24& out);
+bool PaintAircraft(const PictureInfo& info, uint64_t seed, Picture24& out);
+bool PaintCraft(const PictureInfo& info, uint64_t seed, Picture24& out);
+bool PaintOrdnance(const PictureInfo& info, uint64_t seed, Picture24& out);
+bool PaintEffects(const PictureInfo& info, uint64_t seed, Picture24& out);
+bool PaintInterface(const PictureInfo& info, uint64_t seed, Picture24& out);
+bool PaintScreens(const PictureInfo& info, uint64_t seed, Picture24& out);
+bool PaintBackdrop(const PictureInfo& info, uint64_t seed, Picture24& out);
 
 // Draws each frame of a sprite sheet on its own transparent canvas and stores it
 // as colour rows over mask rows. `draw(cr, frame, w, s)`.
 using FramePainter = std::function<void(cairo_t*, int32_t, int32_t, int32_t)>;
-Picture24 PaintSheet(const PictureSpec& spec, const FramePainter& draw);
+Picture24 PaintSheet(const PictureInfo& info, const FramePainter& draw);
 
 }  // namespace kelvarn::makedata

@@ -270,32 +270,32 @@ void PaintDebris(cairo_t* cr, int32_t s, Random& rnd) {
 
 }  // namespace
 
-bool PaintAircraft(const PictureSpec& spec, uint64_t seed, Picture24& out) {
-  const std::string_view key = spec.Key;
-  const int32_t kind = spec.UnitKind;
+bool PaintAircraft(const PictureInfo& info, uint64_t seed, Picture24& out) {
+  const std::string_view key = info.Key;
+  const int32_t kind = info.UnitKind;
   if (kind == 18) {
-    out = PaintSheet(spec, [](cairo_t* cr, int32_t f, int32_t, int32_t s) {
+    out = PaintSheet(info, [](cairo_t* cr, int32_t f, int32_t, int32_t s) {
       const Model m = AttackHelicopter(kPi / 6 * (f % 3), false);
       RenderModel(cr, m, HelicopterTurn(f / 3), s * 0.5, s * 0.5, FitScale(m, s));
     });
     return true;
   }
   if (kind == 21) {
-    out = PaintSheet(spec, [](cairo_t* cr, int32_t f, int32_t, int32_t s) {
+    out = PaintSheet(info, [](cairo_t* cr, int32_t f, int32_t, int32_t s) {
       const Model m = Gunship();
       RenderModel(cr, m, HelicopterTurn(f), s * 0.5, s * 0.5, FitScale(m, s));
     });
     return true;
   }
   if (kind == 22 || kind == 23 || kind == 24 || kind == 26) {
-    out = PaintSheet(spec, [kind](cairo_t* cr, int32_t f, int32_t, int32_t s) {
+    out = PaintSheet(info, [kind](cairo_t* cr, int32_t f, int32_t, int32_t s) {
       const Model m = ModelOfKind(kind, 0);
       RenderModel(cr, m, FighterRoll(f), s * 0.5, s * 0.5, FitScale(m, s));
     });
     return true;
   }
   if (kind == 29 || kind == 30 || kind == 31 || kind == 33) {
-    out = PaintSheet(spec, [kind](cairo_t* cr, int32_t f, int32_t, int32_t s) {
+    out = PaintSheet(info, [kind](cairo_t* cr, int32_t f, int32_t, int32_t s) {
       const Model m = ModelOfKind(kind, 0);
       RenderModel(cr, m, BomberBank(f), s * 0.5, s * 0.5, FitScale(m, s));
     });
@@ -304,7 +304,7 @@ bool PaintAircraft(const PictureSpec& spec, uint64_t seed, Picture24& out) {
   if (key == "UUnitDrop") {
     Random rnd(seed, key);
     const auto kinds = WreckKinds();
-    out = PaintSheet(spec, [&](cairo_t* cr, int32_t f, int32_t, int32_t s) {
+    out = PaintSheet(info, [&](cairo_t* cr, int32_t f, int32_t, int32_t s) {
       if (f < static_cast<int32_t>(kinds.size()) * 3) PaintWreckPiece(cr, kinds[f / 3], f % 3, s, rnd);
       else PaintDebris(cr, s, rnd);
     });

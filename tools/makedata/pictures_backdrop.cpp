@@ -304,8 +304,8 @@ Picture24 Fire(uint64_t seed) {
 
 }  // namespace
 
-bool PaintBackdrop(const PictureSpec& spec, uint64_t seed, Picture24& out) {
-  const std::string key = spec.Key;
+bool PaintBackdrop(const PictureInfo& info, uint64_t seed, Picture24& out) {
+  const std::string key = info.Key;
   if (key == "Sky1Fon") out = Sky(seed + 101, false);
   else if (key == "Sky2Fon") out = Sky(seed + 202, true);
   else if (key == "MountainsFon_demo") out = Mountains(seed + 303);

@@ -277,8 +277,8 @@ void PaintDamageMarks(cairo_t* cr, Random& rnd) {
 
 }  // namespace
 
-bool PaintCraft(const PictureSpec& spec, uint64_t seed, Picture24& out) {
-  const std::string_view key = spec.Key;
+bool PaintCraft(const PictureInfo& info, uint64_t seed, Picture24& out) {
+  const std::string_view key = info.Key;
   FramePainter painter;
   Random rnd(seed, key);
   if (key == "Ship") painter = [](cairo_t* cr, int32_t, int32_t, int32_t) { PaintShip(cr); };
@@ -291,7 +291,7 @@ bool PaintCraft(const PictureSpec& spec, uint64_t seed, Picture24& out) {
   else if (key == "Guns2") painter = [](cairo_t* cr, int32_t, int32_t, int32_t) { PaintGuns2(cr); };
   else if (key == "Damage") painter = [&rnd](cairo_t* cr, int32_t, int32_t, int32_t) { PaintDamageMarks(cr, rnd); };
   else return false;
-  out = PaintSheet(spec, painter);
+  out = PaintSheet(info, painter);
   return true;
 }
 

@@ -322,11 +322,11 @@ void MenuPointer(cairo_t* cr) {
 
 }  // namespace
 
-bool PaintEffects(const PictureSpec& spec, uint64_t seed, Picture24& out) {
-  const std::string key = spec.Key;
+bool PaintEffects(const PictureInfo& info, uint64_t seed, Picture24& out) {
+  const std::string key = info.Key;
   Random rnd(seed, key);
   FramePainter painter;
-  const int32_t frames = spec.Frames;
+  const int32_t frames = info.Frames;
   auto blobs = std::make_shared<std::vector<Blob>>(MakeBlobs(rnd, 14));
 
   if (key == "MissileS" || key == "MissileM" || key == "MissileB") {
@@ -412,7 +412,7 @@ bool PaintEffects(const PictureSpec& spec, uint64_t seed, Picture24& out) {
   } else {
     return false;
   }
-  out = PaintSheet(spec, painter);
+  out = PaintSheet(info, painter);
   return true;
 }
 

@@ -14,10 +14,10 @@ namespace {
 using style::ButtonLook;
 constexpr double kPi = 3.14159265358979;
 
-Picture24 Keyed(const PictureSpec& spec, const std::function<void(cairo_t*)>& draw) {
-  Canvas c(spec.Width, spec.Height);
+Picture24 Keyed(const PictureInfo& info, const std::function<void(cairo_t*)>& draw) {
+  Canvas c(info.Width, info.Height);
   draw(c.Cr());
-  Picture24 out = MakePicture(spec.Width, spec.Height);
+  Picture24 out = MakePicture(info.Width, info.Height);
   PutOpaque(out, c, 0, 0, true);
   return out;
 }
@@ -49,17 +49,17 @@ void Buttons(cairo_t* cr) {
   }
 }
 
-void Digits(cairo_t* cr, const PictureSpec& spec, Rgb ground, Rgb ink, Font font, double size, bool glow,
+void Digits(cairo_t* cr, const PictureInfo& info, Rgb ground, Rgb ink, Font font, double size, bool glow,
             int firstCell, const std::string& glyphs) {
   SetColour(cr, ground);
   cairo_paint(cr);
   SelectFont(cr, font, size);
   for (size_t i = 0; i < glyphs.size(); ++i) {
-    const double cx = (firstCell + static_cast<double>(i) + 0.5) * spec.CellWidth;
+    const double cx = (firstCell + static_cast<double>(i) + 0.5) * info.CellWidth;
     const std::string g(1, glyphs[i]);
     cairo_text_extents_t e;
     cairo_text_extents(cr, g.c_str(), &e);
-    const double baseline = spec.CellHeight * 0.5 - e.y_bearing - e.height * 0.5;
+    const double baseline = info.CellHeight * 0.5 - e.y_bearing - e.height * 0.5;
     if (glow) {
       cairo_save(cr);
       cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, baseline);
@@ -257,16 +257,16 @@ void Crosshair(cairo_t* cr) {
 
 }  // namespace
 
-bool PaintInterface(const PictureSpec& spec, uint64_t, Picture24& out) {
-  const std::string key = spec.Key;
+bool PaintInterface(const PictureInfo& info, uint64_t, Picture24& out) {
+  const std::string key = info.Key;
   if (key == "BlackFon" || key == "IslandFon") {
-    out = MakePicture(spec.Width, spec.Height);
+    out = MakePicture(info.Width, info.Height);
   } else if (key == "ScreenCursorPic") {
-    out = Keyed(spec, Crosshair);
+    out = Keyed(info, Crosshair);
   } else if (key == "Button_demo") {
-    out = Keyed(spec, Buttons);
+    out = Keyed(info, Buttons);
   } else if (key == "ButtonCh") {
-    out = Keyed(spec, [](cairo_t* cr) {
+    out = Keyed(info, [](cairo_t* cr) {
       cairo_move_to(cr, 4, 13);
       cairo_line_to(cr, 10, 20);
       cairo_line_to(cr, 22, 4);
@@ -280,7 +280,7 @@ bool PaintInterface(const PictureSpec& spec, uint64_t, Picture24& out) {
       cairo_stroke(cr);
     });
   } else if (key == "ButtonMo") {
-    out = Keyed(spec, [](cairo_t* cr) {
+    out = Keyed(info, [](cairo_t* cr) {
       RoundedRect(cr, 1.5, 1.5, 17, 29, 5);
       cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 20, 0);
       cairo_pattern_add_color_stop_rgb(g, 0, 0.85, 0.9, 0.95);
@@ -296,8 +296,8 @@ bool PaintInterface(const PictureSpec& spec, uint64_t, Picture24& out) {
       cairo_fill(cr);
     });
   } else if (key == "NumberSc") {
-    out = Keyed(spec, [&spec](cairo_t* cr) {
-      Digits(cr, spec, style::kScoreRow, style::kText, Font::MonoBold, 19, false, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    out = Keyed(info, [&info](cairo_t* cr) {
+      Digits(cr, info, style::kScoreRow, style::kText, Font::MonoBold, 19, false, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
       SelectFont(cr, Font::MonoBold, 19);
       for (int d = 0; d < 10; ++d) {
         SetColour(cr, style::kAmber);
@@ -305,25 +305,25 @@ bool PaintInterface(const PictureSpec& spec, uint64_t, Picture24& out) {
       }
     });
   } else if (key == "NumberUp") {
-    out = Keyed(spec, [&spec](cairo_t* cr) {
-      Digits(cr, spec, style::kTopBar, Hex(0xffffff), Font::SansBold, 15, false, 0, "0123456789");
+    out = Keyed(info, [&info](cairo_t* cr) {
+      Digits(cr, info, style::kTopBar, Hex(0xffffff), Font::SansBold, 15, false, 0, "0123456789");
     });
   } else if (key == "NumberBa") {
-    out = Keyed(spec, [&spec](cairo_t* cr) {
-      Digits(cr, spec, style::kWindow, style::kAmber, Font::MonoBold, 24, true, 0, "0123456789");
+    out = Keyed(info, [&info](cairo_t* cr) {
+      Digits(cr, info, style::kWindow, style::kAmber, Font::MonoBold, 24, true, 0, "0123456789");
     });
   } else if (key == "NumberUn") {
-    out = Keyed(spec, [&spec](cairo_t* cr) {
-      Digits(cr, spec, style::kWindow, Hex(0x9ae4ff), Font::MonoBold, 11, false, 0, "0123456789");
+    out = Keyed(info, [&info](cairo_t* cr) {
+      Digits(cr, info, style::kWindow, Hex(0x9ae4ff), Font::MonoBold, 11, false, 0, "0123456789");
     });
   } else if (key == "ShipDamage") {
-    out = Keyed(spec, DamageBars);
+    out = Keyed(info, DamageBars);
   } else if (key == "Score") {
-    out = Keyed(spec, ScoreIcons);
+    out = Keyed(info, ScoreIcons);
   } else if (key == "SBonus") {
-    out = Keyed(spec, BonusSheet);
+    out = Keyed(info, BonusSheet);
   } else if (key == "LevelPic_demo") {
-    out = Keyed(spec, [](cairo_t* cr) {
+    out = Keyed(info, [](cairo_t* cr) {
       for (int n = 1; n <= 8; ++n) Banner(cr, 40.0 * (n - 1), "LEVEL " + std::to_string(n), false);
       Banner(cr, 320, "PAUSE", false);
       Banner(cr, 360, "GAME OVER", false);
@@ -331,9 +331,9 @@ bool PaintInterface(const PictureSpec& spec, uint64_t, Picture24& out) {
       Banner(cr, 440, "LOADING", true);
     });
   } else if (key == "ExitCheckPic") {
-    out = Keyed(spec, ExitBox);
+    out = Keyed(info, ExitBox);
   } else if (key == "UpBarPic") {
-    out = Keyed(spec, UpBar);
+    out = Keyed(info, UpBar);
   } else {
     return false;
   }

@@ -221,12 +221,12 @@ void Crate(cairo_t* cr, double s, Rgb colour, int symbol) {
 
 }  // namespace
 
-bool PaintOrdnance(const PictureSpec& spec, uint64_t, Picture24& out) {
-  const std::string key = spec.Key;
-  const int32_t kind = spec.UnitKind;
+bool PaintOrdnance(const PictureInfo& info, uint64_t, Picture24& out) {
+  const std::string key = info.Key;
+  const int32_t kind = info.UnitKind;
   if (kind < 35 || kind > 98) return false;
   FramePainter p;
-  const int32_t frames = spec.Frames;
+  const int32_t frames = info.Frames;
   auto pulse = [frames](int32_t f) { return 0.8 + 0.2 * std::sin(2 * kPi * f / frames); };
   switch (kind) {
     case 35: p = [](cairo_t* cr, int32_t, int32_t, int32_t s) { Bolt(cr, s, Hex(0xffc040), 2.2, 1); }; break;
@@ -374,7 +374,7 @@ bool PaintOrdnance(const PictureSpec& spec, uint64_t, Picture24& out) {
       break;
     default: return false;
   }
-  out = PaintSheet(spec, p);
+  out = PaintSheet(info, p);
   return true;
 }
 

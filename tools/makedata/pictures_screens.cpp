@@ -326,8 +326,8 @@ void Scores(cairo_t* cr, uint64_t seed) {
 
 }  // namespace
 
-bool PaintScreens(const PictureSpec& spec, uint64_t seed, Picture24& out) {
-  const std::string key = spec.Key;
+bool PaintScreens(const PictureInfo& info, uint64_t seed, Picture24& out) {
+  const std::string key = info.Key;
   void (*draw)(cairo_t*, uint64_t) = nullptr;
   if (key == "MainMenuFon_demo") draw = MainMenu;
   else if (key == "GameFon") draw = GameSetup;
@@ -335,9 +335,9 @@ bool PaintScreens(const PictureSpec& spec, uint64_t seed, Picture24& out) {
   else if (key == "SettingsFon") draw = Settings;
   else if (key == "ScoresFon") draw = Scores;
   else return false;
-  Canvas c(spec.Width, spec.Height);
+  Canvas c(info.Width, info.Height);
   draw(c.Cr(), seed + 909);
-  out = MakePicture(spec.Width, spec.Height);
+  out = MakePicture(info.Width, info.Height);
   PutOpaque(out, c, 0, 0, false);
   return true;
 }

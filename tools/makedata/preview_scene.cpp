@@ -55,7 +55,7 @@ void WriteScenePreview(const std::vector<NamedPicture>& pictures, int stage, con
   std::map<std::string, const Picture24*> by;
   for (const auto& p : pictures) by[p.Name] = &p.Picture;
   auto frame = [&](const char* key, int32_t f) {
-    const PictureSpec* s = FindPicture(key);
+    const PictureInfo* s = FindPicture(key);
     return Region(*by[key], f * s->CellWidth, 0, s->CellWidth, s->CellHeight, f * s->CellWidth, s->CellHeight);
   };
   Canvas scene(800, 600);
