@@ -147,7 +147,7 @@ void MainMenu(cairo_t* cr, uint64_t seed) {
   Veil(cr, 618, 246, 176, 346);
   SelectFont(cr, Font::Sans, 11);
   SetColour(cr, Hex(0x8aa0b8));
-  TextCentred(cr, "Enter: new game   Esc: exit", 706, 524);
+  TextCentred(cr, "Enter: new game   Esc: exit", 706, 505);
 }
 
 void ChoiceColumn(cairo_t* cr, const std::vector<std::pair<int, int>>& rowsAt) {
