@@ -98,24 +98,27 @@ void Missile(cairo_t* cr, double s, Rgb body, Rgb nose, double width, bool wings
 }
 
 void Bomb(cairo_t* cr, double s, Rgb body, Rgb band, double width, bool glow) {
-  const double c = s * 0.5, w = s * width;
-  const double top = 1, bottom = s - 1.5;
-  // Tail fins (the bomb falls nose first: the nose is up in the frame).
-  SetColour(cr, Scale(body, 0.6));
-  cairo_rectangle(cr, c - w * 0.75, bottom - s * 0.2, w * 1.5, s * 0.2);
-  cairo_fill(cr);
+  // A teardrop falling nose first (the nose is up in the frame), with box fins.
+  const double c = s * 0.5, w = s * width * 0.9;
+  const double top = 0.8, bottom = s - 0.8, tail = bottom - s * 0.3;
+  cairo_move_to(cr, c - w * 0.12, tail);
+  cairo_line_to(cr, c - w * 0.48, bottom);
+  cairo_line_to(cr, c + w * 0.48, bottom);
+  cairo_line_to(cr, c + w * 0.12, tail);
+  cairo_close_path(cr);
+  Shade(cr, c - w * 0.48, c + w * 0.48, Scale(body, 0.75), 0.5);
   cairo_move_to(cr, c, top);
-  cairo_curve_to(cr, c + w * 0.6, top, c + w * 0.55, c - s * 0.1, c + w * 0.5, c);
-  cairo_curve_to(cr, c + w * 0.45, c + s * 0.2, c + w * 0.2, bottom - s * 0.2, c + w * 0.15, bottom - s * 0.18);
-  cairo_line_to(cr, c - w * 0.15, bottom - s * 0.18);
-  cairo_curve_to(cr, c - w * 0.2, bottom - s * 0.2, c - w * 0.45, c + s * 0.2, c - w * 0.5, c);
-  cairo_curve_to(cr, c - w * 0.55, c - s * 0.1, c - w * 0.6, top, c, top);
+  cairo_curve_to(cr, c + w * 0.5, top, c + w * 0.5, top + s * 0.22, c + w * 0.5, top + s * 0.3);
+  cairo_curve_to(cr, c + w * 0.5, top + s * 0.5, c + w * 0.22, tail, c + w * 0.12, tail + s * 0.04);
+  cairo_line_to(cr, c - w * 0.12, tail + s * 0.04);
+  cairo_curve_to(cr, c - w * 0.22, tail, c - w * 0.5, top + s * 0.5, c - w * 0.5, top + s * 0.3);
+  cairo_curve_to(cr, c - w * 0.5, top + s * 0.22, c - w * 0.5, top, c, top);
   cairo_close_path(cr);
   Shade(cr, c - w / 2, c + w / 2, body);
   SetColour(cr, band);
-  cairo_rectangle(cr, c - w * 0.5, c - s * 0.12, w, std::max(1.0, s * 0.08));
+  cairo_rectangle(cr, c - w * 0.5, top + s * 0.3, w, std::max(1.0, s * 0.07));
   cairo_fill(cr);
-  if (glow) Glow(cr, c, c - s * 0.08, w * 0.9, band, 0.7);
+  if (glow) Glow(cr, c, top + s * 0.33, w * 0.8, band, 0.7);
 }
 
 void Cluster(cairo_t* cr, double s, Rgb body, Rgb band, int n) {
