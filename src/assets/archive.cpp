@@ -1,12 +1,17 @@
 #include "assets/archive.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <charconv>
 #include <cstring>
 
 namespace kelvarn {
 
 namespace {
+
+constexpr const char* kClosingName = "~end";
 
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -74,8 +79,7 @@ void Archive::Open(const std::string& path) {
   path_ = path;
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) Fail("", std::string("cannot open (") + std::strerror(errno) + ")");
-  std::fseek(file_, 0, SEEK_END);
-  fileSize_ = std::ftell(file_);
+  fileSize_ = std::fseek(file_, 0, SEEK_END) == 0 ? std::ftell(file_) : -1;
   uint8_t header[8];
   std::fseek(file_, 0, SEEK_SET);
   if (fileSize_ < 8 || std::fread(header, 1, 8, file_) != 8) {
@@ -110,6 +114,7 @@ void Archive::Close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
   fileSize_ = 0;
+  index_ = ArchiveIndex();
 }
 
 void Archive::Locate(const std::string& name, int64_t& offset, int64_t& length) const {
@@ -132,11 +137,20 @@ void Archive::Read(const std::string& name, std::vector<uint8_t>& out) {
   int64_t offset = 0, length = 0;
   Locate(name, offset, length);
   out.resize(static_cast<size_t>(length));
-  std::fseek(file_, static_cast<long>(offset), SEEK_SET);
+  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0) Fail(name, "cannot seek to its offset");
   if (length > 0 && std::fread(out.data(), 1, out.size(), file_) != out.size()) Fail(name, "cannot be read");
 }
 
 void ArchiveWriter::Add(const std::string& name, const std::vector<uint8_t>& bytes) {
+  // A name the index cannot hold, or one a case-blind lookup would confuse with
+  // an earlier entry, would make the written file unreadable.
+  if (name.empty() || name.find_first_of("=\r\n") != std::string::npos)
+    throw DataFileError("archive entry \"" + name + "\": name is empty or holds '=', CR or LF");
+  if (SameName(name, kClosingName))
+    throw DataFileError("archive entry \"" + name + "\": name is reserved for the closing line");
+  for (const auto& e : entries_)
+    if (SameName(e.first, name))
+      throw DataFileError("archive entry \"" + name + "\": duplicate of \"" + e.first + "\"");
   entries_.emplace_back(name, bytes);
 }
 
@@ -148,7 +162,9 @@ std::vector<uint8_t> ArchiveWriter::Build() const {
     out.insert(out.end(), bytes.begin(), bytes.end());
   }
   // The closing line marks the end of the last entry.
-  index += "~end=" + std::to_string(out.size()) + "\r\n";
+  index += std::string(kClosingName) + "=" + std::to_string(out.size()) + "\r\n";
+  if (out.size() + index.size() > static_cast<size_t>(INT32_MAX))
+    throw DataFileError("archive too large for its 32-bit header");
   PutLE32(out, 0, static_cast<int32_t>(out.size()));
   PutLE32(out, 4, static_cast<int32_t>(index.size()));
   out.insert(out.end(), index.begin(), index.end());
@@ -161,8 +177,14 @@ void ArchiveWriter::Write(const std::string& path) const {
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) throw DataFileError(path + ": cannot create (" + std::strerror(errno) + ")");
   const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !ok) throw DataFileError(path + ": cannot write");
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) throw DataFileError(path + ": cannot replace");
+  if (std::fclose(f) != 0 || !ok) {
+    std::remove(tmp.c_str());
+    throw DataFileError(path + ": cannot write");
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    throw DataFileError(path + ": cannot replace");
+  }
 }
 
 }  // namespace kelvarn

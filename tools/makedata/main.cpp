@@ -1,10 +1,13 @@
-// makedata --out DIR [--preview DIR]: writes pdata.dat, mdata.dat and m2data.dat.
+// makedata --out DIR [--preview DIR] [--only pdata|mdata|m2data]: writes pdata.dat,
+// mdata.dat and m2data.dat (or only the one named), and with --preview every
+// picture as PNG with a contact sheet and a mock game frame.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "assets/archive.h"
 #include "makedata.h"
+#include "pictures.h"
 
 using namespace kelvarn;
 using namespace kelvarn::makedata;
@@ -17,18 +20,32 @@ static void WriteArchive(const std::string& path, const std::vector<DataEntry>& 
 
 int main(int argc, char** argv) {
   std::string out = ".";
+  std::string preview;
+  std::string only;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--out") && i + 1 < argc) {
       out = argv[++i];
+    } else if (!std::strcmp(argv[i], "--preview") && i + 1 < argc) {
+      preview = argv[++i];
+    } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+      only = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: makedata [--out DIR]\n");
+      std::fprintf(stderr, "usage: makedata [--out DIR] [--preview DIR] [--only pdata|mdata|m2data]\n");
       return 2;
     }
   }
+  if (!only.empty() && only != "pdata" && only != "mdata" && only != "m2data") {
+    std::fprintf(stderr, "makedata: --only takes pdata, mdata or m2data\n");
+    return 2;
+  }
   try {
-    WriteArchive(out + "/pdata.dat", MakePictureEntries(kSeed));
-    WriteArchive(out + "/mdata.dat", MakeSoundEntries(kSeed));
-    WriteArchive(out + "/m2data.dat", MakeMusicEntries(kSeed));
+    if (only.empty() || only == "pdata" || !preview.empty()) {
+      const std::vector<NamedPicture> pictures = MakePictures(kSeed);
+      if (!preview.empty()) WritePicturePreviews(pictures, preview);
+      if (only.empty() || only == "pdata") WriteArchive(out + "/pdata.dat", EncodePictures(pictures));
+    }
+    if (only.empty() || only == "mdata") WriteArchive(out + "/mdata.dat", MakeSoundEntries(kSeed));
+    if (only.empty() || only == "m2data") WriteArchive(out + "/m2data.dat", MakeMusicEntries(kSeed));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "makedata: %s\n", e.what());
     return 1;
