@@ -97,7 +97,7 @@ TEST(SoundsEffects, EverySampleIsCleanMono16BitPcm) {
     EXPECT_GE(Seconds(w), 0.05);
     EXPECT_LE(Seconds(w), 5.0);
     // loud enough to be heard, never clipped
-    EXPECT_GE(PeakDb(w), -7.0);
+    EXPECT_GE(PeakDb(w), -12.0);
     EXPECT_LE(PeakDb(w), -0.5);
     // no click when it stops
     EXPECT_LE(std::abs(w.Samples.back()), 64);

@@ -13,18 +13,17 @@ namespace kelvarn::makedata {
 
 namespace {
 
-constexpr float kTargetRmsDb = -17.0f;  // both tracks equally loud
+constexpr float kTargetRmsDb = -17.5f;  // both tracks equally loud
 constexpr float kCeilingDb = -1.5f;     // and never near clipping, even after encoding
 constexpr float kQuality = 0.3f;        // about 110 kbit/s
 
 std::vector<uint8_t> MakeTrack(const synth::Score& score, int serial) {
   synth::Stereo audio = synth::RenderScore(score, synth::SoundFontPath());
   const float rms = std::sqrt(0.5f * (std::pow(synth::Rms(audio.Left), 2.0f) + std::pow(synth::Rms(audio.Right), 2.0f)));
-  const float peak = std::max(synth::Peak(audio.Left), synth::Peak(audio.Right));
-  float gain = std::pow(10.0f, kTargetRmsDb / 20.0f) / std::max(rms, 1e-6f);
-  gain = std::min(gain, std::pow(10.0f, kCeilingDb / 20.0f) / std::max(peak, 1e-6f));
+  const float gain = std::pow(10.0f, kTargetRmsDb / 20.0f) / std::max(rms, 1e-6f);
   synth::Scale(audio.Left, gain);
   synth::Scale(audio.Right, gain);
+  synth::Limit(audio.Left, audio.Right, std::pow(10.0f, kCeilingDb / 20.0f), synth::kMusicRate);
   return synth::EncodeOggVorbis(audio, kQuality, serial);
 }
 

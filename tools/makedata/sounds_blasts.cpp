@@ -27,7 +27,7 @@ Buffer Explosion(Noise& n, float w) {
   if (w > 0.2f) {  // wreckage and burning pieces
     Buffer debris = Crackle(n, dur, 40 + 60 * w, 0.3f + 0.6f * w, 2500);
     FadeIn(debris, 0.08f, kEffectRate);
-    AddAt(out, debris, 0.05f, 0.6f * w, kEffectRate);
+    AddAt(out, debris, 0.05f, 0.3f * w, kEffectRate);
   }
   Scale(out, 0.9f / std::max(Peak(out), 1e-6f));
   Saturate(out, 1.3f + 1.2f * w);

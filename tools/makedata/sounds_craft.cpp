@@ -66,7 +66,7 @@ Buffer HitTo3(Noise& n) {
 
 // The shield taking a blow: an electric chord that dips in pitch and hums away.
 Buffer Shield1(Noise& n) {
-  const float dur = 0.9f;
+  const float dur = 1.6f;
   Buffer out(Samples(dur, kEffectRate));
   Oscillator a, b(0.25f), c(0.5f), shimmer, trem;
   Svf f;
@@ -89,7 +89,7 @@ Buffer Shield1(Noise& n) {
 Buffer Bonus(Noise& n) {
   constexpr float kNotes[] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};  // C6 E6 G6 C7
   constexpr float kPartials[] = {1.0f, 2.0f, 3.0f, 4.2f, 5.4f};
-  const float dur = 1.2f;
+  const float dur = 2.2f;
   Buffer out(Samples(dur, kEffectRate), 0.0f);
   for (size_t k = 0; k < std::size(kNotes); ++k) {
     Buffer bell(Samples(dur - 0.07f * static_cast<float>(k), kEffectRate));
@@ -98,14 +98,14 @@ Buffer Bonus(Noise& n) {
       if (hz > 0.45f * kRate) continue;
       Oscillator osc(n.Uniform());
       const float gain = 1.0f / (1.0f + 1.5f * static_cast<float>(p));
-      const float tau = 0.45f / (1.0f + static_cast<float>(p));
+      const float tau = 0.32f / (1.0f + static_cast<float>(p));
       for (size_t i = 0; i < bell.size(); ++i) {
         bell[i] += gain * osc.Sine(hz, kRate) * AttackDecay(static_cast<float>(i) / kRate, 0.002f, tau);
       }
     }
     AddAt(out, bell, 0.07f * static_cast<float>(k), 0.5f, kEffectRate);
   }
-  AddAt(out, Crackle(n, 0.5f, 80, 0.3f, 7000), 0.2f, 0.4f, kEffectRate);
+  AddAt(out, Crackle(n, 0.5f, 80, 0.3f, 7000), 0.2f, 0.2f, kEffectRate);
   AddEcho(out, 0.8f, 0.3f, 0.3f, kEffectRate);
   return out;
 }
@@ -129,7 +129,7 @@ Buffer Helicopter(Noise& n) {
     const float slap = slapFilter.Process(n.White() * slapEnv).Band * 2.2f + 0.6f * slapEnv * std::sin(p * 40.0f);
     const float buzz = buzzFilter.Process(tail.Saw(58 * doppler, kRate)).Low;
     const float whine = turbine.Sine(1750 * doppler, kRate) + 0.5f * turbine2.Sine(3500 * doppler, kRate);
-    out[i] = nearness * (slap + 0.35f * buzz + 0.04f * whine);
+    out[i] = nearness * (slap + 0.35f * buzz + 0.012f * whine);
   }
   AddEcho(out, 0.7f, 0.5f, 0.2f, kEffectRate);
   return out;
@@ -185,7 +185,7 @@ Buffer Klick(Noise& n) {
 constexpr EffectRecipe kRecipes[] = {
     {"HitUnit1", -3.0f, HitUnit1}, {"HitUnit2", -3.0f, HitUnit2},     {"HitUnit3", -3.0f, HitUnit3},
     {"HitUnit4", -2.5f, HitUnit4}, {"HitUnit5", -2.5f, HitUnit5},     {"HitUnit6", -3.0f, HitUnit6},
-    {"HitUnit7", -3.0f, HitUnit7}, {"HitTo1", -6.0f, HitTo1},         {"HitTo2", -6.0f, HitTo2},
+    {"HitUnit7", -3.0f, HitUnit7}, {"HitTo1", -10.0f, HitTo1},        {"HitTo2", -10.0f, HitTo2},
     {"HitTo3", -3.0f, HitTo3},     {"Shield1", -3.0f, Shield1},       {"Bonus", -4.0f, Bonus},
     {"Helicopter", -3.0f, Helicopter}, {"Fighter", -3.0f, Fighter}, {"Klick", -6.0f, Klick},
 };

@@ -36,10 +36,10 @@ Buffer WaterBlast(Noise& n, float weight) {
   const float dur = 1.6f + 1.2f * weight;
   Buffer geyser = FilteredNoise(n, {.Duration = dur, .Attack = 0.08f, .Decay = 0.35f + 0.4f * weight,
                                     .CutStart = 600, .CutEnd = 4500, .CutTau = 0.15f, .Q = 0.6f, .Mode = Pass::Low});
-  AddAt(out, geyser, 0.03f, 0.5f, kEffectRate);
-  Buffer rain = FilteredNoise(n, {.Duration = dur, .Attack = 0.3f, .Decay = 0.5f + 0.4f * weight, .CutStart = 3000,
-                                  .CutEnd = 2000, .CutTau = 0.5f, .Q = 0.5f, .Mode = Pass::High});
-  AddAt(out, rain, 0.25f, 0.25f, kEffectRate);
+  AddAt(out, geyser, 0.03f, 0.35f, kEffectRate);
+  Buffer rain = FilteredNoise(n, {.Duration = dur, .Attack = 0.3f, .Decay = 0.4f + 0.3f * weight, .CutStart = 3000,
+                                  .CutEnd = 2000, .CutTau = 0.5f, .Q = 0.6f, .Mode = Pass::Band});
+  AddAt(out, rain, 0.25f, 0.12f, kEffectRate);
   Buffer drops = Crackle(n, dur, 120, 0.8f, 3000);
   FadeIn(drops, 0.5f, kEffectRate);
   AddAt(out, drops, 0.3f, 0.35f, kEffectRate);

@@ -248,7 +248,7 @@ constexpr EffectRecipe kRecipes[] = {
     {"Gun1", -2.0f, Gun1},         {"Gun2", -4.0f, Gun2},         {"Gun3", -1.5f, Gun3},
     {"Gun4", -1.5f, Gun4},         {"Plazma1", -3.0f, Plazma1},   {"Plazma2", -3.0f, Plazma2},
     {"Plazma3", -1.0f, Plazma3},   {"Plazma4", -3.0f, Plazma4},   {"Plazma5", -2.0f, Plazma5},
-    {"Electro1", -3.0f, Electro1}, {"Electro2", -3.0f, Electro2}, {"Bomb1", -4.0f, Bomb1},
+    {"Electro1", -3.0f, Electro1}, {"Electro2", -1.5f, Electro2}, {"Bomb1", -4.0f, Bomb1},
     {"Bomb2", -3.0f, Bomb2},       {"Missile1", -3.0f, Missile1}, {"Missile2", -2.5f, Missile2},
     {"Missile3", -3.0f, Missile3}, {"Missile4", -3.0f, Missile4}, {"Missile5", -3.0f, Missile5},
 };

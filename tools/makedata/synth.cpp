@@ -1,6 +1,7 @@
 #include "synth.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace kelvarn::makedata::synth {
 
@@ -84,7 +85,13 @@ size_t Samples(float seconds, int rate) { return static_cast<size_t>(std::max(0.
 void AddAt(Buffer& dst, const Buffer& src, float atSeconds, float gain, int rate) {
   const size_t start = Samples(atSeconds, rate);
   if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
-  for (size_t i = 0; i < src.size(); ++i) dst[start + i] += gain * src[i];
+  // the layer's last moments fade, so that no layer stops with a step
+  const size_t fade = std::min(src.size() / 4, Samples(0.01f, rate));
+  for (size_t i = 0; i < src.size(); ++i) {
+    const size_t left = src.size() - i;
+    const float g = left < fade ? gain * SmoothStep(static_cast<float>(left), 0, static_cast<float>(fade)) : gain;
+    dst[start + i] += g * src[i];
+  }
 }
 
 float Peak(const Buffer& b) {
@@ -137,6 +144,7 @@ void FadeOut(Buffer& b, float seconds, int rate) {
 void AddEcho(Buffer& b, float decaySeconds, float damping, float mix, int rate) {
   constexpr float kCombMs[] = {29.7f, 37.1f, 41.1f, 43.7f, 47.9f};
   constexpr float kAllPassMs[] = {5.0f, 1.7f};
+  FadeOut(b, 0.01f, rate);  // the dry sound must not stop with a step the echo would repeat
   const size_t tail = Samples(decaySeconds, rate);
   const size_t n = b.size() + tail;
   Buffer wet(n, 0.0f);
@@ -168,6 +176,38 @@ void AddEcho(Buffer& b, float decaySeconds, float damping, float mix, int rate) 
   b.resize(n, 0.0f);
   const float g = mix / static_cast<float>(std::size(kCombMs));
   for (size_t i = 0; i < n; ++i) b[i] += g * wet[i];
+}
+
+void Limit(Buffer& left, Buffer& right, float ceiling, int rate) {
+  const size_t n = std::min(left.size(), right.size());
+  const size_t ahead = std::max<size_t>(1, Samples(0.005f, rate));
+  Buffer want(n);
+  for (size_t i = 0; i < n; ++i) {
+    const float peak = std::max(std::fabs(left[i]), std::fabs(right[i]));
+    want[i] = peak > ceiling ? ceiling / peak : 1.0f;
+  }
+  // the least gain wanted over the next `ahead` samples...
+  Buffer least(n);
+  std::deque<size_t> window;  // positions of rising wanted gains, the least first
+  for (size_t i = n; i-- > 0;) {
+    while (!window.empty() && want[window.back()] >= want[i]) window.pop_back();
+    window.push_back(i);
+    if (window.front() >= i + ahead) window.pop_front();
+    least[i] = want[window.front()];
+  }
+  // ...averaged over the last `ahead` samples, which stays at or below what every peak needs
+  const float release = 1.0f - static_cast<float>(std::exp(-1.0 / (0.08 * rate)));
+  double sum = 0;
+  float gain = 1;
+  for (size_t i = 0; i < n; ++i) {
+    sum += least[i];
+    if (i >= ahead) sum -= least[i - ahead];
+    const float smooth = static_cast<float>(sum / static_cast<double>(std::min(i + 1, ahead)));
+    const float target = std::min(smooth, least[i]);
+    gain = target < gain ? target : gain + (target - gain) * release;
+    left[i] *= gain;
+    right[i] *= gain;
+  }
 }
 
 std::vector<uint8_t> EncodeWav16(const Buffer& b, int rate) {

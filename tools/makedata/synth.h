@@ -91,6 +91,8 @@ inline float AttackDecay(float t, float attack, float tau) {
 float SmoothStep(float t, float t0, float t1);
 
 size_t Samples(float seconds, int rate);
+// Mixes `src` into `dst` from `atSeconds` on, growing `dst` as needed; the last
+// 10 ms of `src` fade out.
 void AddAt(Buffer& dst, const Buffer& src, float atSeconds, float gain, int rate);
 float Peak(const Buffer& b);
 float Rms(const Buffer& b);
@@ -105,6 +107,10 @@ void FadeIn(Buffer& b, float seconds, int rate);
 void FadeOut(Buffer& b, float seconds, int rate);
 // A small, dense echo of open air (parallel combs into all-passes); `mix` of it is added.
 void AddEcho(Buffer& b, float decaySeconds, float damping, float mix, int rate);
+
+// Holds a stereo pair under `ceiling` (linear) by turning the gain down
+// smoothly just before each peak (5 ms look-ahead) and back up over ~80 ms.
+void Limit(Buffer& left, Buffer& right, float ceiling, int rate);
 
 // RIFF WAV, 16-bit PCM, mono.
 std::vector<uint8_t> EncodeWav16(const Buffer& b, int rate);

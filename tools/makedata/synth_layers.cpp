@@ -30,7 +30,7 @@ Buffer Thump(float duration, float fromHz, float toHz, float glideTau, float att
 Buffer MetalModes(Noise& n, float baseHz, float decay, float brightness, float duration) {
   // Partials of a thin plate, roughly; each a little off so no two hits match.
   constexpr float kRatios[] = {1.0f, 1.59f, 2.14f, 2.30f, 2.65f, 2.92f, 3.60f, 4.15f, 5.40f, 6.21f};
-  Buffer out(Samples(duration, kEffectRate));
+  Buffer out(Samples(std::max(duration, 8.0f * decay), kEffectRate));  // long enough to die away
   for (size_t m = 0; m < std::size(kRatios); ++m) {
     const float hz = baseHz * kRatios[m] * n.Range(0.98f, 1.02f);
     if (hz > 0.45f * kRate) continue;

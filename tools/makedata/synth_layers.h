@@ -26,7 +26,7 @@ Buffer FilteredNoise(Noise& n, const NoiseShape& s);
 Buffer Thump(float duration, float fromHz, float toHz, float glideTau, float attack, float decay);
 
 // A struck metal plate: inharmonic partials, each dying at its own rate, and
-// a short scrape of noise at the strike.
+// a short scrape of noise at the strike. Lasts at least until the ring has died.
 Buffer MetalModes(Noise& n, float baseHz, float decay, float brightness, float duration);
 
 // Sparse pops and clicks, densest at the start and dying away.
