@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "synth_score.h"
@@ -55,6 +56,18 @@ std::vector<Event> Schedule(const Score& score) {
 
 void Quiet(int, const char*, void*) {}
 
+// The library's logging and its tables are global: set them up once, before
+// two renderings may run side by side.
+void PrepareLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
+    fluid_settings_t* settings = new_fluid_settings();
+    delete_fluid_synth(new_fluid_synth(settings));
+    delete_fluid_settings(settings);
+  });
+}
+
 }  // namespace
 
 std::string SoundFontPath() {
@@ -63,7 +76,7 @@ std::string SoundFontPath() {
 }
 
 Stereo RenderScore(const Score& score, const std::string& soundFontPath) {
-  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, Quiet, nullptr);
+  PrepareLibrary();
   std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
   fluid_settings_setnum(settings.get(), "synth.sample-rate", kMusicRate);
   fluid_settings_setnum(settings.get(), "synth.gain", 0.5);

@@ -76,7 +76,7 @@ Buffer Shield1(Noise& n) {
     const float hz = 196 * bend;
     float v = a.Saw(hz, kRate) + b.Saw(hz * 1.5f * 1.003f, kRate) + 0.7f * c.Saw(hz * 2.002f, kRate);
     f.Set(Glide(5000, 500, t, 0.15f), 4.0f, kRate);
-    v = f.Process(v).Low * AttackDecay(t, 0.003f, 0.28f);
+    v = f.Process(v).Low * AttackDecay(t, 0.003f, 0.28f) * TailTaper(t, dur);
     v += 0.25f * shimmer.Sine(2637, kRate) * (0.5f + 0.5f * trem.Sine(13, kRate)) * AttackDecay(t, 0.01f, 0.2f);
     out[i] = v;
   }

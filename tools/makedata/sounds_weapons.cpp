@@ -81,7 +81,7 @@ Buffer Zap(Noise& n, const ZapShape& z) {
     float v = 0.5f * a.Saw(hz, kRate) + 0.5f * b.Saw(hz * z.Detune, kRate) + 0.6f * s.Sine(hz * 0.5f, kRate);
     v += z.Noise * n.White();
     f.Set(Glide(z.FilterFrom, z.FilterTo, t, z.GlideTau * 1.5f), 3.0f, kRate);
-    out[i] = f.Process(v).Low * AttackDecay(t, 0.002f, z.Decay);
+    out[i] = f.Process(v).Low * AttackDecay(t, 0.002f, z.Decay) * TailTaper(t, z.Duration);
   }
   return out;
 }
@@ -135,7 +135,7 @@ Buffer Plazma5(Noise& n) {
     const float m = mod.Sine(hz * 1.41f, kRate);
     const float v = car.Sine(hz * (1.0f + index * m * 0.5f), kRate) + 0.5f * sub.Saw(hz * 0.5f, kRate);
     f.Set(Glide(9000, 600, t, 0.2f), 2.0f, kRate);
-    out[i] = f.Process(v + 0.08f * n.White()).Low * AttackDecay(t, 0.04f, 0.18f);
+    out[i] = f.Process(v + 0.08f * n.White()).Low * AttackDecay(t, 0.04f, 0.18f) * TailTaper(t, dur);
   }
   AddEcho(out, 0.7f, 0.45f, 0.3f, kEffectRate);
   return out;
@@ -156,7 +156,7 @@ Buffer Electric(Noise& n, float duration, float buzzHz, float sparksPerSecond, f
     const float hz = buzzHz * (1.0f + 0.03f * wobble[i]);
     const float buzz = a.Saw(hz, kRate) + 0.6f * b.Square(hz * 2.01f, kRate);
     const float v = f.Process(buzz * (0.35f + gate) + 0.7f * gate * n.White()).Band;
-    out[i] = v * AttackDecay(t, 0.004f, decay);
+    out[i] = v * AttackDecay(t, 0.004f, decay) * TailTaper(t, duration);
   }
   return out;
 }
@@ -229,7 +229,7 @@ Buffer Rocket(Noise& n, const RocketShape& r) {
     float v = 0.8f * hiss.Process(w).Band + 0.9f * roar.Process(w).Low;
     if (r.WhineHz > 0) v += 0.12f * whine.Sine(r.WhineHz * (1.1f - 0.25f * away), kRate);
     float env = SmoothStep(t, 0, 0.04f) * (t < r.Burn ? 1.0f : std::exp(-(t - r.Burn) / (0.25f * r.Duration)));
-    env *= 0.8f + 0.2f * sputter[i];
+    env *= (0.8f + 0.2f * sputter[i]) * TailTaper(t, r.Duration);
     if (r.PulseHz > 0) env *= 0.7f + 0.3f * pulse.Sine(r.PulseHz, kRate);
     motor[i] = v * env;
   }

@@ -90,6 +90,10 @@ inline float AttackDecay(float t, float attack, float tau) {
 // Smooth rise 0..1 between t0 and t1 (raised cosine).
 float SmoothStep(float t, float t0, float t1);
 
+// 1, falling smoothly to 0 over the last fifth of `duration`: a layer cut to
+// length ends without a step.
+inline float TailTaper(float t, float duration) { return 1.0f - SmoothStep(t, 0.8f * duration, duration); }
+
 size_t Samples(float seconds, int rate);
 // Mixes `src` into `dst` from `atSeconds` on, growing `dst` as needed; the last
 // 10 ms of `src` fade out.

@@ -12,7 +12,7 @@ Buffer FilteredNoise(Noise& n, const NoiseShape& s) {
     f.Set(Glide(s.CutStart, s.CutEnd, t, s.CutTau), s.Q, kRate);
     const Svf::Out o = f.Process(n.White());
     const float v = s.Mode == Pass::Low ? o.Low : s.Mode == Pass::Band ? o.Band : o.High;
-    out[i] = v * AttackDecay(t, s.Attack, s.Decay);
+    out[i] = v * AttackDecay(t, s.Attack, s.Decay) * TailTaper(t, s.Duration);
   }
   return out;
 }
@@ -22,7 +22,7 @@ Buffer Thump(float duration, float fromHz, float toHz, float glideTau, float att
   Oscillator osc;
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
-    out[i] = osc.Sine(Glide(fromHz, toHz, t, glideTau), kRate) * AttackDecay(t, attack, decay);
+    out[i] = osc.Sine(Glide(fromHz, toHz, t, glideTau), kRate) * AttackDecay(t, attack, decay) * TailTaper(t, duration);
   }
   return out;
 }
@@ -111,7 +111,7 @@ Buffer Rumble(Noise& n, float duration, float cutoffHz, float attack, float deca
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
     const float v = f2.Process(f.Process(n.White()).Low).Low;
-    out[i] = v * (0.65f + 0.35f * swell[i]) * AttackDecay(t, attack, decay);
+    out[i] = v * (0.65f + 0.35f * swell[i]) * AttackDecay(t, attack, decay) * TailTaper(t, duration);
   }
   return out;
 }

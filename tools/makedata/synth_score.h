@@ -85,7 +85,8 @@ struct Stereo {
 // its beginning, as they would on the second time round.
 Stereo RenderScore(const Score& score, const std::string& soundFontPath);
 
-// The General MIDI soundfont the music is rendered with.
+// The General MIDI soundfont the music is rendered with: Debian's TimGM6mb,
+// or the file KELVARN_SOUNDFONT names.
 std::string SoundFontPath();
 
 // Ogg Vorbis at the given quality (-0.1..1); the stream serial is fixed so
