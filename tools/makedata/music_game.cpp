@@ -114,9 +114,9 @@ Score ComposeGameTheme(uint64_t seed) {
   score.Tempo = 140;
   score.LoopBeats = 48 * kBar;
   score.Parts = {
-      {kBrass, 61, 100, 60, 50, 20},  {kStrings, 48, 88, 36, 70, 30}, {kGuitar, 30, 62, 92, 30, 10},
-      {kBass, 34, 108, 64, 10, 0},    {kSynth, 81, 58, 80, 50, 40},   {kTimpani, 47, 92, 64, 60, 0},
-      {kDrumChannel, 0, 110, 64, 35, 0},
+      {kBrass, 61, 127, 60, 50, 20},  {kStrings, 48, 88, 36, 70, 30}, {kGuitar, 30, 80, 92, 30, 10},
+      {kBass, 34, 104, 64, 10, 0},    {kSynth, 81, 100, 80, 50, 40},  {kTimpani, 47, 92, 64, 60, 0},
+      {kDrumChannel, 0, 96, 64, 35, 0},
   };
   ScoreWriter w(score, seed);
 
@@ -154,7 +154,7 @@ Score ComposeGameTheme(uint64_t seed) {
       BassBar(w, b, chord, breakdown);
       if (s.Guitar) GuitarBar(w, b, chord, false);
       else if (!breakdown) GuitarBar(w, b, chord, true);
-      if (s.Arpeggio) ArpeggioBar(w, b, chord, breakdown ? 50 + 4 * i : 60);
+      if (s.Arpeggio) ArpeggioBar(w, b, chord, breakdown ? 70 + 4 * i : 80);
       if (breakdown && last) {  // a snare roll swelling back into the theme
         for (int k = 0; k < 16; ++k) w.Note(kDrumChannel, b + 0.25 * k, 0.2, kSnare, 50 + 4 * k);
         for (int k = 0; k < 8; ++k) w.Note(kTimpani, b + 0.5 * k, 0.45, RootKey(chord, 38), 60 + 6 * k);

@@ -68,7 +68,7 @@ Score ComposeMenuTheme(uint64_t seed) {
   score.LoopBeats = 32 * kBar;
   score.Parts = {
       {kFlute, 73, 100, 72, 80, 30}, {kStrings, 49, 80, 44, 95, 40}, {kHarp, 46, 88, 86, 75, 20},
-      {kBass, 32, 92, 60, 40, 0},     {kHorn, 60, 92, 40, 85, 20},   {kDrumChannel, 0, 72, 64, 50, 0},
+      {kBass, 32, 92, 60, 40, 0},     {kHorn, 60, 80, 40, 85, 20},   {kDrumChannel, 0, 90, 64, 50, 0},
   };
   ScoreWriter w(score, seed);
 
