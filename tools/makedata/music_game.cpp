@@ -120,40 +120,39 @@ Score ComposeGameTheme(uint64_t seed) {
   };
   ScoreWriter w(score, seed);
 
+  enum class Guitar { Chugging, Held, Silent };
   struct Section {
     int FirstBar;
     const Progression* Chords;
     Groove Drums;
-    const char* Melody;     // brass, or null
-    bool StringsMelody;     // strings take the melody an octave down (or the second theme)
-    bool Guitar, Arpeggio;
+    const char* BrassLine;    // null: no brass
+    const char* StringsLine;  // null: the strings hold the chords
+    int StringsTranspose;
+    Guitar GuitarPart;
+    bool Arpeggio;
   };
   const Section sections[] = {
-      {0, &kVerse, Groove::Straight, nullptr, false, true, false},
-      {8, &kVerse, Groove::Busy, kTheme, false, true, false},
-      {16, &kSecond, Groove::Ride, nullptr, true, true, false},
-      {24, &kBridge, Groove::Toms, kBridgeTheme, false, false, true},
-      {32, &kBreak, Groove::HalfTime, nullptr, false, false, true},
-      {40, &kVerse, Groove::Busy, kTheme, true, true, false},
+      {0, &kVerse, Groove::Straight, nullptr, nullptr, 0, Guitar::Chugging, false},
+      {8, &kVerse, Groove::Busy, kTheme, nullptr, 0, Guitar::Chugging, false},
+      {16, &kSecond, Groove::Ride, nullptr, kSecondTheme, 0, Guitar::Chugging, false},
+      {24, &kBridge, Groove::Toms, kBridgeTheme, nullptr, 0, Guitar::Held, true},
+      {32, &kBreak, Groove::HalfTime, nullptr, nullptr, 0, Guitar::Silent, true},
+      {40, &kVerse, Groove::Busy, kTheme, kTheme, -12, Guitar::Chugging, false},
   };
   for (const Section& s : sections) {
     const double top = s.FirstBar * kBar;
     const bool breakdown = s.Drums == Groove::HalfTime;
     w.Drums(top, kCrash, "X...............", breakdown ? 70 : 100);
     w.Note(kTimpani, top, 1, RootKey((*s.Chords)[0], 38), breakdown ? 80 : 105);
-    if (s.Melody) w.Line(kBrass, top, s.Melody, 100);
-    if (s.StringsMelody) {
-      if (s.Chords == &kSecond) w.Line(kStrings, top, kSecondTheme, 96);
-      else w.Line(kStrings, top, s.Melody, 88, -12);
-    }
+    if (s.BrassLine) w.Line(kBrass, top, s.BrassLine, 100);
+    if (s.StringsLine) w.Line(kStrings, top, s.StringsLine, s.StringsTranspose ? 88 : 96, s.StringsTranspose);
     for (int i = 0; i < 8; ++i) {
       const double b = top + i * kBar;
       const char* chord = (*s.Chords)[static_cast<size_t>(i)];
       const bool last = i == 7;
-      if (!s.StringsMelody) w.Chord(kStrings, b, kBar, ChordKeys(chord, 57), breakdown ? 70 : 58);
+      if (!s.StringsLine) w.Chord(kStrings, b, kBar, ChordKeys(chord, 57), breakdown ? 70 : 58);
       BassBar(w, b, chord, breakdown);
-      if (s.Guitar) GuitarBar(w, b, chord, false);
-      else if (!breakdown) GuitarBar(w, b, chord, true);
+      if (s.GuitarPart != Guitar::Silent) GuitarBar(w, b, chord, s.GuitarPart == Guitar::Held);
       if (s.Arpeggio) ArpeggioBar(w, b, chord, breakdown ? 70 + 4 * i : 80);
       if (breakdown && last) {  // a snare roll swelling back into the theme
         for (int k = 0; k < 16; ++k) w.Note(kDrumChannel, b + 0.25 * k, 0.2, kSnare, 50 + 4 * k);
