@@ -1,10 +1,12 @@
 #include "audio/sound_play.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/game.h"
 #include "audio/audio_engine.h"
+#include "audio/sample_names.h"
 #include "base/numeric.h"
 #include "world/world_math.h"
 
@@ -22,6 +24,13 @@ void Record(Game& g, const SoundCall& call) {
 }  // namespace
 
 void SoundPlay(Game& g, int32_t volume, const char* name, float x) {
+#if defined(KELVARN_CHECKED)
+  // Every name the game plays must be one the data file is made with.
+  if (FindSampleName(name) < 0) {
+    std::fprintf(stderr, "SoundPlay: no sample named \"%s\"\n", name);
+    std::abort();
+  }
+#endif
   if (!g.settings.SoundOn) return;
   // Distance from the middle of the screen along the wrapped world.
   const auto d = static_cast<int32_t>(Round(WrapDeltaX(F32(x - (g.play.CameraLeft + 400.0)))));
