@@ -7,6 +7,7 @@
 #include "audio/sound_play.h"
 #include "base/numeric.h"
 #include "persist/scores.h"
+#include "sim/game_end.h"
 #include "persist/settings_io.h"
 
 namespace kelvarn {

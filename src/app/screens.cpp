@@ -49,11 +49,6 @@ void StartNewGame(Game& g, int32_t level) {
   g.shell.GameScreen = kScreenGame;
 }
 
-void EndGameAtOnce(Game& g) {
-  g.shell.Paused = g.shell.ExitConfirm = false;
-  g.audio.MusicRestart = -1;
-  g.shell.GameScreen = kScreenGameSetup;
-}
 
 void RepairPlayerCraft(Game&) {}
 

@@ -23,7 +23,6 @@ const Surface* PictureSurface(Game& g, const char* key);
 
 // Calls of the buttons and keys into the other subsystems.
 void StartNewGame(Game& g, int32_t level);
-void EndGameAtOnce(Game& g);
 void RepairPlayerCraft(Game& g);
 
 }  // namespace kelvarn

@@ -1,0 +1,22 @@
+#pragma once
+// The end of a level and of a game: the next level and checkpoints, the loss
+// test, and the sequence after a game is won or lost.
+#include "app/game.h"
+
+namespace kelvarn {
+
+// When the level's enemies are gone: the next level (or the won game) and, at
+// every checkpoint, the saved progress.
+void CompleteLevel(Game& g);
+
+// Sets GameOver when time runs out (the battery) or the hull is gone.
+void TestForLoss(Game& g);
+
+// While GameOver is set: fireworks or the burning wreck, then the scores or
+// the game setup. Draws no banner; the frame does.
+void RunAfterGame(Game& g);
+
+// Ends a running game at once (Yes in the exit box).
+void EndGameAtOnce(Game& g);
+
+}  // namespace kelvarn
