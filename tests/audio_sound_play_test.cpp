@@ -112,13 +112,13 @@ TEST(AudioSoundPlay, IsHeardPannedAndLevelledByTheFormula) {
   EXPECT_NEAR(SoundingFrames(out), 4410, 1);
 }
 
-TEST(AudioSoundPlay, UnknownNameOrNoDevicePlaysNothingButIsRecorded) {
+TEST(AudioSoundPlay, SampleMissingFromTheCollectionOrNoDevicePlaysNothingButIsRecorded) {
   AudioRig rig;
   Game& g = rig.g();
   WriteArchive(rig.Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(100, 10000))}});
   StartAudio(g);
   LoadSoundEffects(g);
-  SoundPlay(g, 0, "NoSuchSound", 400);
+  SoundPlay(g, 0, "Blast8", 400);  // a sample the game plays, absent from this collection
   EXPECT_EQ(g.audio.SoundLogCount, 1);
   EXPECT_TRUE(Silent(rig.Pull(200)));
 
