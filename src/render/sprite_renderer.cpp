@@ -1,0 +1,233 @@
+#include "render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/numeric.h"
+#include "render/pixel_compose.h"
+
+namespace kelvarn {
+
+using render_wrap::Wrap1600;
+using render_wrap::Wrap3200;
+using render_wrap::Wrap800;
+
+namespace {
+
+// Whole part toward zero and the signed fraction left over.
+struct SplitPosition {
+  int32_t Whole;
+  float Fraction;
+};
+SplitPosition Split(float v) {
+  const auto whole = static_cast<int32_t>(Trunc(v));
+  return {whole, v - static_cast<float>(whole)};
+}
+
+// Screen column of world column ix + i, one step at a time across the wrap.
+struct WrappedColumn {
+  int32_t X;
+  explicit WrappedColumn(int32_t worldMinusCamera) : X(Wrap3200(worldMinusCamera)) {}
+  void Next() {
+    if (++X == 3200) X = 0;
+  }
+};
+
+template <class Writer>
+void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t frame, float angle, int32_t mirror,
+                  int32_t bottom) {
+  const SplitPosition px = Split(F32(pos.X - 0.5)), py = Split(F32(pos.Y - 0.5));
+  const float s = F32(std::sin(-static_cast<double>(angle)));
+  const float c = F32(std::cos(-static_cast<double>(angle)));
+  const float half = F32(u.Size * 0.5 + 0.5);
+  const int32_t radius = u.Radius;
+  const int32_t q = u.Smoothing;
+  const Texel* texels = &u.At(frame, 0, 0);
+  const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
+  const BlendTableData& table = BlendTable();
+  bottom = std::min(bottom, kScreenHeight);
+
+  for (int32_t j = -radius; j <= radius; ++j) {
+    const int32_t y = py.Whole + j;
+    if (y <= kTopClipRow || y >= bottom) continue;
+    const double dy = j - static_cast<double>(py.Fraction);
+    WrappedColumn x(px.Whole - radius - r.CameraLeft);
+    for (int32_t i = -radius; i <= radius; ++i, x.Next()) {
+      if (x.X >= kScreenWidth) continue;
+      const double dx = i - static_cast<double>(px.Fraction);
+      const float su0 = F32(mirror * (dx * c - dy * s));
+      const float sv0 = F32(dx * s + dy * c);
+      if (!(su0 > -half && su0 < half && sv0 > -half && sv0 < half)) continue;
+      const auto su = static_cast<uint32_t>(Round((static_cast<double>(su0) + half) * q));
+      const auto sv = static_cast<uint32_t>(Round((static_cast<double>(sv0) + half) * q));
+      if (su >= columns || sv >= rows) continue;  // only frames that are not square reach here
+      const Texel& t = texels[su * rows + sv];
+      if (t.T == 255) continue;
+      ComposePixel<Writer>(r, table, x.X, y, t.B, t.G, t.R, t.T);
+    }
+  }
+}
+
+template <class Writer>
+void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t halfWidth, float angle,
+                    int32_t halfHeight, int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset,
+                    float vOffset) {
+  const bool smoothed = u.Smoothing > 1;
+  const SplitPosition px = Split(smoothed ? F32(pos.X - 0.5) : pos.X);
+  const SplitPosition py = Split(smoothed ? F32(pos.Y - 0.5) : pos.Y);
+  const float s = F32(std::sin(-static_cast<double>(angle)));
+  const float c = F32(std::cos(-static_cast<double>(angle)));
+  const int32_t q = u.Smoothing;
+  const Texel* texels = &u.At(0, 0, 0);
+  const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
+  const BlendTableData& table = BlendTable();
+
+  for (int32_t j = -halfHeight; j <= halfHeight - 1; ++j) {
+    const int32_t y = py.Whole + j;
+    if (y <= kTopClipRow || y >= kUnitBottomRow) continue;
+    const double dy = j - static_cast<double>(py.Fraction);
+    WrappedColumn x(px.Whole - halfWidth - r.CameraLeft);
+    for (int32_t i = -halfWidth; i <= halfWidth - 1; ++i, x.Next()) {
+      if (x.X >= kScreenWidth) continue;
+      const double dx = i - static_cast<double>(px.Fraction);
+      const float wu = F32(dx * c - dy * s);
+      const float wv = F32(dx * s + dy * c);
+      if (!(uLow < wu && wu < uHigh && vLow < wv && wv < vHigh)) continue;
+      const int64_t su = Round((static_cast<double>(wu) + uOffset) * q);
+      const int64_t sv = Round((static_cast<double>(wv) + vOffset) * q);
+      // The caller's window should keep inside the sheet; a sample outside is skipped.
+      if (su < 0 || sv < 0 || su >= columns || sv >= rows) continue;
+      const Texel& t = texels[su * rows + sv];
+      if (t.T == 255) continue;
+      ComposePixel<Writer>(r, table, x.X, y, t.B, t.G, t.R, t.T);
+    }
+  }
+}
+
+// The pixel list of a blast frame for the sub-pixel phase of pos, and the whole
+// pixel it is placed from. False when nothing is to be drawn.
+bool FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int32_t& ix, int32_t& iy,
+                   const BlastPixel*& first, const BlastPixel*& last) {
+  if (!(pos.Y >= 0) || !std::isfinite(pos.X) || !std::isfinite(pos.Y)) return false;
+  if (frame < 0 || frame >= k.FrameCount || k.Phases <= 0) return false;
+  const int32_t n = k.Phases;
+  // Left of x 0 the whole part steps down, so the phase stays within 0..N-1.
+  ix = static_cast<int32_t>(pos.X >= 0 ? Trunc(pos.X) : std::floor(pos.X));
+  iy = static_cast<int32_t>(Trunc(pos.Y));
+  const auto pxPhase = static_cast<int32_t>(Trunc((pos.X - static_cast<float>(ix)) * static_cast<double>(n)));
+  const auto pyPhase = static_cast<int32_t>(Trunc((pos.Y - static_cast<float>(iy)) * static_cast<double>(n)));
+  const int32_t list = k.ListIndex(frame, n - 1 - pxPhase, n - 1 - pyPhase);
+  first = k.Pixels.data() + k.ListStart[static_cast<std::size_t>(list)];
+  last = k.Pixels.data() + k.ListStart[static_cast<std::size_t>(list) + 1];
+  return first != last;
+}
+
+template <class Writer>
+void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame) {
+  int32_t ix, iy;
+  const BlastPixel *p, *end;
+  if (!FindBlastList(k, pos, frame, ix, iy, p, end)) return;
+  const BlendTableData& table = BlendTable();
+  const int32_t base = Wrap3200(ix - r.CameraLeft);
+  for (; p != end; ++p) {
+    int32_t x = base + p->DX;
+    if (x >= 3200) x -= 3200;
+    else if (x < 0) x += 3200;
+    const int32_t y = iy + p->DY;
+    if (x < kScreenWidth && y > kTopClipRow && y < kBlastBottomRow)
+      ComposePixel<Writer>(r, table, x, y, p->B, p->G, p->R, p->T);
+  }
+}
+
+template <class Writer>
+void DrawBlastUpWith(uint8_t* first, int32_t pitch, int32_t width, int32_t height, const TBlastC& k,
+                     const TPoint2f& pos, int32_t frame) {
+  int32_t ix, iy;
+  const BlastPixel *p, *end;
+  if (!FindBlastList(k, pos, frame, ix, iy, p, end)) return;
+  const BlendTableData& table = BlendTable();
+  const int32_t maxX = std::min(width, kScreenWidth), maxY = std::min(height, kScreenHeight);
+  for (; p != end; ++p) {
+    const int32_t x = ix + p->DX, y = iy + p->DY;
+    if (x < 0 || x >= maxX || y < 0 || y >= maxY) continue;
+    uint8_t* row = first + static_cast<std::ptrdiff_t>(y) * pitch;
+    const Rgb out = p->T == 0 ? Rgb{p->B, p->G, p->R} : BlendOver(table, Writer::Get(row, x), p->B, p->G, p->R, p->T);
+    Writer::Put(row, x, out);
+  }
+}
+
+}  // namespace
+
+void SetScrollFromCamera(Renderer& r, float cameraX) {
+  r.CameraLeft = Wrap3200(static_cast<int32_t>(Trunc(cameraX)));
+  r.IslandScroll = Wrap1600(static_cast<int32_t>(Trunc(cameraX / 2.0)));
+  r.FarScroll = Wrap800(static_cast<int32_t>(Trunc(cameraX / 4.0)));
+}
+
+void ClearDrawnMask(Renderer& r) { std::memset(r.DrawnMask.data(), 0, r.DrawnMask.size()); }
+
+void AttachTarget(Renderer& r, Surface& surface) {
+  // The world renderers write anywhere in 800x600; a smaller surface gets nothing.
+  if (surface.Width() < kScreenWidth || surface.Height() < kScreenHeight) {
+    r.Target = nullptr;
+    return;
+  }
+  r.Target = surface.Pixels();
+  r.TargetPitch = surface.Pitch();
+  r.TargetBits = surface.BitsPerPixel();
+}
+
+void LockFrameSurface(Game& g) {
+  g.assets.FrameSurface.Lock();
+  AttachTarget(g.renderer, g.assets.FrameSurface);
+}
+
+void UnlockFrameSurface(Game& g) {
+  g.assets.FrameSurface.Unlock();
+  g.renderer.Target = nullptr;
+}
+
+void DrawUnit(Game& g, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind, int32_t mirror,
+              int32_t bottom) {
+  if (kind >= kUnitSpriteKinds || g.renderer.Target == nullptr) return;
+  const TUnitDC& u = g.assets.UnitSprites[kind];
+  if (!u.HasFrame(frame)) return;
+  if (g.renderer.TargetBits == 16)
+    DrawUnitWith<PixelWriter16>(g.renderer, u, pos, frame, angle, mirror, bottom);
+  else
+    DrawUnitWith<PixelWriter32>(g.renderer, u, pos, frame, angle, mirror, bottom);
+}
+
+void DrawUnitDC(Game& g, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
+                int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
+  if (kind >= kUnitSpriteKinds || g.renderer.Target == nullptr) return;
+  const TUnitDC& u = g.assets.UnitSprites[kind];
+  if (!u.HasFrame(0)) return;
+  if (g.renderer.TargetBits == 16)
+    DrawUnitDCWith<PixelWriter16>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
+                                  vOffset);
+  else
+    DrawUnitDCWith<PixelWriter32>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
+                                  vOffset);
+}
+
+void DrawBlast(Game& g, const TPoint2f& pos, int32_t frame, uint8_t kind) {
+  if (kind >= kBlastSpriteKinds || g.renderer.Target == nullptr) return;
+  const TBlastC& k = g.assets.BlastSprites[kind];
+  if (g.renderer.TargetBits == 16)
+    DrawBlastWith<PixelWriter16>(g.renderer, k, pos, frame);
+  else
+    DrawBlastWith<PixelWriter32>(g.renderer, k, pos, frame);
+}
+
+void DrawBlastUp(Game& g, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {
+  if (kind >= kBlastSpriteKinds || target.Empty()) return;
+  const TBlastC& k = g.assets.BlastSprites[kind];
+  if (target.BitsPerPixel() == 16)
+    DrawBlastUpWith<PixelWriter16>(target.Pixels(), target.Pitch(), target.Width(), target.Height(), k, pos, frame);
+  else
+    DrawBlastUpWith<PixelWriter32>(target.Pixels(), target.Pitch(), target.Width(), target.Height(), k, pos, frame);
+}
+
+}  // namespace kelvarn
