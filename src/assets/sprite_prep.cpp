@@ -182,8 +182,8 @@ void PrepareUnitSprite(Game& g, int32_t kind, int32_t wreckFrame) {
   if (kind >= 18 && kind <= 34) u.WreckFrame = wreckFrame;
   const int32_t s = static_cast<int32_t>(Round(p.Height / 2.0));
   const int32_t w = static_cast<int32_t>(Round(static_cast<double>(p.Width) / u.FrameCount));
-  RequireSheet(g, key, w * u.FrameCount, 2 * s);
   RequireCanvasFit(g, key, w, s);
+  RequireSheet(g, key, w * u.FrameCount, 2 * s);
   u.Size = s;
   u.Radius = static_cast<int32_t>(Trunc((s + 2) / 2.0));
   SetProbePoints(u, kind);
@@ -235,8 +235,8 @@ void PrepareBlastSprite(Game& g, int32_t kind) {
   k.BlastRate = info.BlastRate;
   k.Phases = n;
   const int32_t s = static_cast<int32_t>(Round(p.Height / 2.0));
-  RequireSheet(g, info.Key, s * frames, 2 * s);
   RequireCanvasFit(g, info.Key, s, s);
+  RequireSheet(g, info.Key, s * frames, 2 * s);
   k.Size = s;
   const int32_t c = static_cast<int32_t>(Trunc(s / 2.0));
   const double o = (kind == 31 || kind == 32) ? 0 : (s % 2 == 1 ? -0.25 : -0.75);
