@@ -19,6 +19,7 @@ class AssetsLoading : public ::testing::Test {
     dir_ = FreshDataDir("loading");
     FullPictureArchive().Write(dir_ + "/pdata.dat");
   }
+  static void TearDownTestSuite() { RemoveDataDir(dir_); }
 
   std::unique_ptr<Game> NewGame(const std::string& dir, bool trueColor = true) {
     platform_.dataDir = dir;
@@ -116,6 +117,7 @@ TEST_F(AssetsLoading, LoadFonFromDataLoadsTheScreensBackgroundAndCloses) {
   EXPECT_STREQ(BackgroundKey(kScreenGame), "MainMenuFon_demo");
   EXPECT_STREQ(BackgroundKey(9), "MainMenuFon_demo");
   EXPECT_STREQ(BackgroundKey(kScreenScores), "ScoresFon");
+  RemoveDataDir(dir);
 }
 
 TEST_F(AssetsLoading, SixteenBitsKeepsBlackTransparentAndDropsTheDarkestSteps) {
@@ -172,6 +174,7 @@ TEST_F(AssetsLoading, DamagedArchivesFailWithAClearMessage) {
     EXPECT_NE(fault.find(dir + "/pdata.dat"), std::string::npos) << c.What << ": " << fault;
     EXPECT_NE(fault.find(c.Fault), std::string::npos) << c.What << ": " << fault;
     EXPECT_FALSE(g->assets.PictureArchive.IsOpen()) << c.What;
+    RemoveDataDir(dir);
   }
 }
 
@@ -190,6 +193,7 @@ TEST_F(AssetsLoading, SheetsSmallerThanTheirLayoutAreRejected) {
   EXPECT_NE(FaultOf([&] { PrepareUnitSprite(*g, 22, 0); }).find("needs at least 128x8"), std::string::npos);
   LoadFromData(*g, "SparkL", true);
   EXPECT_NE(FaultOf([&] { PrepareBlastSprite(*g, 33); }).find("exceed the 252-pixel limit"), std::string::npos);
+  RemoveDataDir(dir);
 }
 
 TEST_F(AssetsLoading, SmallIslandPictureIsRejected) {
@@ -202,4 +206,5 @@ TEST_F(AssetsLoading, SmallIslandPictureIsRejected) {
   w.Write(dir + "/pdata.dat");
   auto g = NewGame(dir);
   EXPECT_NE(FaultOf([&] { UpdatePic(*g); }).find("entry \"IslandFon\": is 249x40"), std::string::npos);
+  RemoveDataDir(dir);
 }

@@ -136,6 +136,7 @@ class AssetsPreparation : public ::testing::Test {
     w.Write(dir_ + "/pdata.dat");
     for (const auto& [key, bytes] : replaced) sheets_[key] = bytes;
   }
+  static void TearDownTestSuite() { RemoveDataDir(dir_); }
 
   std::unique_ptr<Game> OpenGame(int32_t graphicLevel) {
     platform_.dataDir = dir_;

@@ -1,16 +1,17 @@
 #pragma once
-// Small pictures and picture archives made in code for the asset and render tests.
+// Small pictures and picture archives made in code for the asset and render
+// tests and the render benchmarks.
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "assets/archive.h"
 #include "assets/sprite_tables.h"
@@ -152,17 +153,24 @@ inline ArchiveWriter FullPictureArchive(int32_t unitSide = 4, int32_t blastSide 
   return w.Writer;
 }
 
-// A fresh folder under the test temp folder, for one archive.
+// A fresh folder under the temporary folder, for one archive.
 inline std::string FreshDataDir(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("kelvarn_" + name);
+  // One folder per process: test processes may run side by side.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kelvarn_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
 }
 
+inline void RemoveDataDir(const std::string& dir) {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
 inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
+  if (!f) throw std::runtime_error("cannot write " + path);
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
 }

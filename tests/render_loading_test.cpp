@@ -76,4 +76,5 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   EXPECT_NE(g->shell.BackBuffer.PixelAt(112, 211), sentinel);
   EXPECT_NE(g->shell.BackBuffer.PixelAt(113, 213), sentinel);
   EXPECT_EQ(g->shell.BackBuffer.PixelAt(114, 213), sentinel);
+  RemoveDataDir(dir);
 }

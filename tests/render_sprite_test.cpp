@@ -3,9 +3,12 @@
 #include <cmath>
 #include <memory>
 
+#include "base/numeric.h"
+
 #include "platform/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/pixel_compose.h"
+#include "render/round_sample.h"
 #include "render/sprite_renderer.h"
 
 using namespace kelvarn;
@@ -115,6 +118,12 @@ TEST(RenderBlendTable, Values) {
   for (int a = 0; a < 256; ++a)
     for (int b = 0; b < 256; ++b) ASSERT_EQ(t(a, b), (a * b + 127) / 255) << a << "," << b;
   EXPECT_EQ(&BlendTable(), &t);  // built once
+}
+
+TEST(RenderRounding, SampleIndexRoundingIsTheGamesRound) {
+  for (double v : {0.5, 1.5, 2.5, 3.5, -0.5, -1.5, 0.49999999999999994, 2.5000000000000004, 120.5, 121.5, 7.0, 0.0,
+                   1e6 + 0.5, 123.25, 123.75})
+    EXPECT_EQ(RoundSample(v), Round(v)) << v;
 }
 
 TEST_P(RenderSprites, OpaqueReplacesAndTransparentLeavesAlone) {

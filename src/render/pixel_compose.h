@@ -49,27 +49,48 @@ inline Rgb BlendOver(const BlendTableData& table, Rgb d, uint8_t b, uint8_t g, u
              static_cast<uint8_t>(table(d.R, t) + r)};
 }
 
-// What lies under screen pixel (x, y) before this sprite: the frame's own
-// copy, else a solid island pixel, else the far layer at the scrolled column.
-inline Rgb DestinationUnder(Renderer& r, int32_t x, int32_t y) {
-  if (r.Drawn(y, x)) return r.FramePixel(y, x);
-  const Rgb& island = r.Island(y, render_wrap::Wrap1600(x + r.IslandScroll));
-  if (island.B != 0) return island;
-  return r.Far(y, render_wrap::Wrap800(x + r.FarScroll));
+// One screen row of every buffer the composition touches, found once per row.
+struct ComposeRow {
+  Rgb* Frame;
+  uint8_t* Drawn;
+  const Rgb* Island;
+  const Rgb* Far;
+  uint8_t* Target;
+};
+
+inline ComposeRow RowOf(Renderer& r, int32_t y) {
+  return ComposeRow{&r.FramePixel(y, 0), &r.Drawn(y, 0), &r.Island(y, 0), &r.Far(y, 0),
+                    r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch};
 }
 
-// Composes texel (b, g, r, t) at screen pixel (x, y), which the caller has
+// What lies under screen column x of the row before this sprite: the frame's
+// own copy, else a solid island pixel, else the far layer at the scrolled column.
+inline Rgb DestinationUnder(const Renderer& r, const ComposeRow& row, int32_t x) {
+  if (row.Drawn[x]) return row.Frame[x];
+  const Rgb& island = row.Island[render_wrap::Wrap1600(x + r.IslandScroll)];
+  if (island.B != 0) return island;
+  return row.Far[render_wrap::Wrap800(x + r.FarScroll)];
+}
+
+// Composes texel (b, g, r, t) at column x of the row, which the caller has
 // clipped to the screen, and writes it to the locked surface.
 template <class Writer>
-inline void ComposePixel(Renderer& r, const BlendTableData& table, int32_t x, int32_t y, uint8_t b, uint8_t g,
-                         uint8_t red, uint8_t t) {
-  Rgb& out = r.FramePixel(y, x);
+[[gnu::always_inline]] inline void ComposePixel(const Renderer& r, const ComposeRow& row, const BlendTableData& table,
+                                                int32_t x, uint8_t b, uint8_t g, uint8_t red, uint8_t t) {
+  Rgb& out = row.Frame[x];
   if (t == 0)
     out = Rgb{b, g, red};
   else
-    out = BlendOver(table, DestinationUnder(r, x, y), b, g, red, t);
-  Writer::Put(r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch, x, out);
-  r.Drawn(y, x) = 1;
+    out = BlendOver(table, DestinationUnder(r, row, x), b, g, red, t);
+  Writer::Put(row.Target, x, out);
+  row.Drawn[x] = 1;
+}
+
+// The same for a single pixel (x, y).
+template <class Writer>
+[[gnu::always_inline]] inline void ComposePixel(Renderer& r, const BlendTableData& table, int32_t x, int32_t y,
+                                                uint8_t b, uint8_t g, uint8_t red, uint8_t t) {
+  ComposePixel<Writer>(r, RowOf(r, y), table, x, b, g, red, t);
 }
 
 }  // namespace kelvarn

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "assets/work_canvas.h"
 #include "render/pixel_compose.h"
+#include "render/round_sample.h"
 
 namespace kelvarn {
 
@@ -34,6 +36,30 @@ struct WrappedColumn {
   }
 };
 
+// A run of loop steps n = First..Last that land on screen column n + ToScreen.
+struct ScreenSpan {
+  int32_t First, Last, ToScreen;
+};
+struct ScreenSpans {
+  ScreenSpan Span[2];
+  int32_t Count = 0;
+};
+
+// The steps n = 0..last of a scan starting at world column `start` (already
+// less the camera) that fall on the screen after wrapping: at most two runs,
+// the second after the wrap from world 3199 to 0.
+ScreenSpans VisibleSpans(int32_t start, int32_t last) {
+  ScreenSpans spans;
+  const int32_t x0 = Wrap3200(start);
+  if (x0 < kScreenWidth) spans.Span[spans.Count++] = {0, std::min(last, kScreenWidth - 1 - x0), x0};
+  const int32_t wrapAt = 3200 - x0;  // the step at which the column wraps to 0
+  if (wrapAt <= last) spans.Span[spans.Count++] = {wrapAt, std::min(last, wrapAt + kScreenWidth - 1), -wrapAt};
+  return spans;
+}
+
+// Largest Radius of a prepared unit: frames are at most 252 pixels high.
+constexpr int32_t kMaxRadius = (WorkCanvas::kHi - 3 + 2) / 2;
+
 template <class Writer>
 void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t frame, float angle, int32_t mirror,
                   int32_t bottom) {
@@ -41,30 +67,45 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
   const float s = F32(std::sin(-static_cast<double>(angle)));
   const float c = F32(std::cos(-static_cast<double>(angle)));
   const float half = F32(u.Size * 0.5 + 0.5);
-  const int32_t radius = u.Radius;
-  const int32_t q = u.Smoothing;
+  const int32_t radius = std::min(u.Radius, kMaxRadius);
+  const double q = u.Smoothing;
   const Texel* texels = &u.At(frame, 0, 0);
   const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
   const BlendTableData& table = BlendTable();
   bottom = std::min(bottom, kScreenHeight);
 
+  // The column terms (i - gx) c and (i - gx) s are the same on every row; the
+  // mirror only flips signs, which is exact, so it is folded in here.
+  double columnCos[2 * kMaxRadius + 1], columnSin[2 * kMaxRadius + 1];
+  for (int32_t i = -radius; i <= radius; ++i) {
+    const double dx = i - static_cast<double>(px.Fraction);
+    columnCos[i + radius] = mirror * (dx * c);
+    columnSin[i + radius] = dx * s;
+  }
+
+  // Texel indices stay inside frames that are as wide as high; others are checked.
+  const bool checkIndex = static_cast<int64_t>(u.Size + 1) * u.Smoothing > u.Columns - 1;
+  const ScreenSpans spans = VisibleSpans(px.Whole - radius - r.CameraLeft, 2 * radius);
+
   for (int32_t j = -radius; j <= radius; ++j) {
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= bottom) continue;
     const double dy = j - static_cast<double>(py.Fraction);
-    WrappedColumn x(px.Whole - radius - r.CameraLeft);
-    for (int32_t i = -radius; i <= radius; ++i, x.Next()) {
-      if (x.X >= kScreenWidth) continue;
-      const double dx = i - static_cast<double>(px.Fraction);
-      const float su0 = F32(mirror * (dx * c - dy * s));
-      const float sv0 = F32(dx * s + dy * c);
-      if (!(su0 > -half && su0 < half && sv0 > -half && sv0 < half)) continue;
-      const auto su = static_cast<uint32_t>(Round((static_cast<double>(su0) + half) * q));
-      const auto sv = static_cast<uint32_t>(Round((static_cast<double>(sv0) + half) * q));
-      if (su >= columns || sv >= rows) continue;  // only frames that are not square reach here
-      const Texel& t = texels[su * rows + sv];
-      if (t.T == 255) continue;
-      ComposePixel<Writer>(r, table, x.X, y, t.B, t.G, t.R, t.T);
+    const double rowSin = mirror * (dy * s), rowCos = dy * c;
+    const ComposeRow row = RowOf(r, y);
+    for (int32_t k = 0; k < spans.Count; ++k) {
+      const ScreenSpan span = spans.Span[k];
+      for (int32_t n = span.First; n <= span.Last; ++n) {
+        const float su0 = F32(columnCos[n] - rowSin);
+        const float sv0 = F32(columnSin[n] + rowCos);
+        if (!(std::fabs(su0) < half && std::fabs(sv0) < half)) continue;
+        const auto su = static_cast<uint32_t>(RoundSample((static_cast<double>(su0) + half) * q));
+        const auto sv = static_cast<uint32_t>(RoundSample((static_cast<double>(sv0) + half) * q));
+        if (checkIndex && (su >= columns || sv >= rows)) continue;
+        const Texel& t = texels[su * rows + sv];
+        if (t.T == 255) continue;
+        ComposePixel<Writer>(r, row, table, n + span.ToScreen, t.B, t.G, t.R, t.T);
+      }
     }
   }
 }
@@ -78,7 +119,7 @@ void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t 
   const SplitPosition py = Split(smoothed ? F32(pos.Y - 0.5) : pos.Y);
   const float s = F32(std::sin(-static_cast<double>(angle)));
   const float c = F32(std::cos(-static_cast<double>(angle)));
-  const int32_t q = u.Smoothing;
+  const double q = u.Smoothing;
   const Texel* texels = &u.At(0, 0, 0);
   const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
   const BlendTableData& table = BlendTable();
@@ -87,20 +128,22 @@ void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t 
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= kUnitBottomRow) continue;
     const double dy = j - static_cast<double>(py.Fraction);
+    const double rowSin = dy * s, rowCos = dy * c;
+    const ComposeRow row = RowOf(r, y);
     WrappedColumn x(px.Whole - halfWidth - r.CameraLeft);
     for (int32_t i = -halfWidth; i <= halfWidth - 1; ++i, x.Next()) {
       if (x.X >= kScreenWidth) continue;
       const double dx = i - static_cast<double>(px.Fraction);
-      const float wu = F32(dx * c - dy * s);
-      const float wv = F32(dx * s + dy * c);
+      const float wu = F32(dx * c - rowSin);
+      const float wv = F32(dx * s + rowCos);
       if (!(uLow < wu && wu < uHigh && vLow < wv && wv < vHigh)) continue;
-      const int64_t su = Round((static_cast<double>(wu) + uOffset) * q);
-      const int64_t sv = Round((static_cast<double>(wv) + vOffset) * q);
+      const int32_t su = RoundSample((static_cast<double>(wu) + uOffset) * q);
+      const int32_t sv = RoundSample((static_cast<double>(wv) + vOffset) * q);
       // The caller's window should keep inside the sheet; a sample outside is skipped.
-      if (su < 0 || sv < 0 || su >= columns || sv >= rows) continue;
-      const Texel& t = texels[su * rows + sv];
+      if (static_cast<uint32_t>(su) >= columns || static_cast<uint32_t>(sv) >= rows) continue;
+      const Texel& t = texels[static_cast<uint32_t>(su) * rows + static_cast<uint32_t>(sv)];
       if (t.T == 255) continue;
-      ComposePixel<Writer>(r, table, x.X, y, t.B, t.G, t.R, t.T);
+      ComposePixel<Writer>(r, row, table, x.X, t.B, t.G, t.R, t.T);
     }
   }
 }
