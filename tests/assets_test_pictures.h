@@ -84,16 +84,17 @@ inline std::vector<uint8_t> Jpeg(const Picture24& p) {
   return bytes;
 }
 
-// Unit sheet: FrameCount frames of side s; frame f has colour (f + 1, kind, 200)
-// and is opaque but for its top-left pixel, which is empty.
-inline Picture24 UnitSheet(int32_t kind, int32_t frames, int32_t s) {
-  Picture24 p = Solid(frames * s, 2 * s, 0, 0, 0);
+// Unit sheet: FrameCount frames of w x s (square when w is left out); frame f
+// has colour (f + 1, kind, 200) and is opaque but for its top-left pixel.
+inline Picture24 UnitSheet(int32_t kind, int32_t frames, int32_t s, int32_t w = 0) {
+  if (w == 0) w = s;
+  Picture24 p = Solid(frames * w, 2 * s, 0, 0, 0);
   for (int32_t f = 0; f < frames; ++f)
     for (int32_t y = 0; y < s; ++y)
-      for (int32_t x = 0; x < s; ++x) {
-        Put(p, f * s + x, y, static_cast<uint8_t>(f + 1), static_cast<uint8_t>(kind), 200);
+      for (int32_t x = 0; x < w; ++x) {
+        Put(p, f * w + x, y, static_cast<uint8_t>(f + 1), static_cast<uint8_t>(kind), 200);
         const uint8_t m = (x == 0 && y == 0) ? 0 : 255;
-        Put(p, f * s + x, s + y, m, m, m);
+        Put(p, f * w + x, s + y, m, m, m);
       }
   return p;
 }
