@@ -75,10 +75,11 @@ Game& SpriteGame(int32_t bits) {
 
 void BM_RenderDrawUnitFighter(benchmark::State& state) {
   Game& g = SpriteGame(static_cast<int32_t>(state.range(0)));
-  float angle = 0;
+  int32_t turn = 0;
   for (auto _ : state) {
-    DrawUnit(g, TPoint2f{1400.3f, 300.7f}, 5, angle, kFighter, 1, kUnitBottomRow);
-    angle += 0.37f;
+    // Sixteen headings round the circle, a little off the axes.
+    DrawUnit(g, TPoint2f{1400.3f, 300.7f}, 5, 0.1f + 0.3927f * static_cast<float>(turn), kFighter, 1, kUnitBottomRow);
+    turn = (turn + 1) & 15;
   }
   benchmark::DoNotOptimize(g.renderer.FramePixels.data());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/types.h"
 #include "render/blend_table.h"
 #include "render/renderer_state.h"
 #include "render/surface.h"
@@ -84,6 +85,36 @@ template <class Writer>
     out = BlendOver(table, DestinationUnder(r, row, x), b, g, red, t);
   Writer::Put(row.Target, x, out);
   row.Drawn[x] = 1;
+}
+
+// A run of adjacent columns of one row from screen column X0 on: step m of the
+// run is column X0 + m. The written buffers are addressed from the run's start.
+struct ComposeRun {
+  Rgb* Frame;
+  uint8_t* Drawn;
+  uint8_t* Target;
+  int32_t X0;
+};
+
+template <class Writer>
+inline ComposeRun RunOf(const ComposeRow& row, int32_t x0) {
+  return ComposeRun{row.Frame + x0, row.Drawn + x0, row.Target + static_cast<std::ptrdiff_t>(x0) * Writer::kBytes, x0};
+}
+
+// Composes texel t at step m of the run.
+template <class Writer>
+[[gnu::always_inline]] inline void ComposeInRun(const Renderer& r, const ComposeRow& row, const ComposeRun& run,
+                                                const BlendTableData& table, std::ptrdiff_t m, Texel t) {
+  Rgb& out = run.Frame[m];
+  if (t.T == 0) {
+    out = Rgb{t.B, t.G, t.R};
+  } else {
+    const int32_t x = run.X0 + static_cast<int32_t>(m);
+    const Rgb d = run.Drawn[m] ? out : DestinationUnder(r, row, x);
+    out = BlendOver(table, d, t.B, t.G, t.R, t.T);
+  }
+  Writer::Put(run.Target, static_cast<int32_t>(m), out);
+  run.Drawn[m] = 1;
 }
 
 // The same for a single pixel (x, y).

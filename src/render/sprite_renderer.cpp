@@ -86,25 +86,47 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
   // Texel indices stay inside frames that are as wide as high; others are checked.
   const bool checkIndex = static_cast<int64_t>(u.Size + 1) * u.Smoothing > u.Columns - 1;
   const ScreenSpans spans = VisibleSpans(px.Whole - radius - r.CameraLeft, 2 * radius);
+  const double halfD = half;
 
+  // Each row in two passes: first where every step samples the frame (or -1),
+  // then the composition of the texels found. Short loops keep it in registers.
+  int32_t sample[2 * kMaxRadius + 1];
   for (int32_t j = -radius; j <= radius; ++j) {
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= bottom) continue;
     const double dy = j - static_cast<double>(py.Fraction);
     const double rowSin = mirror * (dy * s), rowCos = dy * c;
+    // Along a row u and v are monotone in n (a rounded product with a constant,
+    // less a constant, rounded again), so the steps inside the frame form one
+    // run: find its ends, then sample the steps between them without testing.
+    auto inside = [&](int32_t n) {
+      return std::fabs(F32(columnCos[n] - rowSin)) < half && std::fabs(F32(columnSin[n] + rowCos)) < half;
+    };
+    for (int32_t k = 0; k < spans.Count; ++k) {
+      const ScreenSpan span = spans.Span[k];
+      int32_t first = span.First, last = span.Last;
+      while (first <= last && !inside(first)) sample[first++] = -1;
+      while (last >= first && !inside(last)) sample[last--] = -1;
+      for (int32_t n = first; n <= last; ++n) {
+        const float su0 = F32(columnCos[n] - rowSin);
+        const float sv0 = F32(columnSin[n] + rowCos);
+        const auto su = static_cast<uint32_t>(RoundSample((su0 + halfD) * q));
+        const auto sv = static_cast<uint32_t>(RoundSample((sv0 + halfD) * q));
+        sample[n] = (!checkIndex || (su < columns && sv < rows)) ? static_cast<int32_t>(su * rows + sv) : -1;
+      }
+    }
     const ComposeRow row = RowOf(r, y);
     for (int32_t k = 0; k < spans.Count; ++k) {
       const ScreenSpan span = spans.Span[k];
-      for (int32_t n = span.First; n <= span.Last; ++n) {
-        const float su0 = F32(columnCos[n] - rowSin);
-        const float sv0 = F32(columnSin[n] + rowCos);
-        if (!(std::fabs(su0) < half && std::fabs(sv0) < half)) continue;
-        const auto su = static_cast<uint32_t>(RoundSample((static_cast<double>(su0) + half) * q));
-        const auto sv = static_cast<uint32_t>(RoundSample((static_cast<double>(sv0) + half) * q));
-        if (checkIndex && (su >= columns || sv >= rows)) continue;
-        const Texel& t = texels[su * rows + sv];
+      const ComposeRun run = RunOf<Writer>(row, span.First + span.ToScreen);
+      const int32_t* runSample = sample + span.First;
+      const std::ptrdiff_t length = span.Last - span.First + 1;
+      for (std::ptrdiff_t m = 0; m < length; ++m) {
+        const int32_t at = runSample[m];
+        if (at < 0) continue;
+        const Texel t = texels[at];
         if (t.T == 255) continue;
-        ComposePixel<Writer>(r, row, table, n + span.ToScreen, t.B, t.G, t.R, t.T);
+        ComposeInRun<Writer>(r, row, run, table, m, t);
       }
     }
   }
