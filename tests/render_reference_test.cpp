@@ -177,6 +177,10 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
           }
       }
     }
+    // A window scanned wider than the world wraps more than once.
+    const TPoint2f wide{3200 * unit(random), 300};
+    DrawUnitDC(*fast.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+    ReferenceDrawUnitDC(*plain.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
     ASSERT_EQ(fast.G->renderer.DrawnMask, plain.G->renderer.DrawnMask) << round;
     EXPECT_GT(std::count(fast.G->renderer.DrawnMask.begin(), fast.G->renderer.DrawnMask.end(), 1), 5000) << round;
     for (size_t i = 0; i < fast.G->renderer.FramePixels.size(); ++i) {

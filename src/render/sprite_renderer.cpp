@@ -27,34 +27,17 @@ SplitPosition Split(float v) {
   return {whole, v - static_cast<float>(whole)};
 }
 
-// Screen column of world column ix + i, one step at a time across the wrap.
-struct WrappedColumn {
-  int32_t X;
-  explicit WrappedColumn(int32_t worldMinusCamera) : X(Wrap3200(worldMinusCamera)) {}
-  void Next() {
-    if (++X == 3200) X = 0;
-  }
-};
-
-// A run of loop steps n = First..Last that land on screen column n + ToScreen.
-struct ScreenSpan {
-  int32_t First, Last, ToScreen;
-};
-struct ScreenSpans {
-  ScreenSpan Span[2];
-  int32_t Count = 0;
-};
-
-// The steps n = 0..last of a scan starting at world column `start` (already
-// less the camera) that fall on the screen after wrapping: at most two runs,
-// the second after the wrap from world 3199 to 0.
-ScreenSpans VisibleSpans(int32_t start, int32_t last) {
-  ScreenSpans spans;
+// Calls run(first, last, toScreen) for every run of steps n = first..last of
+// 0..lastStep, a scan from world column `start` (less the camera), that lands
+// on screen columns n + toScreen after wrapping.
+template <class Run>
+[[gnu::always_inline]] inline void ForEachVisibleRun(int32_t start, int32_t lastStep, Run&& run) {
   const int32_t x0 = Wrap3200(start);
-  if (x0 < kScreenWidth) spans.Span[spans.Count++] = {0, std::min(last, kScreenWidth - 1 - x0), x0};
-  const int32_t wrapAt = 3200 - x0;  // the step at which the column wraps to 0
-  if (wrapAt <= last) spans.Span[spans.Count++] = {wrapAt, std::min(last, wrapAt + kScreenWidth - 1), -wrapAt};
-  return spans;
+  if (x0 < kScreenWidth) run(0, std::min(lastStep, kScreenWidth - 1 - x0), x0);
+  // The k-th wrap from world 3199 to 0 comes at step k * 3200 - x0.
+  for (int64_t wrapAt = 3200 - x0; wrapAt <= lastStep; wrapAt += 3200)
+    run(static_cast<int32_t>(wrapAt), static_cast<int32_t>(std::min<int64_t>(lastStep, wrapAt + kScreenWidth - 1)),
+        static_cast<int32_t>(-wrapAt));
 }
 
 // Largest Radius of a prepared unit: frames are at most 252 pixels high.
@@ -85,7 +68,7 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
 
   // Texel indices stay inside frames that are as wide as high; others are checked.
   const bool checkIndex = static_cast<int64_t>(u.Size + 1) * u.Smoothing > u.Columns - 1;
-  const ScreenSpans spans = VisibleSpans(px.Whole - radius - r.CameraLeft, 2 * radius);
+  const int32_t scanStart = px.Whole - radius - r.CameraLeft;
   const double halfD = half;
 
   // Each row in two passes: first where every step samples the frame (or -1),
@@ -99,12 +82,10 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
     // Along a row u and v are monotone in n (a rounded product with a constant,
     // less a constant, rounded again), so the steps inside the frame form one
     // run: find its ends, then sample the steps between them without testing.
-    auto inside = [&](int32_t n) {
+    auto inside = [&](int32_t n) __attribute__((always_inline)) {
       return std::fabs(F32(columnCos[n] - rowSin)) < half && std::fabs(F32(columnSin[n] + rowCos)) < half;
     };
-    for (int32_t k = 0; k < spans.Count; ++k) {
-      const ScreenSpan span = spans.Span[k];
-      int32_t first = span.First, last = span.Last;
+    ForEachVisibleRun(scanStart, 2 * radius, [&](int32_t first, int32_t last, int32_t) __attribute__((always_inline)) {
       while (first <= last && !inside(first)) sample[first++] = -1;
       while (last >= first && !inside(last)) sample[last--] = -1;
       for (int32_t n = first; n <= last; ++n) {
@@ -114,13 +95,13 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
         const auto sv = static_cast<uint32_t>(RoundSample((sv0 + halfD) * q));
         sample[n] = (!checkIndex || (su < columns && sv < rows)) ? static_cast<int32_t>(su * rows + sv) : -1;
       }
-    }
+    });
     const ComposeRow row = RowOf(r, y);
-    for (int32_t k = 0; k < spans.Count; ++k) {
-      const ScreenSpan span = spans.Span[k];
-      const ComposeRun run = RunOf<Writer>(row, span.First + span.ToScreen);
-      const int32_t* runSample = sample + span.First;
-      const std::ptrdiff_t length = span.Last - span.First + 1;
+    ForEachVisibleRun(scanStart, 2 * radius, [&](int32_t first, int32_t last, int32_t toScreen)
+                                                  __attribute__((always_inline)) {
+      const ComposeRun run = RunOf<Writer>(row, first + toScreen);
+      const int32_t* runSample = sample + first;
+      const std::ptrdiff_t length = last - first + 1;
       for (std::ptrdiff_t m = 0; m < length; ++m) {
         const int32_t at = runSample[m];
         if (at < 0) continue;
@@ -128,7 +109,7 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
         if (t.T == 255) continue;
         ComposeInRun<Writer>(r, row, run, table, m, t);
       }
-    }
+    });
   }
 }
 
@@ -145,6 +126,7 @@ void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t 
   const Texel* texels = &u.At(0, 0, 0);
   const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
   const BlendTableData& table = BlendTable();
+  if (halfWidth <= 0) return;
 
   for (int32_t j = -halfHeight; j <= halfHeight - 1; ++j) {
     const int32_t y = py.Whole + j;
@@ -152,21 +134,30 @@ void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t 
     const double dy = j - static_cast<double>(py.Fraction);
     const double rowSin = dy * s, rowCos = dy * c;
     const ComposeRow row = RowOf(r, y);
-    WrappedColumn x(px.Whole - halfWidth - r.CameraLeft);
-    for (int32_t i = -halfWidth; i <= halfWidth - 1; ++i, x.Next()) {
-      if (x.X >= kScreenWidth) continue;
-      const double dx = i - static_cast<double>(px.Fraction);
-      const float wu = F32(dx * c - rowSin);
-      const float wv = F32(dx * s + rowCos);
-      if (!(uLow < wu && wu < uHigh && vLow < wv && wv < vHigh)) continue;
-      const int32_t su = RoundSample((static_cast<double>(wu) + uOffset) * q);
-      const int32_t sv = RoundSample((static_cast<double>(wv) + vOffset) * q);
-      // The caller's window should keep inside the sheet; a sample outside is skipped.
-      if (static_cast<uint32_t>(su) >= columns || static_cast<uint32_t>(sv) >= rows) continue;
-      const Texel& t = texels[static_cast<uint32_t>(su) * rows + static_cast<uint32_t>(sv)];
-      if (t.T == 255) continue;
-      ComposePixel<Writer>(r, row, table, x.X, t.B, t.G, t.R, t.T);
-    }
+    // Step n is column i = n - HalfWidth. As in DrawUnit, u and v are monotone
+    // along the row, so the steps inside the window form one run.
+    auto windowU = [&](int32_t n) __attribute__((always_inline)) { return F32((n - halfWidth - static_cast<double>(px.Fraction)) * c - rowSin); };
+    auto windowV = [&](int32_t n) __attribute__((always_inline)) { return F32((n - halfWidth - static_cast<double>(px.Fraction)) * s + rowCos); };
+    auto inside = [&](int32_t n) __attribute__((always_inline)) {
+      const float wu = windowU(n), wv = windowV(n);
+      return uLow < wu && wu < uHigh && vLow < wv && wv < vHigh;
+    };
+    ForEachVisibleRun(px.Whole - halfWidth - r.CameraLeft, 2 * halfWidth - 1,
+                      [&](int32_t first, int32_t last, int32_t toScreen) __attribute__((always_inline)) {
+      while (first <= last && !inside(first)) ++first;
+      while (last >= first && !inside(last)) --last;
+      if (first > last) return;
+      const ComposeRun run = RunOf<Writer>(row, first + toScreen);
+      for (int32_t n = first; n <= last; ++n) {
+        const int32_t su = RoundSample((static_cast<double>(windowU(n)) + uOffset) * q);
+        const int32_t sv = RoundSample((static_cast<double>(windowV(n)) + vOffset) * q);
+        // The caller's window should keep inside the sheet; a sample outside is skipped.
+        if (static_cast<uint32_t>(su) >= columns || static_cast<uint32_t>(sv) >= rows) continue;
+        const Texel t = texels[static_cast<uint32_t>(su) * rows + static_cast<uint32_t>(sv)];
+        if (t.T == 255) continue;
+        ComposeInRun<Writer>(r, row, run, table, n - first, t);
+      }
+    });
   }
 }
 
