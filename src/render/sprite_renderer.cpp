@@ -1,6 +1,7 @@
 #include "render/sprite_renderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -186,13 +187,22 @@ void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t f
   if (!FindBlastList(k, pos, frame, ix, iy, p, end)) return;
   const BlendTableData& table = BlendTable();
   const int32_t base = Wrap3200(ix - r.CameraLeft);
+  // Records come row by row: the row's buffers are found once per row.
+  int32_t rowDY = INT32_MIN;
+  bool rowShown = false;
+  ComposeRow row{};
   for (; p != end; ++p) {
+    if (p->DY != rowDY) {
+      rowDY = p->DY;
+      const int32_t y = iy + rowDY;
+      rowShown = y > kTopClipRow && y < kBlastBottomRow;
+      if (rowShown) row = RowOf(r, y);
+    }
+    if (!rowShown) continue;
     int32_t x = base + p->DX;
     if (x >= 3200) x -= 3200;
     else if (x < 0) x += 3200;
-    const int32_t y = iy + p->DY;
-    if (x < kScreenWidth && y > kTopClipRow && y < kBlastBottomRow)
-      ComposePixel<Writer>(r, table, x, y, p->B, p->G, p->R, p->T);
+    if (x < kScreenWidth) ComposePixel<Writer>(r, row, table, x, p->B, p->G, p->R, p->T);
   }
 }
 
