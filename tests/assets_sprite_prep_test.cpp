@@ -148,7 +148,7 @@ class AssetsPreparation : public ::testing::Test {
 
   static Picture24 Decoded(const std::string& key) {
     const auto& b = sheets_[key];
-    return IsJpegKey(key) ? DecodeJpeg(b.data(), b.size(), key) : DecodeBmp(b.data(), b.size(), key);
+    return DecodesAsJpeg(key) ? DecodeJpeg(b.data(), b.size(), key) : DecodeBmp(b.data(), b.size(), key);
   }
 
   static std::string dir_;

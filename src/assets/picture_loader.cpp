@@ -51,7 +51,7 @@ void LoadSurface(Game& g, Surface& surface, const std::string& name, bool asJpeg
 
 }  // namespace
 
-bool IsJpegKey(const std::string& name) {
+bool DecodesAsJpeg(const std::string& name) {
   for (const char* key : kJpegKeys)
     if (SameKey(name, key)) return true;
   return false;
@@ -87,7 +87,7 @@ void ClosePictureArchive(Game& g) {
 void LoadFromData(Game& g, const std::string& name, bool decode) {
   if (!g.assets.PictureArchive.IsOpen()) throw DataFileError(Where(g, name) + ": the picture archive is not open");
   g.assets.PictureArchive.Read(name, g.assets.EntryBytes);
-  if (decode) g.assets.WorkPicture = DecodeEntry(g, name, IsJpegKey(name));
+  if (decode) g.assets.WorkPicture = DecodeEntry(g, name, DecodesAsJpeg(name));
 }
 
 void LoadFonFromData(Game& g) {

@@ -9,8 +9,8 @@
 
 namespace kelvarn {
 
-// True for the keys stored as JPEG; every other key is a BMP.
-bool IsJpegKey(const std::string& name);
+// True for the keys stored as JPEG (letter case ignored); every other key is a BMP.
+bool DecodesAsJpeg(const std::string& name);
 // The background picture of a screen ("MainMenuFon_demo" for the game and unknown screens).
 const char* BackgroundKey(uint8_t gameScreen);
 // Key of each of the 18 interface picture slots.
