@@ -43,9 +43,14 @@ std::string StandInArchive() {
       sheets[UnitSheetKeys[kind]] = Bmp24(UnitSheet(kind, UnitFrameCount(kind), StandInUnitSide(kind)));
   for (int32_t kind = 0; kind < kBlastSpriteKinds; ++kind)
     sheets[BlastKinds[kind].Key] = Bmp24(UnitSheet(kind, BlastKinds[kind].FrameCount, StandInBlastSide(kind)));
-  const std::string dir = FreshDataDir("prep_bench");
-  FullPictureArchive(4, 3, sheets).Write(dir + "/pdata.dat");
-  return dir;
+  // Made once per run and removed when the program ends.
+  struct Folder {
+    std::string Dir = FreshDataDir("prep_bench");
+    ~Folder() { RemoveDataDir(Dir); }
+  };
+  static const Folder folder;
+  FullPictureArchive(4, 3, sheets).Write(folder.Dir + "/pdata.dat");
+  return folder.Dir;
 }
 
 // The folder of the archive the steps read: the game's when there is one.
