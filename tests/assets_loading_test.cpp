@@ -68,6 +68,9 @@ TEST_F(AssetsLoading, UpdatePicLoadsEverySurfaceInTheDisplayFormat) {
     }
     EXPECT_EQ(g->assets.PictureSurfaces[kSlotShipDamage].PixelAt(3, 3), trueColor ? 0xFF0000u : 0xF800u);
     EXPECT_FALSE(g->assets.PictureArchive.IsOpen());
+    FreeDisplaySurfaces(*g);
+    EXPECT_TRUE(g->assets.FrameSurface.Empty());
+    EXPECT_TRUE(g->assets.PictureSurfaces[kSlotUpBar].Empty());
   }
 }
 

@@ -103,6 +103,12 @@ void LoadFonFromData(Game& g) {
   if (!keepOpen) ClosePictureArchive(g);
 }
 
+void FreeDisplaySurfaces(Game& g) {
+  for (Surface& surface : g.assets.PictureSurfaces) surface.Free();
+  g.assets.FrameSurface.Free();
+  g.assets.BackgroundSurface.Free();
+}
+
 void UpdatePic(Game& g) {
   OpenPictureArchive(g);
   try {

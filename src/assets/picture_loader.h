@@ -29,6 +29,9 @@ void LoadFonFromData(Game& g);
 // the staged loading is still to run, the archive stays open for it.
 void UpdatePic(Game& g);
 
+// Frees FrameSurface, BackgroundSurface and the 18 PictureSurfaces (the display shuts down).
+void FreeDisplaySurfaces(Game& g);
+
 // Bits per pixel of every surface: 32 in true colour, else 16 (5-6-5).
 inline int32_t SurfaceBits(const Game& g) { return g.settings.TrueColor ? 32 : 16; }
 
