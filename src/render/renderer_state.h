@@ -1,7 +1,47 @@
 #pragma once
-// The software renderer's working state.
+// The software renderer's working state: its own copy of every pixel drawn
+// this frame, the backdrop copies it blends against, the scroll of the frame
+// and the locked surface it writes to.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace kelvarn {
 
-struct Renderer {};
+struct Rgb {
+  uint8_t B = 0, G = 0, R = 0;
+};
+
+constexpr int32_t kScreenWidth = 800;
+constexpr int32_t kScreenHeight = 600;
+constexpr int32_t kFramePixelColumns = 801;   // FramePixels and FarLayer: columns 0..800
+constexpr int32_t kFramePixelRows = 601;      // rows 0..600
+constexpr int32_t kIslandLayerColumns = 1601;  // IslandLayer: columns 0..1600
+
+struct Renderer {
+  // The colour this frame gave each software-drawn pixel; read only where DrawnMask is set.
+  std::vector<Rgb> FramePixels = std::vector<Rgb>(std::size_t{kFramePixelRows} * kFramePixelColumns);
+  // 1 where a pixel was software-drawn this frame; cleared at the start of each game frame.
+  std::vector<uint8_t> DrawnMask = std::vector<uint8_t>(std::size_t{kScreenHeight} * kScreenWidth);
+  // The level backdrop as the blitter shows it before scrolling.
+  std::vector<Rgb> FarLayer = std::vector<Rgb>(std::size_t{kFramePixelRows} * kFramePixelColumns);
+  // Solid island pixels on a 1600-wide strip (blue non-zero where there is island), else 0.
+  std::vector<Rgb> IslandLayer = std::vector<Rgb>(std::size_t{kFramePixelRows} * kIslandLayerColumns);
+
+  // Scroll of the frame, from the camera.
+  int32_t CameraLeft = 0;    // 0..3199
+  int32_t IslandScroll = 0;  // 0..1599
+  int32_t FarScroll = 0;     // 0..799
+
+  // The locked frame surface: first pixel, bytes per row, bits per pixel (32 or 16).
+  uint8_t* Target = nullptr;
+  int32_t TargetPitch = 0;
+  int32_t TargetBits = 32;
+
+  Rgb& FramePixel(int32_t y, int32_t x) { return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kScreenWidth + x]; }
+  Rgb& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  Rgb& Island(int32_t y, int32_t x) { return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x]; }
+};
 
 }  // namespace kelvarn

@@ -1,0 +1,293 @@
+#include "assets/sprite_prep.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "assets/picture_loader.h"
+#include "assets/sprite_tables.h"
+#include "base/numeric.h"
+#include "world/difficulty_tables.h"
+
+namespace kelvarn {
+
+namespace {
+
+// Sheets are read through WorkPicture; one smaller than its layout is a damaged archive.
+void RequireSheet(const Game& g, const std::string& key, int32_t minWidth, int32_t minHeight) {
+  const Picture24& p = g.assets.WorkPicture;
+  if (p.Width < minWidth || p.Height < minHeight)
+    throw DataFileError(PictureArchivePath(g) + ": entry \"" + key + "\": picture is " + std::to_string(p.Width) +
+                        "x" + std::to_string(p.Height) + ", its layout needs at least " + std::to_string(minWidth) +
+                        "x" + std::to_string(minHeight));
+}
+
+// Frames are copied into the canvas with a margin of a few pixels; they must fit.
+void RequireCanvasFit(const Game& g, const std::string& key, int32_t width, int32_t height) {
+  constexpr int32_t kLargest = WorkCanvas::kHi - 3;
+  if (width > kLargest || height > kLargest)
+    throw DataFileError(PictureArchivePath(g) + ": entry \"" + key + "\": frames of " + std::to_string(width) + "x" +
+                        std::to_string(height) + " exceed the " + std::to_string(kLargest) +
+                        "-pixel limit of sprite preparation");
+}
+
+const uint8_t* Pixel(const Picture24& p, int32_t x, int32_t row) { return p.Row(row) + static_cast<std::size_t>(x) * 3; }
+
+// Colour scaled by coverage m, with T = (1 - m) * 255.
+Texel Premultiply(const uint8_t* colour, float m) {
+  Texel t;
+  t.B = static_cast<uint8_t>(Trunc(colour[0] * static_cast<double>(m)));
+  t.G = static_cast<uint8_t>(Trunc(colour[1] * static_cast<double>(m)));
+  t.R = static_cast<uint8_t>(Trunc(colour[2] * static_cast<double>(m)));
+  t.T = static_cast<uint8_t>(Trunc((1 - static_cast<double>(m)) * 255));
+  return t;
+}
+
+float MaskValue(const uint8_t* maskPixel) { return F32(maskPixel[0] / 255.0); }
+
+void EnsureCanvas(Game& g) {
+  if (!g.assets.Canvas.Allocated()) g.assets.Canvas.Clear();
+}
+
+// Copies one 25-row strip of FireFon into the canvas: colour rows 0..24, opacity from rows 25..49.
+void CopyFireStrip(Game& g, int32_t firstColumn) {
+  const Picture24& p = g.assets.WorkPicture;
+  for (int32_t r = 0; r <= 24; ++r)
+    for (int32_t x = 0; x <= 99; ++x) {
+      const uint8_t* c = Pixel(p, firstColumn + x, r);
+      g.assets.Canvas.At(x, r) = CanvasPixel{c[0], c[1], c[2], Pixel(p, firstColumn + x, r + 25)[0]};
+    }
+}
+
+void SetProbePoints(TUnitDC& u, int32_t kind) {
+  const float s = static_cast<float>(u.Size);
+  auto set = [&u](int n, double x, double y) { u.ProbePoints[n] = TPoint2f{F32(x), F32(y)}; };
+  if (kind >= 52 && kind <= 55) {
+    set(0, 5, 4), set(1, -5, 4), set(2, 5, -4), set(3, -5, -4);
+  } else if ((kind >= 56 && kind <= 64) || kind == 65) {
+    const double factor = kind == 65 ? 0.5 : 0.9;
+    for (int j = 0; j <= 1; ++j)
+      for (int i = 0; i <= 1; ++i)
+        set(j * 2 + i, (s * 0.5 - s * i) * factor, (s * 0.5 - s * j) * factor);
+  } else if (kind >= 66 && kind <= 68) {
+    set(0, 0, 0.5 * s), set(1, 0, -0.5 * s), set(2, -0.5, 0.5 * s), set(3, -0.5, -0.5 * s);
+  } else if (kind == 77) {
+    set(0, 0, 4), set(1, -2, 0), set(2, 0, -4), set(3, 2, 0);
+  } else {
+    set(0, 0, -0.5 * s), set(1, 0, 0.5 * s), set(2, 0, 0.2 * s), set(3, 0, -0.2 * s);
+  }
+}
+
+}  // namespace
+
+int32_t CurrentSpriteSmoothing(const Game& g) {
+  const int32_t level = std::clamp(g.settings.GraphicLevel, 0, static_cast<int32_t>(DetailLevels.size()) - 1);
+  return DetailLevels[static_cast<std::size_t>(level)].SpriteSmoothing;
+}
+
+void UpdatePicData1(Game& g) {
+  const Picture24& p = g.assets.WorkPicture;
+  LoadFromData(g, "MountainsFon_demo", true);
+  RequireSheet(g, "MountainsFon_demo", 800, 360);
+  for (int32_t v = 1; v <= 2; ++v)
+    for (int32_t r = 0; r <= 89; ++r)
+      for (int32_t x = 0; x <= 799; ++x) {
+        const float m = MaskValue(Pixel(p, x, (v - 1) * 180 + 90 + r));
+        g.assets.MountainLayers.At(v, x, r) = Premultiply(Pixel(p, x, (v - 1) * 180 + r), m);
+      }
+  for (int32_t v = 1; v <= 2; ++v) {
+    const std::string key = "Sky" + std::to_string(v) + "Fon";
+    LoadFromData(g, key, true);
+    RequireSheet(g, key, 800, 450);
+    for (int32_t r = 0; r <= 449; ++r)
+      for (int32_t x = 0; x <= 799; ++x) {
+        const uint8_t* c = Pixel(p, x, r);
+        TColor3& out = g.assets.SkyLayers.At(v, x, r);
+        out.C[0] = c[0], out.C[1] = c[1], out.C[2] = c[2];
+      }
+  }
+}
+
+void UpdatePicData2(Game& g) {
+  const Picture24& p = g.assets.WorkPicture;
+  LoadFromData(g, "SeaFon", true);
+  // Every column of the picture is read, so it must be exactly as wide as the screen.
+  RequireSheet(g, "SeaFon", 800, 408);
+  if (p.Width != 800)
+    throw DataFileError(PictureArchivePath(g) + ": entry \"SeaFon\": picture is " + std::to_string(p.Width) +
+                        " pixels wide, the sea strips need 800");
+  for (int32_t v = 1; v <= 3; ++v)
+    for (int32_t r = 0; r <= 67; ++r)
+      for (int32_t x = 0; x <= 799; ++x) {
+        float m = MaskValue(Pixel(p, x, (v - 1) * 136 + 68 + r));
+        if (m < 0.02f) m = 0;
+        g.assets.SeaStrips.At(v, r, x) = Premultiply(Pixel(p, x, (v - 1) * 136 + r), m);
+      }
+
+  LoadFromData(g, "Island_demo", true);
+  RequireSheet(g, "Island_demo", 500, 400);
+  for (int32_t i = 1; i <= 8; ++i) {
+    TIslandC& island = g.assets.IslandPictures[static_cast<std::size_t>(i)];
+    island.Edges.clear();
+    island.Solid.clear();
+    for (int32_t r = 0; r <= 49; ++r)
+      for (int32_t x = 0; x <= 249; ++x) {
+        const int32_t row = (i - 1) * 50 + r;
+        const uint8_t k = Pixel(p, x + 250, row)[0];
+        const uint8_t* c = Pixel(p, x, row);
+        const auto px = static_cast<uint8_t>(x), py = static_cast<uint8_t>(r);
+        if (k == 0) continue;
+        if (k == 255) {
+          // Blue at least 1: a solid island pixel is told from empty by its blue byte.
+          island.Solid.push_back(IslandSolidPixel{px, py, std::max<uint8_t>(c[0], 1), c[1], c[2]});
+        } else {
+          const Texel t = Premultiply(c, F32(k / 255.0));
+          island.Edges.push_back(IslandEdgePixel{px, py, t.B, t.G, t.R, t.T});
+        }
+      }
+  }
+}
+
+void UpdatePicData3(Game& g) {
+  g.assets.Canvas.Clear();
+  LoadFromData(g, "FireFon", true);
+  RequireSheet(g, "FireFon", 400, 50);
+  for (int32_t s = 1; s <= 3; ++s) {
+    CopyFireStrip(g, (s - 1) * 100);
+    for (int32_t x = 0; x <= 99; ++x)
+      for (int32_t n = 1; n <= 16; ++n)
+        for (int32_t k = 1; k <= n; ++k) {
+          const int32_t q = n == 1 ? 20 : static_cast<int32_t>(Round(k * 24.0 / n));
+          g.assets.FireColumns.At(n, k, x, s - 1) = g.assets.Canvas.At(x, q);
+        }
+  }
+  CopyFireStrip(g, 300);
+  for (int32_t x = 0; x <= 99; ++x)
+    for (int32_t n = 1; n <= 6; ++n)
+      for (int32_t k = 1; k <= n; ++k) {
+        const int32_t q = n == 1 ? 20 : static_cast<int32_t>(Round(k * 23.0 / n));
+        CanvasPixel c = g.assets.Canvas.At(x, q);
+        // The top row of an algae layer is at most half opaque.
+        if (k == n && c.A > 128) c.A = 128;
+        g.assets.AlgaeTops.At(n, k, x) = c;
+      }
+}
+
+void PrepareUnitSprite(Game& g, int32_t kind, int32_t wreckFrame) {
+  const std::string key = UnitSheetKeys[static_cast<std::size_t>(kind)];
+  const Picture24& p = g.assets.WorkPicture;
+  TUnitDC& u = g.assets.UnitSprites[static_cast<std::size_t>(kind)];
+  u.FrameCount = UnitFrameCount(kind);
+  u.Smoothing = UnitSmoothing(kind, CurrentSpriteSmoothing(g));
+  if (kind >= 18 && kind <= 34) u.WreckFrame = wreckFrame;
+  const int32_t s = static_cast<int32_t>(Round(p.Height / 2.0));
+  const int32_t w = static_cast<int32_t>(Round(static_cast<double>(p.Width) / u.FrameCount));
+  RequireCanvasFit(g, key, w, s);
+  RequireSheet(g, key, w * u.FrameCount, 2 * s);
+  u.Size = s;
+  u.Radius = static_cast<int32_t>(Trunc((s + 2) / 2.0));
+  SetProbePoints(u, kind);
+
+  const int32_t q = u.Smoothing;
+  u.Columns = (w + 2) * q + 1;
+  u.Rows = (s + 2) * q + 1;
+  u.Frames.assign(static_cast<std::size_t>(u.FrameCount) * u.Columns * u.Rows, Texel{});
+
+  // Where each supersampled row falls on the canvas; the same for every column and frame.
+  std::vector<SampleAxis> rowAxis(static_cast<std::size_t>(u.Rows));
+  for (int32_t cy = 0; cy < u.Rows; ++cy) rowAxis[static_cast<std::size_t>(cy)] = SplitSample(q, static_cast<float>(cy));
+
+  WorkCanvas& canvas = g.assets.Canvas;
+  for (int32_t f = 0; f < u.FrameCount; ++f) {
+    ZeroPicrure(canvas, 1, 1, w, s);
+    for (int32_t r = 0; r < s; ++r)
+      for (int32_t x = f * w; x < f * w + w; ++x) {
+        const uint8_t* c = Pixel(p, x, r);
+        canvas.At(x - f * w + 1, r + 1) = CanvasPixel{c[0], c[1], c[2], Pixel(p, x, s + r)[0]};
+      }
+    for (int32_t cx = 0; cx < u.Columns; ++cx) {
+      const SampleAxis ax = SplitSample(q, static_cast<float>(cx));
+      Texel* out = &u.At(f, cx, 0);
+      for (int32_t cy = 0; cy < u.Rows; ++cy) out[cy] = SampleAt(canvas, ax, rowAxis[static_cast<std::size_t>(cy)]);
+    }
+  }
+}
+
+void UpdatePicData4(Game& g) {
+  EnsureCanvas(g);
+  int32_t wreckFrame = 0;
+  for (int32_t kind = 0; kind < kUnitSpriteKinds; ++kind) {
+    const char* key = UnitSheetKeys[static_cast<std::size_t>(kind)];
+    if (key == nullptr) continue;
+    LoadFromData(g, key, true);
+    PrepareUnitSprite(g, kind, wreckFrame);
+    if (kind >= 18 && kind <= 34) wreckFrame += 3;
+  }
+}
+
+void PrepareBlastSprite(Game& g, int32_t kind) {
+  const BlastKindInfo& info = BlastKinds[static_cast<std::size_t>(kind)];
+  const Picture24& p = g.assets.WorkPicture;
+  TBlastC& k = g.assets.BlastSprites[static_cast<std::size_t>(kind)];
+  const int32_t frames = info.FrameCount;
+  const int32_t n = info.Phased ? CurrentSpriteSmoothing(g) + 1 : 1;
+  k.FrameCount = frames;
+  k.BlastRate = info.BlastRate;
+  k.Phases = n;
+  const int32_t s = static_cast<int32_t>(Round(p.Height / 2.0));
+  RequireCanvasFit(g, info.Key, s, s);
+  RequireSheet(g, info.Key, s * frames, 2 * s);
+  k.Size = s;
+  const int32_t c = static_cast<int32_t>(Trunc(s / 2.0));
+  const double o = (kind == 31 || kind == 32) ? 0 : (s % 2 == 1 ? -0.25 : -0.75);
+
+  std::vector<std::vector<BlastPixel>> lists(static_cast<std::size_t>(frames) * n * n);
+  std::vector<SampleAxis> axis(static_cast<std::size_t>(s + 2));
+  WorkCanvas& canvas = g.assets.Canvas;
+  for (int32_t f = 0; f < frames; ++f) {
+    ZeroPicrure(canvas, 0, 0, s - 1, s - 1);
+    for (int32_t r = 0; r < s; ++r)
+      for (int32_t x = 0; x < s; ++x) {
+        const uint8_t* col = Pixel(p, f * s + x, r);
+        canvas.At(x, r) = CanvasPixel{col[0], col[1], col[2], Pixel(p, f * s + x, s + r)[0]};
+      }
+    for (int32_t a = 0; a < n; ++a)
+      for (int32_t b = 0; b < n; ++b) {
+        std::vector<BlastPixel>& list = lists[static_cast<std::size_t>(k.ListIndex(f, a, b))];
+        // i and j run -1..S; the row phase depends on b, the column phase on a.
+        for (int32_t i = -1; i <= s; ++i)
+          axis[static_cast<std::size_t>(i + 1)] = SplitSample(1, F32(i + static_cast<double>(a) / n + o));
+        for (int32_t j = -1; j <= s; ++j) {
+          const SampleAxis ay = SplitSample(1, F32(j + static_cast<double>(b) / n + o));
+          for (int32_t i = -1; i <= s; ++i) {
+            const Texel t = SampleAt(canvas, axis[static_cast<std::size_t>(i + 1)], ay);
+            if (t.T == 255) continue;
+            list.push_back(BlastPixel{static_cast<int8_t>(i - c), static_cast<int8_t>(j - c), t.B, t.G, t.R, t.T});
+          }
+        }
+      }
+  }
+  // Lay the lists out one after another in list order.
+  k.Pixels.clear();
+  k.ListStart.assign(lists.size() + 1, 0);
+  std::size_t total = 0;
+  for (const auto& list : lists) total += list.size();
+  k.Pixels.reserve(total);
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    k.ListStart[i] = static_cast<uint32_t>(k.Pixels.size());
+    k.Pixels.insert(k.Pixels.end(), lists[i].begin(), lists[i].end());
+  }
+  k.ListStart[lists.size()] = static_cast<uint32_t>(k.Pixels.size());
+}
+
+void UpdatePicData5(Game& g) {
+  EnsureCanvas(g);
+  for (int32_t kind = 0; kind < kBlastSpriteKinds; ++kind) {
+    LoadFromData(g, BlastKinds[static_cast<std::size_t>(kind)].Key, true);
+    PrepareBlastSprite(g, kind);
+  }
+  g.assets.WorkPicture = Picture24{};
+  ClosePictureArchive(g);
+}
+
+}  // namespace kelvarn

@@ -1,0 +1,40 @@
+#pragma once
+// The software sprite renderer: units, windows of units, blasts and the
+// overlay blast of the menu pointer, drawn pixel by pixel into the locked
+// frame surface. Nothing here allocates.
+#include <cstdint>
+
+#include "app/game.h"
+#include "base/types.h"
+
+namespace kelvarn {
+
+// Rows the world renderers never touch: the top bar above, the bottom bar below.
+constexpr int32_t kTopClipRow = 19;      // drawn rows start below it
+constexpr int32_t kUnitBottomRow = 522;  // exclusive
+constexpr int32_t kBlastBottomRow = 532;  // exclusive
+
+// The scroll of the frame from the camera's world x.
+void SetScrollFromCamera(Renderer& r, float cameraX);
+// Clears DrawnMask: nothing has been software-drawn this frame yet.
+void ClearDrawnMask(Renderer& r);
+// Locks FrameSurface and points the renderer at it (pixel format from the surface).
+void LockFrameSurface(Game& g);
+void UnlockFrameSurface(Game& g);
+// Points the renderer at any locked surface of 16 or 32 bits (tests, benchmarks).
+void AttachTarget(Renderer& r, Surface& surface);
+
+// A unit sprite, rotated by angle, mirrored about its vertical axis when mirror is -1.
+void DrawUnit(Game& g, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind, int32_t mirror,
+              int32_t bottom);
+// A rotated window ULow < u < UHigh, VLow < v < VHigh of frame 0 of a unit
+// sprite, with sheet point (UOffset, VOffset) placed on pos.
+void DrawUnitDC(Game& g, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
+                int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind);
+// A blast frame at a sub-pixel position of the world.
+void DrawBlast(Game& g, const TPoint2f& pos, int32_t frame, uint8_t kind);
+// A blast frame at screen coordinates, blended with the target surface's own
+// pixels (the menu pointer). The target must be locked.
+void DrawBlastUp(Game& g, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind);
+
+}  // namespace kelvarn

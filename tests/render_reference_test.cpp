@@ -1,0 +1,199 @@
+// The renderer against a plain, line-by-line rendering of its rules: every
+// optimisation of the drawing loops must give exactly the same pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include "assets/sprite_prep.h"
+#include "base/numeric.h"
+#include "platform/headless_platform.h"
+#include "render/blend_table.h"
+#include "render/sprite_renderer.h"
+
+using namespace kelvarn;
+
+namespace {
+
+// The composition rule, straight.
+void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
+  Renderer& r = g.renderer;
+  Rgb& out = r.FramePixel(y, x);
+  if (t.T == 0) {
+    out = Rgb{t.B, t.G, t.R};
+  } else {
+    Rgb d;
+    if (r.Drawn(y, x) == 1) {
+      d = out;
+    } else {
+      const int32_t k = ModPos(x + r.IslandScroll, 1600);
+      d = r.Island(y, k).B != 0 ? r.Island(y, k) : r.Far(y, ModPos(x + r.FarScroll, 800));
+    }
+    const BlendTableData& table = BlendTable();
+    out = Rgb{static_cast<uint8_t>((table(d.B, t.T) + t.B) % 256), static_cast<uint8_t>((table(d.G, t.T) + t.G) % 256),
+              static_cast<uint8_t>((table(d.R, t.T) + t.R) % 256)};
+  }
+  Surface& s = g.assets.FrameSurface;
+  s.SetPixel(x, y, s.MapRGB(out.R, out.G, out.B));
+  r.Drawn(y, x) = 1;
+}
+
+void ReferenceDrawUnit(Game& g, TPoint2f pos, int32_t frame, float angle, uint8_t kind, int32_t mirror,
+                       int32_t bottom) {
+  const TUnitDC& u = g.assets.UnitSprites[kind];
+  if (frame < 0 || frame > u.FrameCount - 1) return;
+  const float fx = F32(pos.X - 0.5), fy = F32(pos.Y - 0.5);
+  const auto ix = static_cast<int32_t>(Trunc(fx)), iy = static_cast<int32_t>(Trunc(fy));
+  const float gx = fx - static_cast<float>(ix), gy = fy - static_cast<float>(iy);
+  const float s = F32(std::sin(-static_cast<double>(angle))), c = F32(std::cos(-static_cast<double>(angle)));
+  const float half = F32(u.Size * 0.5 + 0.5);
+  for (int32_t j = -u.Radius; j <= u.Radius; ++j)
+    for (int32_t i = -u.Radius; i <= u.Radius; ++i) {
+      const float uu = F32(mirror * ((i - static_cast<double>(gx)) * c - (j - static_cast<double>(gy)) * s));
+      const float vv = F32((i - static_cast<double>(gx)) * s + (j - static_cast<double>(gy)) * c);
+      if (!(-half < uu && uu < half && -half < vv && vv < half)) continue;
+      const auto su = static_cast<int32_t>(Round((static_cast<double>(uu) + half) * u.Smoothing));
+      const auto sv = static_cast<int32_t>(Round((static_cast<double>(vv) + half) * u.Smoothing));
+      const Texel t = u.At(frame, su, sv);
+      if (t.T == 255) continue;
+      const int32_t x = ModPos(ix + i - g.renderer.CameraLeft, 3200), y = iy + j;
+      if (!(x < 800 && 19 < y && y < bottom)) continue;
+      ReferenceCompose(g, x, y, t);
+    }
+}
+
+void ReferenceDrawUnitDC(Game& g, TPoint2f pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
+                         int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
+  const TUnitDC& u = g.assets.UnitSprites[kind];
+  const float fx = u.Smoothing > 1 ? F32(pos.X - 0.5) : pos.X, fy = u.Smoothing > 1 ? F32(pos.Y - 0.5) : pos.Y;
+  const auto ix = static_cast<int32_t>(Trunc(fx)), iy = static_cast<int32_t>(Trunc(fy));
+  const float gx = fx - static_cast<float>(ix), gy = fy - static_cast<float>(iy);
+  const float s = F32(std::sin(-static_cast<double>(angle))), c = F32(std::cos(-static_cast<double>(angle)));
+  for (int32_t j = -halfHeight; j <= halfHeight - 1; ++j)
+    for (int32_t i = -halfWidth; i <= halfWidth - 1; ++i) {
+      const float uu = F32((i - static_cast<double>(gx)) * c - (j - static_cast<double>(gy)) * s);
+      const float vv = F32((i - static_cast<double>(gx)) * s + (j - static_cast<double>(gy)) * c);
+      if (!(uLow < uu && uu < uHigh && vLow < vv && vv < vHigh)) continue;
+      const auto su = static_cast<int32_t>(Round((static_cast<double>(uu) + uOffset) * u.Smoothing));
+      const auto sv = static_cast<int32_t>(Round((static_cast<double>(vv) + vOffset) * u.Smoothing));
+      const Texel t = u.At(0, su, sv);
+      if (t.T == 255) continue;
+      const int32_t x = ModPos(ix + i - g.renderer.CameraLeft, 3200), y = iy + j;
+      if (!(x < 800 && 19 < y && y < 522)) continue;
+      ReferenceCompose(g, x, y, t);
+    }
+}
+
+void ReferenceDrawBlast(Game& g, TPoint2f pos, int32_t frame, uint8_t kind) {
+  const TBlastC& k = g.assets.BlastSprites[kind];
+  if (pos.Y < 0) return;
+  const auto ix = static_cast<int32_t>(Trunc(pos.X)), iy = static_cast<int32_t>(Trunc(pos.Y));
+  const int32_t n = k.Phases;
+  const auto px = static_cast<int32_t>(Trunc((pos.X - static_cast<float>(ix)) * static_cast<double>(n)));
+  const auto py = static_cast<int32_t>(Trunc((pos.Y - static_cast<float>(iy)) * static_cast<double>(n)));
+  const int32_t list = frame + ((n - 1 - py) * n + (n - 1 - px)) * k.FrameCount;
+  for (uint32_t p = k.ListStart[list]; p < k.ListStart[list + 1]; ++p) {
+    const BlastPixel& b = k.Pixels[p];
+    const int32_t x = ModPos(ix + b.DX - g.renderer.CameraLeft, 3200), y = iy + b.DY;
+    if (x < 800 && 19 < y && y < 532) ReferenceCompose(g, x, y, Texel{b.B, b.G, b.R, b.T});
+  }
+}
+
+// A sheet of soft discs with a coloured pattern: frames w x s side by side.
+Picture24 DiscSheet(int32_t frames, int32_t w, int32_t s) {
+  Picture24 p;
+  p.Width = frames * w;
+  p.Height = 2 * s;
+  p.Bgr.assign(static_cast<size_t>(p.Width) * p.Height * 3, 0);
+  for (int32_t f = 0; f < frames; ++f)
+    for (int32_t y = 0; y < s; ++y)
+      for (int32_t x = 0; x < w; ++x) {
+        const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - s / 2.0) / (s / 2.0);
+        const double m = std::clamp((1.0 - std::sqrt(dx * dx + dy * dy)) * 5, 0.0, 1.0);
+        uint8_t* c = p.Row(y) + (f * w + x) * 3;
+        c[0] = static_cast<uint8_t>(37 * x + 11 * f), c[1] = static_cast<uint8_t>(53 * y), c[2] = static_cast<uint8_t>(x * y);
+        uint8_t* k = p.Row(s + y) + (f * w + x) * 3;
+        k[0] = k[1] = k[2] = static_cast<uint8_t>(m * 255);
+      }
+  return p;
+}
+
+struct Scene {
+  HeadlessPlatform Platform;
+  std::unique_ptr<Game> G;
+  explicit Scene(int32_t bits) : G(std::make_unique<Game>(Platform)) {
+    Game& g = *G;
+    g.settings.GraphicLevel = 4;
+    g.assets.Canvas.Clear();
+    g.assets.WorkPicture = DiscSheet(32, 17, 17);
+    PrepareUnitSprite(g, 22, 0);  // Q 3, odd size
+    g.assets.WorkPicture = DiscSheet(1, 60, 20);
+    PrepareUnitSprite(g, 0, 0);  // Q 8, wide hull
+    g.assets.WorkPicture = DiscSheet(50, 12, 12);
+    PrepareBlastSprite(g, 33);  // four phases
+    g.assets.FrameSurface.Create(800, 600, bits);
+    for (int32_t y = 0; y < 601; ++y)
+      for (int32_t x = 0; x < 801; ++x) g.renderer.Far(y, x) = Rgb{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};
+    for (int32_t y = 0; y < 601; ++y)
+      for (int32_t x = 0; x < 1601; x += 5) g.renderer.Island(y, x) = Rgb{static_cast<uint8_t>(1 + x % 200), 9, 9};
+    ClearDrawnMask(g.renderer);
+    LockFrameSurface(g);
+  }
+};
+
+}  // namespace
+
+class RenderReference : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
+  Scene fast(GetParam()), plain(GetParam());
+  std::mt19937 random(20261216);
+  std::uniform_real_distribution<float> unit(0, 1);
+  for (int32_t round = 0; round < 6; ++round) {
+    const float camera = 3200 * unit(random);
+    SetScrollFromCamera(fast.G->renderer, camera);
+    SetScrollFromCamera(plain.G->renderer, camera);
+    for (int32_t k = 0; k < 60; ++k) {
+      const float x = camera - 30 + 860 * unit(random), y = 600 * unit(random) - 10;
+      const TPoint2f pos{x >= 3200 ? x - 3200 : (x < 0 ? x + 3200 : x), y};
+      const float angle = 7 * unit(random) - 3.5f;
+      const int32_t frame = static_cast<int32_t>(34 * unit(random)) - 1;  // some out of range
+      const int32_t mirror = unit(random) < 0.5f ? -1 : 1;
+      switch (k % 3) {
+        case 0:
+          DrawUnit(*fast.G, pos, frame, angle, 22, mirror, kUnitBottomRow);
+          ReferenceDrawUnit(*plain.G, pos, frame, angle, 22, mirror, kUnitBottomRow);
+          break;
+        case 1:
+          DrawUnitDC(*fast.G, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+          ReferenceDrawUnitDC(*plain.G, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+          break;
+        default:
+          if (frame >= 0 && pos.Y >= 0) {
+            DrawBlast(*fast.G, pos, frame % 50, 33);
+            ReferenceDrawBlast(*plain.G, pos, frame % 50, 33);
+          }
+      }
+    }
+    // A window scanned wider than the world wraps more than once.
+    const TPoint2f wide{3200 * unit(random), 300};
+    DrawUnitDC(*fast.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+    ReferenceDrawUnitDC(*plain.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+    ASSERT_EQ(fast.G->renderer.DrawnMask, plain.G->renderer.DrawnMask) << round;
+    EXPECT_GT(std::count(fast.G->renderer.DrawnMask.begin(), fast.G->renderer.DrawnMask.end(), 1), 5000) << round;
+    for (size_t i = 0; i < fast.G->renderer.FramePixels.size(); ++i) {
+      const Rgb a = fast.G->renderer.FramePixels[i], b = plain.G->renderer.FramePixels[i];
+      ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R) << "round " << round << " pixel " << i;
+    }
+    const Surface& fs = fast.G->assets.FrameSurface;
+    const Surface& ps = plain.G->assets.FrameSurface;
+    ASSERT_TRUE(std::equal(fs.Pixels(), fs.Pixels() + fs.Pitch() * 600, ps.Pixels())) << round;
+    ClearDrawnMask(fast.G->renderer);
+    ClearDrawnMask(plain.G->renderer);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RenderReference, ::testing::Values(32, 16),
+                         [](const auto& info) { return std::to_string(info.param) + "bit"; });
