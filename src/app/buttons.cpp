@@ -59,12 +59,12 @@ std::array<TButtonRec, kButtonCount> BuildButtonTable() {
   return t;
 }
 
-void DrawPicture(Game& g, const char* key, int32_t x, int32_t y) {
-  if (const Surface* pic = PictureSurface(g, key)) g.shell.BackBuffer.Blit(x, y, *pic, true);
+void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y) {
+  if (const Surface* pic = PictureSurface(g, slot)) g.shell.BackBuffer.Blit(x, y, *pic, true);
 }
 
 void DrawSheetPart(Game& g, int32_t x, int32_t y, int32_t left, int32_t right, int32_t sheetRow) {
-  if (const Surface* sheet = PictureSurface(g, "Button_demo"))
+  if (const Surface* sheet = PictureSurface(g, kSlotButton))
     g.shell.BackBuffer.Blit(x, y, *sheet, Rect{left, kRow * sheetRow - kRow, right, kRow * sheetRow}, true);
 }
 
@@ -143,13 +143,13 @@ void DrawButton(Game& g, int32_t id) {
     else if (id >= 13 && id <= 20)
       DrawSheetPart(g, b.Left, b.Top, kCell * h - kHalfCell, kCell * h, b.SheetRow);
     else if (id == 26 || id == 27) {
-      if (id == 26 ? st.MusicOn : st.SoundOn) DrawPicture(g, "ButtonCh", b.Left, b.Top);
+      if (id == 26 ? st.MusicOn : st.SoundOn) DrawPicture(g, kSlotButtonCh, b.Left, b.Top);
     } else if (id == 28)
-      DrawPicture(g, "ButtonMo", st.MusicVolume + 86, 228);
+      DrawPicture(g, kSlotButtonMo, st.MusicVolume + 86, 228);
     else if (id == 29)
-      DrawPicture(g, "ButtonMo", st.SoundVolume + 86, 339);
+      DrawPicture(g, kSlotButtonMo, st.SoundVolume + 86, 339);
     else if (id == 30)
-      DrawPicture(g, "ButtonMo", st.GraphicSlider + 86, 459);
+      DrawPicture(g, kSlotButtonMo, st.GraphicSlider + 86, 459);
     else
       DrawSheetPart(g, b.Left, b.Top, kCell * h - kCell, kCell * h, b.SheetRow);
   }
@@ -184,7 +184,7 @@ void DrawButton(Game& g, int32_t id) {
 
 void DrawMainMenuButtons(Game& g) {
   if (g.shell.ExitConfirm) {
-    DrawPicture(g, "ExitCheckPic", 210, 200);
+    DrawPicture(g, kSlotExitCheck, 210, 200);
     DrawButton(g, 23);
     DrawButton(g, 22);
     return;

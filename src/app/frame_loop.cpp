@@ -3,10 +3,14 @@
 #include <cstdio>
 
 #include "app/screens.h"
+#include "assets/picture_loader.h"
+#include "render/blend_table.h"
+#include "sim/game_frame.h"
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/settings_io.h"
+#include "world/create_level.h"
 #include "world/difficulty_tables.h"
 #include "render/tiny_font.h"
 
@@ -31,12 +35,13 @@ void DXDraw1Initialize(Game& g) {
     s.LoadStage = 7;
     LoadSoundEffects(g);
     // Most constant tables are const data; these live in the game's state.
+    BlendTable();
     FillSpawnQueue(g.play.SpawnQueue);
     for (size_t i = 0; i < g.player.TimedEffects.size(); ++i)
       g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     s.TablesBuilt = true;
   }
-  LoadScreenBackground(g);
+  UpdatePic(g);
 }
 
 void MeasureFrame(Game& g) {
@@ -66,7 +71,7 @@ void DXTimer1Timer(Game& g) {
   s.DisplayStarted = true;
   MeasureFrame(g);
 
-  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadScreenBackground(g);
+  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadFonFromData(g);
   s.PreviousScreen = s.GameScreen;
 
   if (s.GameScreen == kScreenGame) {
@@ -92,15 +97,14 @@ void DXTimer1Timer(Game& g) {
 }
 
 void DXDraw1Finalize(Game& g) {
-  FreePictureSurfaces(g);
-  g.assets.FrameSurface.Free();
-  g.assets.BackgroundSurface.Free();
+  FreeDisplaySurfaces(g);
 }
 
 void DXDraw1RestoreSurface(Game& g) {
   if (g.shell.DisplayStarted) {
-    RestorePictures(g);
+    UpdatePic(g);
     UpdateP(g);
+    if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }
   g.shell.Fps = 10;
 }

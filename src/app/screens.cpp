@@ -1,27 +1,16 @@
 #include "app/screens.h"
 
 #include "app/buttons.h"
+#include "render/loading_screen.h"
 #include "world/create_level.h"
 
 namespace kelvarn {
-
-void LoadScreenBackground(Game& g) {
-  Surface& bg = g.assets.BackgroundSurface;
-  if (bg.Width() != 800 || bg.BitsPerPixel() != g.shell.BackBuffer.BitsPerPixel())
-    bg.Create(800, 600, g.shell.BackBuffer.BitsPerPixel());
-}
-
-void RunLoadStage(Game& g) {
-  Shell& s = g.shell;
-  --s.LoadStage;
-  if (s.LoadStage == 0) g.audio.MusicRestart = -1;  // the menu music starts when loading ends
-}
 
 void DrawScreen(Game& g) {
   switch (g.shell.GameScreen) {
     case kScreenMainMenu:
       if (g.shell.LoadStage > 0)
-        RunLoadStage(g);
+        RunStagedLoadingFrame(g);
       else
         DrawMainMenuButtons(g);
       break;
@@ -33,23 +22,33 @@ void DrawScreen(Game& g) {
   }
 }
 
-void RunGameFrame(Game&) {}
+void DrawPointer(Game& g) {
+  const Shell& s = g.shell;
+  if (s.GameScreen != kScreenGame || s.ExitConfirm) {
+    DrawMenuPointer(g);
+    return;
+  }
+  if (const Surface* cursor = PictureSurface(g, kSlotScreenCursor))
+    g.shell.BackBuffer.Blit(s.MouseX - 12, s.MouseY - 12, *cursor, true);
+}
 
-void DrawPointer(Game&) {}
-
-
-void FreePictureSurfaces(Game&) {}
-
-void RestorePictures(Game&) {}
-
-const Surface* PictureSurface(Game&, const char*) { return nullptr; }
+const Surface* PictureSurface(const Game& g, int32_t slot) {
+  const Surface& s = g.assets.PictureSurfaces[static_cast<size_t>(slot)];
+  return s.Empty() ? nullptr : &s;
+}
 
 void StartNewGame(Game& g, int32_t level) {
   CreateLevel(g, level, true, false);
   g.shell.GameScreen = kScreenGame;
 }
 
-
-void RepairPlayerCraft(Game&) {}
+void RepairPlayerCraft(Game& g) {
+  if (g.settings.GameMode == 0) {
+    g.play.TimeLeft += 60;
+    return;
+  }
+  g.world.Units[0].Shield = 500;
+  g.world.Units[0].Health = 1000;
+}
 
 }  // namespace kelvarn

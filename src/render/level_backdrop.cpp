@@ -1,7 +1,197 @@
 #include "render/level_backdrop.h"
 
+#include <algorithm>
+#include <array>
+
+#include "base/numeric.h"
+#include "render/blend_table.h"
+#include "render/pixel_compose.h"
+#include "render/wrap.h"
+
 namespace kelvarn {
 
-void CreateLevelFon(Game&, int32_t) {}
+namespace {
+
+constexpr int32_t kIslandRow = 463;
+
+constexpr TColor3 Bgr(uint8_t b, uint8_t g, uint8_t r) { return TColor3{{b, g, r}}; }
+
+// Stages 1 and 2 are the designed ones; the later stages give the same
+// pictures new light: dusk, night, storm, dawn, ice and fire.
+constexpr std::array<StageBackdrop, 8> kStages{{
+    {1, 1, {1, 2, 3, 4}, Bgr(160, 57, 27), Bgr(114, 57, 45), Bgr(170, 70, 50)},
+    {2, 2, {5, 6, 7, 8}, Bgr(120, 40, 40), Bgr(60, 20, 20), Bgr(100, 15, 15)},
+    {1, 1, {3, 5, 2, 8}, Bgr(60, 90, 170), Bgr(110, 60, 70), Bgr(110, 60, 60)},
+    {2, 2, {6, 1, 7, 4}, Bgr(70, 25, 15), Bgr(40, 10, 5), Bgr(70, 25, 10)},
+    {1, 2, {8, 3, 6, 1}, Bgr(110, 105, 100), Bgr(70, 70, 70), Bgr(100, 85, 70)},
+    {2, 1, {2, 7, 4, 5}, Bgr(150, 120, 190), Bgr(120, 60, 90), Bgr(150, 80, 80)},
+    {1, 1, {4, 8, 1, 6}, Bgr(200, 170, 150), Bgr(140, 110, 90), Bgr(170, 120, 80)},
+    {2, 2, {7, 2, 5, 3}, Bgr(40, 50, 150), Bgr(20, 10, 60), Bgr(60, 20, 60)},
+}};
+
+// A pixel of the far layer, kept in the renderer's copy and on the background surface.
+struct FarWriter {
+  Renderer& r;
+  Surface& surface;
+  void operator()(int32_t y, int32_t x, Rgb c) {
+    r.Far(y, x) = c;
+    surface.SetPixel(x, y, surface.MapRGB(c.R, c.G, c.B));
+  }
+};
+
+void PaintGradient(Game& g, FarWriter& put, const StageBackdrop& look) {
+  float running[3], step[3];
+  for (int c = 0; c < 3; ++c) {
+    running[c] = look.GradientStart.C[c];
+    step[c] = static_cast<float>((look.GradientEnd.C[c] - look.GradientStart.C[c]) / 522.0);
+  }
+  for (int32_t row = 0; row <= 521; ++row) {
+    for (int c = 0; c < 3; ++c) running[c] += step[c];
+    for (int32_t x = 0; x < 800; ++x) {
+      uint8_t v[3];
+      for (int c = 0; c < 3; ++c)
+        v[c] = static_cast<uint8_t>(ModPos(static_cast<int32_t>(Trunc(running[c])) + g.rng.RandInt(6) - 3, 256));
+      put(row, x, Rgb{v[0], v[1], v[2]});
+    }
+  }
+}
+
+void PaintSky(Game& g, FarWriter& put, const StageBackdrop& look) {
+  const BlendTableData& blend = BlendTable();
+  int32_t w = 150;
+  for (int32_t row = 0; row < 450; ++row) {
+    if (row > 430) w -= 7;  // the last rows fade into the gradient
+    const auto wb = static_cast<uint8_t>(w), wc = static_cast<uint8_t>(255 - w);
+    for (int32_t x = 0; x < 800; ++x) {
+      const TColor3& s = g.assets.SkyLayers.At(look.Sky, x, row);
+      const Rgb f = g.renderer.Far(row + 20, x);
+      put(row + 20, x,
+          Rgb{static_cast<uint8_t>(blend(s.C[0], wb) + blend(f.B, wc)),
+              static_cast<uint8_t>(blend(s.C[1], wb) + blend(f.G, wc)),
+              static_cast<uint8_t>(blend(s.C[2], wb) + blend(f.R, wc))});
+    }
+  }
+}
+
+void PaintMountains(Game& g, FarWriter& put, const StageBackdrop& look) {
+  const BlendTableData& blend = BlendTable();
+  for (int32_t row = 0; row < 90; ++row) {
+    const int32_t t = row + 414;
+    for (int32_t x = 0; x < 800; ++x) {
+      const Texel& m = g.assets.MountainLayers.At(look.Mountains, x, row);
+      Rgb f = g.renderer.Far(t, x);
+      if (m.T == 0) {
+        f = Rgb{m.B, m.G, m.R};
+      } else if (m.T != 255) {
+        f = Rgb{static_cast<uint8_t>(blend(f.B, m.T) + m.B), static_cast<uint8_t>(blend(f.G, m.T) + m.G),
+                static_cast<uint8_t>(blend(f.R, m.T) + m.R)};
+      }
+      put(t, x, f);
+    }
+  }
+}
+
+void PaintBandAndSea(Game& g, FarWriter& put, const StageBackdrop& look) {
+  const BlendTableData& blend = BlendTable();
+  const TColor3& band = look.BandColour;
+  for (int32_t row = 522; row <= 531; ++row)
+    for (int32_t x = 0; x < 800; ++x) put(row, x, Rgb{band.C[0], band.C[1], band.C[2]});
+  const int32_t mode = g.settings.GameMode;
+  const int32_t variant = mode == 0 ? 2 : mode == 3 ? 3 : 1;
+  for (int32_t row = 0; row < 68; ++row)
+    for (int32_t x = 0; x < 800; ++x) {
+      const Texel& e = g.assets.SeaStrips.At(variant, row, x);
+      put(532 + row, x,
+          Rgb{static_cast<uint8_t>(e.B + blend(band.C[0], e.T)), static_cast<uint8_t>(e.G + blend(band.C[1], e.T)),
+              static_cast<uint8_t>(e.R + blend(band.C[2], e.T))});
+    }
+}
+
+void PlaceIslands(Game& g, const StageBackdrop& look) {
+  Renderer& r = g.renderer;
+  std::fill(r.IslandLayer.begin(), r.IslandLayer.end(), Rgb{});
+  for (int32_t k = 1; k <= 4; ++k) {
+    auto& slot = r.IslandSlots[k];
+    slot.X = g.rng.RandInt(144) + (k - 1) * 400;
+    slot.Number = look.Islands[k - 1];
+    const TIslandC& island = g.assets.IslandPictures[static_cast<size_t>(slot.Number)];
+    for (const IslandSolidPixel& p : island.Solid) r.Island(kIslandRow + p.Y, slot.X + p.X) = Rgb{p.B, p.G, p.R};
+
+    Surface& surface = g.assets.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)];
+    if (surface.Empty()) continue;
+    surface.Lock();
+    for (int32_t y = 0; y < 40 && y < surface.Height(); ++y)
+      for (int32_t x = 0; x < 250 && x < surface.Width(); ++x) surface.SetPixel(x, y, 0);
+    for (const IslandSolidPixel& p : island.Solid)
+      if (p.X < surface.Width() && p.Y < surface.Height()) surface.SetPixel(p.X, p.Y, surface.MapRGB(p.R, p.G, p.B));
+    surface.Unlock();
+  }
+}
+
+}  // namespace
+
+const StageBackdrop& StageBackdropOf(int32_t stage) {
+  return kStages[static_cast<size_t>(std::clamp(stage, 1, 8) - 1)];
+}
+
+void CreateLevelFon(Game& g, const StageBackdrop& look) {
+  Surface& background = g.assets.BackgroundSurface;
+  if (background.Width() != 800 || background.Height() != 600)
+    background.Create(800, 600, g.shell.BackBuffer.BitsPerPixel());
+  background.Lock();
+  FarWriter put{g.renderer, background};
+  PaintGradient(g, put, look);
+  PaintSky(g, put, look);
+  PaintBandAndSea(g, put, look);
+  PaintMountains(g, put, look);
+  background.Unlock();
+  PlaceIslands(g, look);
+}
+
+void CreateLevelFon(Game& g, int32_t stage) {
+  CreateLevelFon(g, StageBackdropOf(stage));
+  g.renderer.BackdropStage = stage;
+}
+
+void BlitFarLayer(Game& g) {
+  Surface& frame = g.assets.FrameSurface;
+  const Surface& background = g.assets.BackgroundSurface;
+  const int32_t o = (800 - g.renderer.FarScroll) % 800;
+  frame.Blit(o, 0, background, Rect{0, 0, 800 - o, 532}, false);
+  frame.Blit(0, 0, background, Rect{800 - o, 0, 800, 532}, false);
+  frame.Blit(0, 532, background, Rect{0, 532, 800, 600}, false);
+}
+
+void BlitIslands(Game& g) {
+  const Renderer& r = g.renderer;
+  for (int32_t k = 1; k <= 4; ++k) {
+    int32_t x = r.IslandSlots[k].X - r.IslandScroll;
+    if (x < -254) x += 1600;
+    if (x < 800)
+      g.assets.FrameSurface.Blit(x, kIslandRow, g.assets.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)],
+                                 true);
+  }
+}
+
+void DrawIslandRims(Game& g) {
+  Renderer& r = g.renderer;
+  const BlendTableData& blend = BlendTable();
+  Surface& frame = g.assets.FrameSurface;
+  for (int32_t k = 1; k <= 4; ++k) {
+    const auto& slot = r.IslandSlots[k];
+    const TIslandC& island = g.assets.IslandPictures[static_cast<size_t>(slot.Number)];
+    for (const IslandEdgePixel& p : island.Edges) {
+      const int32_t sx = render_wrap::Wrap1600(slot.X + p.X - r.IslandScroll);
+      const int32_t sy = p.Y + kIslandRow;
+      if (sx >= 800) continue;
+      const Rgb d = r.Far(sy, render_wrap::Wrap800(sx + r.FarScroll));
+      const Rgb c{static_cast<uint8_t>(blend(d.B, p.T) + p.B), static_cast<uint8_t>(blend(d.G, p.T) + p.G),
+                  static_cast<uint8_t>(blend(d.R, p.T) + p.R)};
+      r.FramePixel(sy, sx) = c;
+      frame.SetPixel(sx, sy, frame.MapRGB(c.R, c.G, c.B));
+      r.Drawn(sy, sx) = 1;
+    }
+  }
+}
 
 }  // namespace kelvarn

@@ -4,10 +4,28 @@
 #include <cstdint>
 
 #include "app/game.h"
+#include "base/types.h"
 
 namespace kelvarn {
 
-// Builds the far layer and the island layer of stage 1..8.
+// The look of one stage.
+struct StageBackdrop {
+  uint8_t Mountains, Sky;
+  uint8_t Islands[4];
+  TColor3 GradientEnd, GradientStart, BandColour;  // blue, green, red
+};
+
+const StageBackdrop& StageBackdropOf(int32_t stage);
+
+// Builds the far layer and the island layer from the given pictures and colours.
+void CreateLevelFon(Game& g, const StageBackdrop& look);
+// Builds the backdrop of stage 1..8.
 void CreateLevelFon(Game& g, int32_t stage);
+
+// Per frame, before the frame surface is locked: the scrolled far layer, then the islands.
+void BlitFarLayer(Game& g);
+void BlitIslands(Game& g);
+// First thing after the lock: the islands' semi-transparent rims, blended in software.
+void DrawIslandRims(Game& g);
 
 }  // namespace kelvarn

@@ -28,6 +28,14 @@ struct Renderer {
   // Solid island pixels on a 1600-wide strip (blue non-zero where there is island), else 0.
   std::vector<Rgb> IslandLayer = std::vector<Rgb>(std::size_t{kFramePixelRows} * kIslandLayerColumns);
 
+  // The four islands on the 1600-column strip: left column and picture number 1..8.
+  struct IslandSlot {
+    int32_t X = 0;
+    int32_t Number = 1;
+  };
+  IslandSlot IslandSlots[5];  // 1..4 used
+  int32_t BackdropStage = 0;  // the stage the backdrop was last built for, 0 before the first
+
   // Scroll of the frame, from the camera.
   int32_t CameraLeft = 0;    // 0..3199
   int32_t IslandScroll = 0;  // 0..1599

@@ -1,6 +1,6 @@
 #include "sim/camera.h"
 
-#include "base/numeric.h"
+#include "render/sprite_renderer.h"
 
 namespace kelvarn {
 
@@ -47,9 +47,11 @@ void WrapCamera(Game& g) {
   Play& p = g.play;
   while (p.CameraX < 0) p.CameraX += 3200;
   while (p.CameraX >= 3200) p.CameraX -= 3200;
-  p.CameraLeft = ModPos(static_cast<int32_t>(Trunc(p.CameraX)), 3200);
-  p.FarScroll = ModPos(static_cast<int32_t>(Trunc(p.CameraX / 4)), 800);
-  p.IslandScroll = ModPos(static_cast<int32_t>(Trunc(p.CameraX / 2)), 1600);
+  // The renderer keeps the scroll for drawing; the game reads the same numbers.
+  SetScrollFromCamera(g.renderer, p.CameraX);
+  p.CameraLeft = g.renderer.CameraLeft;
+  p.FarScroll = g.renderer.FarScroll;
+  p.IslandScroll = g.renderer.IslandScroll;
 }
 
 }  // namespace kelvarn

@@ -75,7 +75,7 @@ void ResetCraft(Game& g) {
 
 void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   if (newGame || backdropOnly || StageOfLevel(level) != StageOfLevel(g.play.Level))
-    CreateLevelFon(g, StageOfLevel(level));
+    CreateLevelFon(g, StageOfLevel(level));  // every stage has its own look
   if (backdropOnly) return;
 
   LoadLevelQueue(g, level);
