@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "audio/sound_play.h"
 #include "base/numeric.h"
+#include "persist/score_page.h"
 #include "persist/scores.h"
 #include "sim/game_end.h"
 #include "persist/settings_io.h"
@@ -32,6 +33,7 @@ std::array<TButtonRec, kButtonCount> BuildButtonTable() {
   set(23, 240, 315, 18, 0);
   set(22, 412, 315, 19, 0);
   set(2, 631, 531, 11, kScreenMainMenu);
+  set(25, 631, 477, 16, 0);  // the scores screen's command that writes the score page
   for (int32_t d = 0; d < 4; ++d) set(31 + d, 21, 100 + 54 * d, 5 + d, 0);
   set(36, 21, 344, 1, 0);
   set(35, 21, 398, 2, 0);
@@ -84,6 +86,7 @@ void PerformAction(Game& g, int32_t id) {
       if (s.GameScreen == kScreenScores && s.GameOver) WriteScores(g);
       break;
     case 4: s.ScoresFromMenu = true; break;
+    case 25: WriteScorePage(g); break;
     case 22:
       if (s.GameScreen == kScreenGame) s.Paused = false;
       s.ExitConfirm = false;

@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/buttons.h"
+#include "app/scores_screen.h"
 #include "render/loading_screen.h"
 #include "world/create_level.h"
 
@@ -17,7 +18,7 @@ void DrawScreen(Game& g) {
     case kScreenGameSetup: DrawGameSetupButtons(g); break;
     case kScreenHelp: DrawHelpButtons(g); break;
     case kScreenSettings: DrawSettingsButtons(g); break;
-    case kScreenScores: DrawButton(g, 2); break;
+    case kScreenScores: DrawScoresScreen(g); break;
     default: break;
   }
 }

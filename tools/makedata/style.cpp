@@ -91,6 +91,7 @@ const char* ButtonRowLabel(int row) {
     case 13: return "HELP";
     case 14: return "SCORES";
     case 15: return "SETTINGS";
+    case 16: return "SAVE PAGE";
     case 17: return "EXIT";
     case 18: return "YES";
     case 19: return "NO";

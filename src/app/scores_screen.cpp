@@ -1,0 +1,49 @@
+#include "app/scores_screen.h"
+
+#include "app/buttons.h"
+#include "app/screens.h"
+#include "persist/name_entry.h"
+#include "render/digit_strips.h"
+
+namespace kelvarn {
+
+namespace {
+
+constexpr int32_t kIconCell = 36, kLetterCell = 20;
+
+void DrawEntry(Game& g, const TScores& entry, int32_t y) {
+  Surface& back = g.shell.BackBuffer;
+  if (const Surface* icons = PictureSurface(g, kSlotScore)) {
+    const int32_t type = GameTypeIconX(entry.GameType), skill = SkillIconX(entry.Skill);
+    back.Blit(237, y + 118, *icons, Rect{type, 0, type + kIconCell, kIconCell}, false);
+    back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
+  }
+  DrawNumber(g, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
+  const Surface* letters = PictureSurface(g, kSlotNumberSc);
+  if (!letters) return;
+  for (size_t k = 0; k < entry.Name.size(); ++k) {
+    const int32_t cell = NameCharCell(entry.Name[k]);
+    if (cell < 0) continue;  // spaces leave their place empty
+    back.Blit(kLetterCell * static_cast<int32_t>(k + 1) + 7, y + 124, *letters,
+              Rect{kLetterCell * cell, 0, kLetterCell * cell + kLetterCell, letters->Height()}, false);
+  }
+}
+
+}  // namespace
+
+void DrawScoresScreen(Game& g) {
+  const bool caret = StepNameEntry(g);
+  const Scores& scores = g.scores;
+  for (int32_t i = 0; i < 10; ++i) {
+    const TScores& entry = scores.ScoreTable[static_cast<size_t>(i)];
+    if (entry.Points != 0) DrawEntry(g, entry, kScoreRowHeight * i);
+  }
+  if (caret)
+    if (const Surface* icons = PictureSurface(g, kSlotScore))
+      g.shell.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
+                              Rect{288, 0, 290, kIconCell}, true);
+  DrawButton(g, 25);
+  DrawButton(g, 2);
+}
+
+}  // namespace kelvarn

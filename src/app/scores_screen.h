@@ -1,0 +1,9 @@
+#pragma once
+// The scores screen: the table of the ten best games and the name entry.
+#include "app/game.h"
+
+namespace kelvarn {
+
+void DrawScoresScreen(Game& g);
+
+}  // namespace kelvarn
