@@ -6,7 +6,7 @@
 #include "base/numeric.h"
 #include "render/blend_table.h"
 #include "render/pixel_compose.h"
-#include "render/wrap.h"
+#include "world/wrap_tables.h"
 
 namespace kelvarn {
 
@@ -181,10 +181,10 @@ void DrawIslandRims(Game& g) {
     const auto& slot = r.IslandSlots[k];
     const TIslandC& island = g.assets.IslandPictures[static_cast<size_t>(slot.Number)];
     for (const IslandEdgePixel& p : island.Edges) {
-      const int32_t sx = render_wrap::Wrap1600(slot.X + p.X - r.IslandScroll);
+      const int32_t sx = Wrap1600[slot.X + p.X - r.IslandScroll];
       const int32_t sy = p.Y + kIslandRow;
       if (sx >= 800) continue;
-      const Rgb d = r.Far(sy, render_wrap::Wrap800(sx + r.FarScroll));
+      const Rgb d = r.Far(sy, Wrap800[sx + r.FarScroll]);
       const Rgb c{static_cast<uint8_t>(blend(d.B, p.T) + p.B), static_cast<uint8_t>(blend(d.G, p.T) + p.G),
                   static_cast<uint8_t>(blend(d.R, p.T) + p.R)};
       r.FramePixel(sy, sx) = c;

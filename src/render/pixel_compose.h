@@ -11,7 +11,7 @@
 #include "render/blend_table.h"
 #include "render/renderer_state.h"
 #include "render/surface.h"
-#include "render/wrap.h"
+#include "world/wrap_tables.h"
 
 namespace kelvarn {
 
@@ -68,9 +68,9 @@ inline ComposeRow RowOf(Renderer& r, int32_t y) {
 // own copy, else a solid island pixel, else the far layer at the scrolled column.
 inline Rgb DestinationUnder(const Renderer& r, const ComposeRow& row, int32_t x) {
   if (row.Drawn[x]) return row.Frame[x];
-  const Rgb& island = row.Island[render_wrap::Wrap1600(x + r.IslandScroll)];
+  const Rgb& island = row.Island[Wrap1600[x + r.IslandScroll]];
   if (island.B != 0) return island;
-  return row.Far[render_wrap::Wrap800(x + r.FarScroll)];
+  return row.Far[Wrap800[x + r.FarScroll]];
 }
 
 // Composes texel (b, g, r, t) at column x of the row, which the caller has

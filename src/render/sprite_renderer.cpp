@@ -29,7 +29,7 @@ SplitPosition Split(float v) {
 // on screen columns n + toScreen after wrapping.
 template <class Run>
 [[gnu::always_inline]] inline void ForEachVisibleRun(int32_t start, int32_t lastStep, Run&& run) {
-  const int32_t x0 = render_wrap::Wrap3200(start);
+  const int32_t x0 = Wrap3200[start];
   if (x0 < kScreenWidth) run(0, std::min(lastStep, kScreenWidth - 1 - x0), x0);
   // The k-th wrap from world 3199 to 0 comes at step k * 3200 - x0.
   for (int64_t wrapAt = 3200 - x0; wrapAt <= lastStep; wrapAt += 3200)
@@ -182,7 +182,7 @@ void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t f
   const BlastPixel *p, *end;
   if (!FindBlastList(k, pos, frame, ix, iy, p, end)) return;
   const BlendTableData& table = BlendTable();
-  const int32_t base = render_wrap::Wrap3200(ix - r.CameraLeft);
+  const int32_t base = Wrap3200[ix - r.CameraLeft];
   // Records come row by row: the row's buffers are found once per row.
   int32_t rowDY = INT32_MIN;
   bool rowShown = false;
@@ -222,9 +222,9 @@ void DrawBlastUpWith(uint8_t* first, int32_t pitch, int32_t width, int32_t heigh
 }  // namespace
 
 void SetScrollFromCamera(Renderer& r, float cameraX) {
-  r.CameraLeft = render_wrap::Wrap3200(static_cast<int32_t>(Trunc(cameraX)));
-  r.IslandScroll = render_wrap::Wrap1600(static_cast<int32_t>(Trunc(cameraX / 2.0)));
-  r.FarScroll = render_wrap::Wrap800(static_cast<int32_t>(Trunc(cameraX / 4.0)));
+  r.CameraLeft = Wrap3200[static_cast<int32_t>(Trunc(cameraX))];
+  r.IslandScroll = Wrap1600[static_cast<int32_t>(Trunc(cameraX / 2.0))];
+  r.FarScroll = Wrap800[static_cast<int32_t>(Trunc(cameraX / 4.0))];
 }
 
 void ClearDrawnMask(Renderer& r) { std::memset(r.DrawnMask.data(), 0, r.DrawnMask.size()); }
