@@ -6,19 +6,13 @@
 
 #include "app/buttons.h"
 #include "app/frame_loop.h"
-#include "platform/headless_platform.h"
+#include "started_game.h"
 
 using namespace kelvarn;
 
 namespace {
 
-struct Menu {
-  HeadlessPlatform platform;
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
-  Menu() {
-    FormCreate(*g, 1);
-    g->shell.LoadStage = 0;
-  }
+struct Menu : kelvarn::testing::StartedGame {
   void ClickAt(int32_t id, int32_t x, int32_t y) {
     g->shell.MouseX = x;
     g->shell.MouseY = y;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/frame_loop.h"
-#include "platform/headless_platform.h"
+#include "started_game.h"
 #include "world/create_level.h"
 #include "sim/equipment_presets.h"
 #include "world/units.h"
@@ -12,11 +12,8 @@ using namespace kelvarn;
 
 namespace {
 
-struct Started {
-  HeadlessPlatform platform;
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
-  Started(int32_t gameMode, int32_t difficulty) {
-    FormCreate(*g, 7);
+struct Started : kelvarn::testing::StartedGame {
+  Started(int32_t gameMode, int32_t difficulty) : StartedGame(7) {
     g->settings.GameMode = gameMode;
     g->settings.Difficulty = difficulty;
   }

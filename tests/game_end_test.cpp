@@ -4,7 +4,7 @@
 
 #include "app/frame_loop.h"
 #include "persist/settings_store.h"
-#include "platform/headless_platform.h"
+#include "started_game.h"
 #include "sim/game_end.h"
 #include "world/create_level.h"
 
@@ -12,17 +12,8 @@ using namespace kelvarn;
 
 namespace {
 
-struct Playing {
-  HeadlessPlatform platform;
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
-  Playing(int32_t gameMode, int32_t level) {
-    FormCreate(*g, 3);
-    g->settings.GameMode = gameMode;
-    CreateLevel(*g, level, true, false);
-    g->shell.GameScreen = kScreenGame;
-    g->shell.Paused = false;
-    g->shell.FrameFactor = 0.5f;
-  }
+struct Playing : kelvarn::testing::StartedGame {
+  Playing(int32_t gameMode, int32_t level) : StartedGame(3) { StartLevel(gameMode, level); }
 };
 
 }  // namespace

@@ -5,19 +5,13 @@
 
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
-#include "platform/headless_platform.h"
+#include "started_game.h"
 
 using namespace kelvarn;
 
 namespace {
 
-struct Started {
-  HeadlessPlatform platform;
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
-  Started() {
-    FormCreate(*g, 1);
-    g->shell.LoadStage = 0;
-  }
+struct Started : kelvarn::testing::StartedGame {
   void Type(const char* keys) {
     for (; *keys; ++keys) FormKeyDown(*g, *keys);
   }

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/input_handlers.h"
+#include "sim/game_frame.h"
+#include "started_game.h"
+
+using namespace kelvarn;
+using kelvarn::testing::StartedGame;
+
+namespace {
+
+// Frames of the real loop: the headless clock advances 20 ms a frame.
+void RunFrames(StartedGame& f, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    f.platform.WaitForNextFrame();
+    DXTimer1Timer(*f.g);
+  }
+}
+
+}  // namespace
+
+TEST(GameFrame, DifficultyParametersByGameType) {
+  StartedGame f;
+  f.g->settings.Difficulty = 0;
+  f.g->settings.GameMode = 2;
+  CopyDifficultyParameters(*f.g);
+  EXPECT_FLOAT_EQ(f.g->play.SpeedFactor, 0.45f);
+  EXPECT_EQ(f.g->play.MaxEnemies, 3);
+  EXPECT_FLOAT_EQ(f.g->play.BonusRarity, 16);
+  f.g->settings.GameMode = 3;
+  CopyDifficultyParameters(*f.g);
+  EXPECT_FLOAT_EQ(f.g->play.PlayerDamageFactor, 0.3f);
+  EXPECT_EQ(f.g->play.MaxEnemies, 1);
+  EXPECT_FLOAT_EQ(f.g->play.ReloadFactor, 2.6f);
+}
+
+TEST(GameFrame, BannerFreezesForTwoSecondsThenEnemiesArrive) {
+  for (int32_t mode = 0; mode < 4; ++mode) {
+    StartedGame f;
+    RunFrames(f, 2);
+    f.g->settings.GameMode = mode;
+    f.g->shell.MouseX = 400;
+    CreateLevel(*f.g, 1, true, false);
+    f.g->shell.GameScreen = kScreenGame;
+    RunFrames(f, 99);  // 50 units of real time at 0.5 units a frame
+    EXPECT_TRUE(f.g->shell.Paused) << mode;
+    EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
+    RunFrames(f, 2);
+    EXPECT_FALSE(f.g->shell.Paused) << mode;
+    RunFrames(f, 400);
+    EXPECT_GT(f.g->world.UnitCount, 0) << mode;
+    EXPECT_LE(f.g->play.SideCount[0], f.g->play.MaxEnemies);
+  }
+}
+
+TEST(GameFrame, ExitBoxYesLeavesTheGame) {
+  StartedGame f;
+  f.StartLevel(1, 1);
+  RunFrames(f, 3);
+  FormKeyDown(*f.g, 27);
+  EXPECT_TRUE(f.g->shell.ExitConfirm && f.g->shell.Paused);
+  RunFrames(f, 3);
+  EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
+  f.g->shell.MouseX = 300;
+  f.g->shell.MouseY = 330;
+  f.g->shell.Clicked = true;
+  DXTimer1Timer(*f.g);
+  EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
+  EXPECT_FALSE(f.g->shell.Paused || f.g->shell.ExitConfirm);
+}
+
+TEST(GameFrame, ArmourFactors) {
+  EXPECT_FLOAT_EQ(ArmourFactor(2, 0), 1);
+  EXPECT_FLOAT_EQ(ArmourFactor(2, 5), 2);
+  EXPECT_FLOAT_EQ(ArmourFactor(1, 4), 1.65f * 1.455f);
+  EXPECT_FLOAT_EQ(ArmourFactor(3, 2), 1.25f * 0.52f);
+}

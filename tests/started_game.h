@@ -1,0 +1,33 @@
+#pragma once
+// A game started the way the program starts it, headless, with its loading
+// frames already behind it; and the same game put into a running level.
+#include <cstdint>
+#include <memory>
+
+#include "app/frame_loop.h"
+#include "platform/headless_platform.h"
+#include "world/create_level.h"
+
+namespace kelvarn::testing {
+
+struct StartedGame {
+  HeadlessPlatform platform;
+  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+
+  explicit StartedGame(uint64_t seed = 1) {
+    FormCreate(*g, seed);
+    g->shell.LoadStage = 0;
+  }
+
+  // A new game of `gameMode` at `level`, past its banner.
+  void StartLevel(int32_t gameMode, int32_t level) {
+    g->settings.GameMode = gameMode;
+    CreateLevel(*g, level, true, false);
+    g->shell.GameScreen = kScreenGame;
+    g->shell.Paused = false;
+    g->play.LevelBannerTime = 0;
+    g->shell.FrameFactor = 0.5f;
+  }
+};
+
+}  // namespace kelvarn::testing
