@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "persist/settings_io.h"
 #include "persist/speed_probe.h"
 #include "persist_test_support.h"
 
@@ -70,7 +71,20 @@ TEST(PersistSpeed, NoClockMeansLevelZero) {
 
 TEST(PersistSpeed, MeasuredLevelIsInRange) {
   SteppingClockPlatform platform(1000);
-  const int32_t level = MeasureGraphicLevel(platform);
-  EXPECT_GE(level, 0);
-  EXPECT_LE(level, 4);
+  const auto level = MeasureGraphicLevel(platform);
+  ASSERT_TRUE(level.has_value());
+  EXPECT_GE(*level, 0);
+  EXPECT_LE(*level, 4);
+}
+
+TEST(PersistSpeed, AStoppedClockMeasuresNothingAndNothingIsStored) {
+  HeadlessPlatform fake;  // its clock only moves between frames
+  EXPECT_FALSE(MeasureGraphicLevel(fake).has_value());
+  kelvarn::testing::TempConfigDir dir;
+  auto g = std::make_unique<Game>(fake);
+  UpdateP(*g);
+  EXPECT_EQ(g->settings.GraphicLevel, kUnmeasuredGraphicLevel);
+  SettingsKey key;
+  ASSERT_TRUE(key.Open());
+  EXPECT_EQ(key.Read("Graphic"), nullptr);
 }

@@ -108,9 +108,13 @@ void UpdateP(Game& g) {
 
   if (const auto level = ReadInRange(key, "Graphic", 0, kMaxGraphicLevel)) {
     s.GraphicLevel = *level;
-  } else {
-    s.GraphicLevel = MeasureGraphicLevel(g.platform);
+  } else if (const auto measured = MeasureGraphicLevel(g.platform)) {
+    s.GraphicLevel = *measured;
     key.Write("Graphic", std::to_string(s.GraphicLevel));
+  } else {
+    // A headless run's fake clock cannot time the processor: choose for this
+    // run only, so that a later run with a real clock measures it.
+    s.GraphicLevel = kUnmeasuredGraphicLevel;
   }
   s.GraphicSlider = GraphicSliderFor(s.GraphicLevel);
 

@@ -71,10 +71,12 @@ double MeasureCpuMHz(const Platform& platform, double seconds, const std::functi
   return cycles / elapsed * 1e-6;
 }
 
-int32_t MeasureGraphicLevel(const Platform& platform) {
+std::optional<int32_t> MeasureGraphicLevel(const Platform& platform) {
   std::function<uint64_t()> counter;
   if (HasCpuCounter()) counter = ReadCpuCounter;
-  return GraphicLevelFromMHz(MeasureCpuMHz(platform, kSpeedProbeSeconds, counter));
+  const double mhz = MeasureCpuMHz(platform, kSpeedProbeSeconds, counter);
+  if (!(mhz > 0)) return std::nullopt;
+  return GraphicLevelFromMHz(mhz);
 }
 
 }  // namespace kelvarn

@@ -3,6 +3,7 @@
 // counted over a short wait, divided by the real time that wait took.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kelvarn {
 
@@ -36,7 +37,11 @@ inline constexpr int64_t kSpeedProbeMaxPortableReads = 100000;
 double MeasureCpuMHz(const Platform& platform, double seconds, const std::function<uint64_t()>& cycleCounter);
 
 // The level chosen on the first start: measured with this processor's cycle
-// counter, or estimated where it has none.
-int32_t MeasureGraphicLevel(const Platform& platform);
+// counter, or estimated where it has none. Nothing when the clock gives no
+// elapsed time to measure against (a stopped or fake clock).
+std::optional<int32_t> MeasureGraphicLevel(const Platform& platform);
+
+// The detail level of a run whose machine could not be measured.
+constexpr int32_t kUnmeasuredGraphicLevel = 2;
 
 }  // namespace kelvarn
