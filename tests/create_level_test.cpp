@@ -95,3 +95,18 @@ TEST(EquipmentPresets, ByStartingLevelAndGameType) {
     EXPECT_FLOAT_EQ(p.Equipment(kEquipBombs).Stock, 0);
   }
 }
+
+TEST(CreateLevel, BackdropIsRebuiltOnlyOnANewStage) {
+  Started f(2, 1);
+  CreateLevel(*f.g, 8, true, false);
+  EXPECT_EQ(f.g->renderer.BackdropStage, 1);
+  f.g->renderer.BackdropStage = 0;  // mark: was it built again?
+  CreateLevel(*f.g, 9, false, false);
+  EXPECT_EQ(f.g->renderer.BackdropStage, 2);
+  f.g->renderer.BackdropStage = 0;
+  CreateLevel(*f.g, 10, false, false);
+  EXPECT_EQ(f.g->renderer.BackdropStage, 0);
+  CreateLevel(*f.g, 10, false, true);  // surfaces restored: rebuilt without touching the level
+  EXPECT_EQ(f.g->renderer.BackdropStage, 2);
+  EXPECT_EQ(f.g->play.Level, 10);
+}
