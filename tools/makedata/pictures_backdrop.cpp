@@ -165,31 +165,34 @@ Picture24 SeaPanels() {
   return out;
 }
 
-// Island i (1..8) standing on its bottom row; 1..4 are the day islands of stage 1.
+// Island i (1..8) standing on row 39, the horizon: the island surfaces the
+// game blits are 40 rows high, so rows 40..49 stay empty. 1..4 are the day
+// islands of stage 1.
 void Island(cairo_t* cr, int i, Random& rnd, uint64_t seed) {
   const bool night = i > 4;
+  constexpr double kFoot = 40;
   const Noise n(seed + i, 16);
   const double x0 = rnd.Range(5, 30), x1 = rnd.Range(200, 245);
   const double peak = rnd.Range(8, 22);
   // Profile of the island's top.
   cairo_new_path(cr);
-  cairo_move_to(cr, x0, 50);
+  cairo_move_to(cr, x0, kFoot);
   const int steps = 60;
   std::vector<std::pair<double, double>> top;
   for (int k = 0; k <= steps; ++k) {
     const double t = static_cast<double>(k) / steps, x = x0 + (x1 - x0) * t;
     const double hill = std::pow(std::sin(t * kPi), 0.6);
-    double y = 50 - (50 - peak) * hill * (0.6 + 0.4 * n.Fbm(t * 4, 0.5, 3));
-    if (i == 6) y = 50 - (50 - peak) * std::pow(1 - std::abs(2 * t - 1), 1.2);  // volcano
+    double y = kFoot - (kFoot - peak) * hill * (0.6 + 0.4 * n.Fbm(t * 4, 0.5, 3));
+    if (i == 6) y = kFoot - (kFoot - peak) * std::pow(1 - std::abs(2 * t - 1), 1.2);  // volcano
     if (i == 6 && std::abs(t - 0.5) < 0.05) y = peak + 4;
     top.emplace_back(x, y);
     cairo_line_to(cr, x, y);
   }
-  cairo_line_to(cr, x1, 50);
+  cairo_line_to(cr, x1, kFoot);
   cairo_close_path(cr);
   const Rgb land = night ? Mix(Hex(0x1a1a26), Hex(0x2a2430), i / 8.0) : (i % 2 ? Hex(0x3a7a3a) : Hex(0x4a6a34));
   const Rgb low = night ? Hex(0x0c0c14) : Hex(0x6a5a3a);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, peak, 0, 50);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, peak, 0, kFoot);
   cairo_pattern_add_color_stop_rgb(g, 0, land.R, land.G, land.B);
   cairo_pattern_add_color_stop_rgb(g, 1, low.R, low.G, low.B);
   cairo_set_source(cr, g);
@@ -197,7 +200,7 @@ void Island(cairo_t* cr, int i, Random& rnd, uint64_t seed) {
   cairo_pattern_destroy(g);
   // Beach and rocks at the foot.
   if (!night) {
-    cairo_rectangle(cr, x0, 44, x1 - x0, 6);
+    cairo_rectangle(cr, x0, kFoot - 6, x1 - x0, 6);
     SetColour(cr, Hex(0xd8c890), 0.9);
     cairo_fill(cr);
   }
