@@ -4,15 +4,15 @@
 
 #include "app/screens.h"
 #include "assets/picture_loader.h"
-#include "render/blend_table.h"
-#include "sim/game_frame.h"
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/settings_io.h"
+#include "render/blend_table.h"
+#include "render/tiny_font.h"
+#include "sim/game_frame.h"
 #include "world/create_level.h"
 #include "world/difficulty_tables.h"
-#include "render/tiny_font.h"
 
 namespace kelvarn {
 
@@ -34,7 +34,8 @@ void DXDraw1Initialize(Game& g) {
     s.Clicked = s.GameOver = s.ExitConfirm = s.DisplayStarted = false;
     s.LoadStage = 7;
     LoadSoundEffects(g);
-    // Most constant tables are const data; these live in the game's state.
+    // Most constant tables are const data built on first use; build the blend
+    // table now rather than in the first game frame. These two live in the game's state.
     BlendTable();
     FillSpawnQueue(g.play.SpawnQueue);
     for (size_t i = 0; i < g.player.TimedEffects.size(); ++i)
