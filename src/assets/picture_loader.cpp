@@ -19,7 +19,7 @@ constexpr std::array<const char*, kPictureSurfaceCount> kSlotKeys{
     "NumberUp",        "NumberBa",  "NumberUn",  "ShipDamage", "Score",   "LevelPic_demo",
     "ExitCheckPic",    "SBonus",    "Button_demo", "ButtonCh", "ButtonMo", "UpBarPic"};
 
-// Part 2.5 paints islands of 250 by 40 pixels into the island surfaces.
+// The level backdrop paints islands of 250 by 40 pixels into the island surfaces.
 constexpr int32_t kIslandSurfaceMinWidth = 250;
 constexpr int32_t kIslandSurfaceMinHeight = 40;
 
