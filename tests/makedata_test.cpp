@@ -245,3 +245,41 @@ TEST(MakedataTest, TwoRunsWriteTheSameBytes) {
 
 }  // namespace
 }  // namespace kelvarn
+
+namespace kelvarn {
+namespace {
+
+std::vector<uint8_t> ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// The pictures Scores.html refers to lie in img/ beside the data, where the game writes the page.
+TEST(ScorePageImages, EveryPictureThePageShowsIsThere) {
+  const std::string dir = DataDir() + "/img/";
+  if (!std::filesystem::exists(DataDir() + "/pdata.dat")) GTEST_SKIP() << "no generated data in " << DataDir();
+  struct Jpeg {
+    const char* name;
+    int32_t width, height;
+  };
+  for (const Jpeg j : {Jpeg{"scorehead.jpg", 609, 116}, Jpeg{"sendscore.jpg", 111, 38}, Jpeg{"sendout.jpg", 111, 38},
+                       Jpeg{"sendover.jpg", 111, 38}}) {
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(DecodeJpeg(ReadWhole(dir + j.name), w, h)) << j.name;
+    EXPECT_EQ(w, j.width) << j.name;
+    EXPECT_EQ(h, j.height) << j.name;
+  }
+  for (const char* gif : {"difficulty1.gif", "difficulty2.gif", "difficulty3.gif", "difficulty4.gif", "type1.gif",
+                          "type2.gif", "type3.gif", "type4.gif"}) {
+    const std::vector<uint8_t> b = ReadWhole(dir + gif);
+    ASSERT_GT(b.size(), 13u + 768u) << gif;
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 6), "GIF89a") << gif;
+    EXPECT_EQ(Le(b, 6, 2), 36u) << gif;
+    EXPECT_EQ(Le(b, 8, 2), 36u) << gif;
+    EXPECT_EQ(b.back(), 0x3B) << gif;
+  }
+}
+
+}  // namespace kelvarn

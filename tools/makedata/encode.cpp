@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -99,6 +100,118 @@ void WritePng(const Picture24& picture, const std::string& path) {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   std::fclose(f);
+}
+
+}  // namespace kelvarn::makedata
+
+namespace kelvarn::makedata {
+
+namespace {
+
+// Packs variable-width LZW codes into GIF's sub-blocks of at most 255 bytes.
+class GifCodeWriter {
+ public:
+  explicit GifCodeWriter(std::vector<uint8_t>& out) : out_(out) {}
+  void Put(uint32_t code, int bits) {
+    bitBuffer_ |= code << bitCount_;
+    bitCount_ += bits;
+    while (bitCount_ >= 8) {
+      Byte(static_cast<uint8_t>(bitBuffer_ & 0xff));
+      bitBuffer_ >>= 8;
+      bitCount_ -= 8;
+    }
+  }
+  void Finish() {
+    if (bitCount_ > 0) Byte(static_cast<uint8_t>(bitBuffer_ & 0xff));
+    FlushBlock();
+    out_.push_back(0);  // block terminator
+  }
+
+ private:
+  void Byte(uint8_t b) {
+    block_[blockSize_++] = b;
+    if (blockSize_ == 255) FlushBlock();
+  }
+  void FlushBlock() {
+    if (blockSize_ == 0) return;
+    out_.push_back(static_cast<uint8_t>(blockSize_));
+    out_.insert(out_.end(), block_, block_ + blockSize_);
+    blockSize_ = 0;
+  }
+  std::vector<uint8_t>& out_;
+  uint32_t bitBuffer_ = 0;
+  int bitCount_ = 0;
+  uint8_t block_[255] = {};
+  int blockSize_ = 0;
+};
+
+void PutLE16(std::vector<uint8_t>& out, int32_t v) {
+  out.push_back(static_cast<uint8_t>(v & 0xff));
+  out.push_back(static_cast<uint8_t>((v >> 8) & 0xff));
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeGif(const Picture24& picture) {
+  std::vector<uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
+  PutLE16(out, picture.Width);
+  PutLE16(out, picture.Height);
+  out.push_back(0xF7);  // a global table of 256 colours
+  out.push_back(0);     // background colour
+  out.push_back(0);     // square pixels
+  for (int i = 0; i < 256; ++i) {  // 3 bits red, 3 green, 2 blue
+    out.push_back(static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7));
+    out.push_back(static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7));
+    out.push_back(static_cast<uint8_t>((i & 3) * 255 / 3));
+  }
+  out.push_back(0x2C);  // the image
+  PutLE16(out, 0);
+  PutLE16(out, 0);
+  PutLE16(out, picture.Width);
+  PutLE16(out, picture.Height);
+  out.push_back(0);  // no local table, not interlaced
+
+  constexpr int kMinCodeSize = 8;
+  constexpr uint32_t kClear = 1u << kMinCodeSize, kEnd = kClear + 1;
+  out.push_back(kMinCodeSize);
+  GifCodeWriter codes(out);
+  // next[code * 256 + byte]: the code that extends `code` by `byte`, 0 for none.
+  std::vector<uint16_t> next(4096 * 256, 0);
+  int codeSize = kMinCodeSize + 1;
+  uint32_t maxCode = kEnd;
+  codes.Put(kClear, codeSize);
+  int32_t current = -1;
+  for (int32_t y = 0; y < picture.Height; ++y) {
+    const uint8_t* row = picture.Row(y);
+    for (int32_t x = 0; x < picture.Width; ++x) {
+      const uint8_t* p = row + 3 * x;  // blue, green, red
+      const uint32_t index = (p[2] & 0xE0u) | ((p[1] >> 3) & 0x1Cu) | (p[0] >> 6);
+      if (current < 0) {
+        current = static_cast<int32_t>(index);
+        continue;
+      }
+      uint16_t& extended = next[static_cast<size_t>(current) * 256 + index];
+      if (extended != 0) {
+        current = extended;
+        continue;
+      }
+      codes.Put(static_cast<uint32_t>(current), codeSize);
+      extended = static_cast<uint16_t>(++maxCode);
+      if (maxCode >= (1u << codeSize)) ++codeSize;
+      if (maxCode == 4095) {  // the table is full: start a new one
+        codes.Put(kClear, codeSize);
+        std::fill(next.begin(), next.end(), 0);
+        codeSize = kMinCodeSize + 1;
+        maxCode = kEnd;
+      }
+      current = static_cast<int32_t>(index);
+    }
+  }
+  if (current >= 0) codes.Put(static_cast<uint32_t>(current), codeSize);
+  codes.Put(kEnd, codeSize);
+  codes.Finish();
+  out.push_back(0x3B);  // trailer
+  return out;
 }
 
 }  // namespace kelvarn::makedata

@@ -13,6 +13,8 @@ namespace kelvarn::makedata {
 std::vector<uint8_t> EncodeBmp24(const Picture24& picture);
 // A baseline JFIF file through libjpeg-turbo.
 std::vector<uint8_t> EncodeJpeg(const Picture24& picture, int quality);
+// A GIF89a picture: colours reduced to a 3-3-2 palette, LZW-compressed.
+std::vector<uint8_t> EncodeGif(const Picture24& picture);
 // An RGB PNG for people to look at.
 void WritePng(const Picture24& picture, const std::string& path);
 

@@ -3,11 +3,14 @@
 // picture as PNG with a contact sheet and a mock game frame.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "assets/archive.h"
 #include "makedata.h"
 #include "pictures.h"
+#include "score_page_images.h"
 
 using namespace kelvarn;
 using namespace kelvarn::makedata;
@@ -16,6 +19,17 @@ static void WriteArchive(const std::string& path, const std::vector<DataEntry>& 
   ArchiveWriter writer;
   for (const auto& e : entries) writer.Add(e.Name, e.Bytes);
   writer.Write(path);
+}
+
+// The score page's pictures go into img/ beside the data files, where the game writes the page.
+static void WriteScorePageImages(const std::string& out, const std::vector<NamedPicture>& pictures) {
+  const std::filesystem::path dir = std::filesystem::path(out) / "img";
+  std::filesystem::create_directories(dir);
+  for (const NamedFile& f : MakeScorePageImages(pictures)) {
+    std::ofstream file(dir / f.Name, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(f.Bytes.data()), static_cast<std::streamsize>(f.Bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + (dir / f.Name).string());
+  }
 }
 
 int main(int argc, char** argv) {
@@ -42,7 +56,10 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "pdata" || !preview.empty()) {
       const std::vector<NamedPicture> pictures = MakePictures(kSeed);
       if (!preview.empty()) WritePicturePreviews(pictures, preview);
-      if (only.empty() || only == "pdata") WriteArchive(out + "/pdata.dat", EncodePictures(pictures));
+      if (only.empty() || only == "pdata") {
+        WriteArchive(out + "/pdata.dat", EncodePictures(pictures));
+        WriteScorePageImages(out, pictures);
+      }
     }
     if (only.empty() || only == "mdata") WriteArchive(out + "/mdata.dat", MakeSoundEntries(kSeed));
     if (only.empty() || only == "m2data") WriteArchive(out + "/m2data.dat", MakeMusicEntries(kSeed));
