@@ -93,7 +93,6 @@ void DXTimer1Timer(Game& g) {
   }
 
   s.Clicked = false;
-  ++s.FramesRun;
   g.platform.Present(s.BackBuffer);
 }
 

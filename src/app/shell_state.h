@@ -45,7 +45,6 @@ struct Shell {
   std::array<bool, 256> KeysHeld{};  // keys an input script holds down
 
   Surface BackBuffer;           // what the player sees, presented each frame
-  int64_t FramesRun = 0;        // frames run since start
   bool QuitRequested = false;   // the program ends after this frame
   bool Active = true;           // the window has the focus; frames run only then
 };
