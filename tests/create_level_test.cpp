@@ -17,7 +17,7 @@ struct Started : kelvarn::testing::StartedGame {
     g->settings.GameMode = gameMode;
     g->settings.Difficulty = difficulty;
   }
-  const QueueRow& Live() const { return g->play.SpawnQueue[g->settings.GameMode][0]; }
+  const QueueRow& Live() const { return g->play.SpawnQueue; }
 };
 
 }  // namespace

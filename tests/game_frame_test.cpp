@@ -70,8 +70,8 @@ TEST(GameFrame, ExitBoxYesLeavesTheGame) {
 }
 
 TEST(GameFrame, ArmourFactors) {
-  EXPECT_FLOAT_EQ(ArmourFactor(2, 0), 1);
-  EXPECT_FLOAT_EQ(ArmourFactor(2, 5), 2);
-  EXPECT_FLOAT_EQ(ArmourFactor(1, 4), 1.65f * 1.455f);
-  EXPECT_FLOAT_EQ(ArmourFactor(3, 2), 1.25f * 0.52f);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Cruiser, 0), 1);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Cruiser, 5), 2);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Battleship, 4), 1.65f * 1.455f);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Gunboat, 2), 1.25f * 0.52f);
 }

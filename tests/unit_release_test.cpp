@@ -15,7 +15,7 @@ struct Releasing : StartedGame {
     StartLevel(gameMode, level);
     CopyDifficultyParameters(*g);
   }
-  QueueRow& Live() { return g->play.SpawnQueue[g->settings.GameMode][0]; }
+  QueueRow& Live() { return g->play.SpawnQueue; }
 };
 
 }  // namespace

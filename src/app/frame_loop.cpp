@@ -35,9 +35,8 @@ void DXDraw1Initialize(Game& g) {
     s.LoadStage = 7;
     LoadSoundEffects(g);
     // Most constant tables are const data built on first use; build the blend
-    // table now rather than in the first game frame. These two live in the game's state.
+    // table now rather than in the first game frame. The durations live in the game's state.
     BlendTable();
-    FillSpawnQueue(g.play.SpawnQueue);
     for (size_t i = 0; i < g.player.TimedEffects.size(); ++i)
       g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     s.TablesBuilt = true;

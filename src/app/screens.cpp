@@ -44,7 +44,7 @@ void StartNewGame(Game& g, int32_t level) {
 }
 
 void RepairPlayerCraft(Game& g) {
-  if (g.settings.GameMode == 0) {
+  if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) {
     g.play.TimeLeft += 60;
     return;
   }

@@ -239,7 +239,7 @@ void PrepareBlastSprite(Game& g, int32_t kind) {
   RequireSheet(g, info.Key, s * frames, 2 * s);
   k.Size = s;
   const int32_t c = static_cast<int32_t>(Trunc(s / 2.0));
-  const double o = (kind == 31 || kind == 32) ? 0 : (s % 2 == 1 ? -0.25 : -0.75);
+  const double o = SampledOnPixelGrid(kind) ? 0 : (s % 2 == 1 ? -0.25 : -0.75);
 
   std::vector<std::vector<BlastPixel>> lists(static_cast<std::size_t>(frames) * n * n);
   std::vector<SampleAxis> axis(static_cast<std::size_t>(s + 2));

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "render/blend_table.h"
 #include "render/pixel_compose.h"
+#include "world/unit_kinds.h"
 #include "world/wrap_tables.h"
 
 namespace kelvarn {
@@ -96,8 +97,8 @@ void PaintBandAndSea(Game& g, FarWriter& put, const StageBackdrop& look) {
   const TColor3& band = look.BandColour;
   for (int32_t row = 522; row <= 531; ++row)
     for (int32_t x = 0; x < 800; ++x) put(row, x, Rgb{band.C[0], band.C[1], band.C[2]});
-  const int32_t mode = g.settings.GameMode;
-  const int32_t variant = mode == 0 ? 2 : mode == 3 ? 3 : 1;
+  const GameType type = GameTypeOf(g.settings.GameMode);
+  const int32_t variant = type == GameType::FlakBattery ? 2 : type == GameType::Gunboat ? 3 : 1;
   for (int32_t row = 0; row < 68; ++row)
     for (int32_t x = 0; x < 800; ++x) {
       const Texel& e = g.assets.SeaStrips.At(variant, row, x);

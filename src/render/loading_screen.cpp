@@ -4,6 +4,7 @@
 #include "assets/sprite_tables.h"
 #include "base/numeric.h"
 #include "render/sprite_renderer.h"
+#include "world/unit_kinds.h"
 
 namespace kelvarn {
 
@@ -50,7 +51,7 @@ void DrawMenuPointer(Game& g) {
   Surface& back = g.shell.BackBuffer;
   back.Lock();
   const TPoint2f pos{static_cast<float>(g.shell.MouseX + 12), static_cast<float>(g.shell.MouseY + 12)};
-  DrawBlastUp(g, back, pos, 0, kPointerBlastKind);
+  DrawBlastUp(g, back, pos, 0, kBlastMenuPointer);
   back.Unlock();
 }
 

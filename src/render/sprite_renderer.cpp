@@ -9,6 +9,7 @@
 #include "assets/work_canvas.h"
 #include "render/pixel_compose.h"
 #include "render/round_sample.h"
+#include "world/world_math.h"
 
 namespace kelvarn {
 
@@ -32,7 +33,7 @@ template <class Run>
   const int32_t x0 = Wrap3200[start];
   if (x0 < kScreenWidth) run(0, std::min(lastStep, kScreenWidth - 1 - x0), x0);
   // The k-th wrap from world 3199 to 0 comes at step k * 3200 - x0.
-  for (int64_t wrapAt = 3200 - x0; wrapAt <= lastStep; wrapAt += 3200)
+  for (int64_t wrapAt = kWorldWidth - x0; wrapAt <= lastStep; wrapAt += kWorldWidth)
     run(static_cast<int32_t>(wrapAt), static_cast<int32_t>(std::min<int64_t>(lastStep, wrapAt + kScreenWidth - 1)),
         static_cast<int32_t>(-wrapAt));
 }
@@ -196,8 +197,8 @@ void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t f
     }
     if (!rowShown) continue;
     int32_t x = base + p->DX;
-    if (x >= 3200) x -= 3200;
-    else if (x < 0) x += 3200;
+    if (x >= kWorldWidth) x -= kWorldWidth;
+    else if (x < 0) x += kWorldWidth;
     if (x < kScreenWidth) ComposePixel<Writer>(r, row, table, x, p->B, p->G, p->R, p->T);
   }
 }

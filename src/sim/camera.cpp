@@ -1,6 +1,7 @@
 #include "sim/camera.h"
 
 #include "render/sprite_renderer.h"
+#include "world/world_math.h"
 
 namespace kelvarn {
 
@@ -8,7 +9,7 @@ void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
   Play& p = g.play;
   const float ff = g.shell.FrameFactor;
   const int32_t mouseX = g.shell.MouseX;
-  const bool battery = g.settings.GameMode == 0;  // the flak battery scrolls round the whole world
+  const bool battery = GameTypeOf(g.settings.GameMode) == GameType::FlakBattery;  // scrolls round the whole world
   const float divisor = battery ? 2.5f : 3.5f;
   const float keySpeed = battery ? 20.0f : 8.0f;
 
@@ -35,18 +36,19 @@ void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
 void FollowCraft(Game& g, float playerX) {
   Play& p = g.play;
   float d = playerX - p.CameraX;
-  while (d < 0) d += 3200;
-  while (d >= 3200) d -= 3200;
-  const float ahead = g.settings.GameMode == 2 ? 450.0f : 550.0f;
-  const float behind = g.settings.GameMode == 2 ? 350.0f : 250.0f;
+  while (d < 0) d += kWorldWidth;
+  while (d >= kWorldWidth) d -= kWorldWidth;
+  const bool cruiser = GameTypeOf(g.settings.GameMode) == GameType::Cruiser;
+  const float ahead = cruiser ? 450.0f : 550.0f;
+  const float behind = cruiser ? 350.0f : 250.0f;
   if (d > ahead) p.CameraX += d - ahead;
   if (d < behind) p.CameraX += d - behind;
 }
 
 void WrapCamera(Game& g) {
   Play& p = g.play;
-  while (p.CameraX < 0) p.CameraX += 3200;
-  while (p.CameraX >= 3200) p.CameraX -= 3200;
+  while (p.CameraX < 0) p.CameraX += kWorldWidth;
+  while (p.CameraX >= kWorldWidth) p.CameraX -= kWorldWidth;
   // The renderer keeps the scroll for drawing; the game reads the same numbers.
   SetScrollFromCamera(g.renderer, p.CameraX);
   p.CameraLeft = g.renderer.CameraLeft;

@@ -7,6 +7,7 @@
 #include "world/blasts.h"
 #include "world/create_level.h"
 #include "world/hit_tests.h"
+#include "world/unit_kinds.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
@@ -38,7 +39,8 @@ void FireBurst(Game& g, TPoint2f at, uint8_t kind, int32_t n) {
 
 void Fireworks(Game& g) {
   if (g.rng.RandInt(5) != 0) return;
-  static constexpr uint8_t kColourKinds[4] = {37, 34, 35, 36};
+  static constexpr uint8_t kColourKinds[4] = {kBlastWhiteSpark, kBlastFireSparkRed, kBlastFireSparkGreen,
+                                             kBlastFireSparkBlue};
   const uint8_t kind = kColourKinds[g.rng.RandInt(4)];
   const float left = static_cast<float>(g.play.CameraLeft);
   const bool show = g.rng.RandInt(20) == 0;
@@ -54,27 +56,27 @@ void Fireworks(Game& g) {
 
 void BurnWreck(Game& g) {
   const TUnit& craft = g.world.Units[0];
-  const float top = g.settings.GameMode == 3 ? -40.0f : -10.0f;
+  const float top = GameTypeOf(g.settings.GameMode) == GameType::Gunboat ? -40.0f : -10.0f;
   const float rx = Rand(g), ry = Rand(g);
   const TPoint2f p{WrapX(craft.X - 90 + 180 * rx), craft.Y + top + 40 * ry};
   const int32_t k = g.rng.RandInt(50);
-  if (!PointHitsUnit(g, p, 0) || k > 4) return;
+  if (!PointHitsUnit(g, p, 0) || k >= kExplosionSizes) return;
   CreateDamage(g, p);
-  CreateBlast(g, p, static_cast<uint8_t>(11 + k), 0, TPoint2f{0, 0}, 0.7f + 0.7f * Rand(g));
+  CreateBlast(g, p, static_cast<uint8_t>(kBlastMediumExplosion + k), 0, TPoint2f{0, 0}, 0.7f + 0.7f * Rand(g));
   const float a = 2 * Rand(g) - 1;
   auto direction = [&] { return a + 0.8f * Rand(g) - 0.4f; };
   for (int32_t i = 5 + g.rng.RandInt(5); i > 0; --i) {
     const int32_t frame = g.rng.RandInt(50);
-    Particle(g, p, 26, frame, 10 * Rand(g), direction(), 1 + Rand(g));
+    Particle(g, p, kBlastWreckSpark, frame, 10 * Rand(g), direction(), 1 + Rand(g));
   }
   for (int32_t i = 8 + g.rng.RandInt(8); i > 0; --i) {
-    Particle(g, p, 3, 0, 8 * Rand(g), direction(), 1.4f + 1.4f * Rand(g));
-    Particle(g, p, 4, 0, 4 * Rand(g), direction(), 1 + Rand(g));
-    Particle(g, p, 5, 0, 1.5f * Rand(g), direction(), 0.8f + 0.8f * Rand(g));
+    Particle(g, p, kBlastSmokeSmall, 0, 8 * Rand(g), direction(), 1.4f + 1.4f * Rand(g));
+    Particle(g, p, kBlastSmokeMedium, 0, 4 * Rand(g), direction(), 1 + Rand(g));
+    Particle(g, p, kBlastSmokeBig, 0, 1.5f * Rand(g), direction(), 0.8f + 0.8f * Rand(g));
   }
   for (int32_t i = 15 + g.rng.RandInt(15); i > 0; --i) {
-    Particle(g, p, 27, g.rng.RandInt(25), 10 * Rand(g), direction(), 1 + Rand(g));
-    Particle(g, p, 34, g.rng.RandInt(50), 10 * Rand(g), direction(), 1 + Rand(g));
+    Particle(g, p, kBlastMuzzleFlash, g.rng.RandInt(25), 10 * Rand(g), direction(), 1 + Rand(g));
+    Particle(g, p, kBlastFireSparkRed, g.rng.RandInt(50), 10 * Rand(g), direction(), 1 + Rand(g));
   }
 }
 
@@ -115,7 +117,7 @@ void TestForLoss(Game& g) {
   Shell& s = g.shell;
   if (s.GameOver) return;
   Play& p = g.play;
-  if (g.settings.GameMode == 0) {
+  if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) {
     p.TimeLeft -= 0.04f * s.FrameFactor;
     s.GameOver = !(p.TimeLeft > 0);
   } else {
@@ -130,7 +132,7 @@ void RunAfterGame(Game& g) {
   p.GameOverTime += g.shell.FrameFactor;
   if (p.GameWon)
     Fireworks(g);
-  else if (!g.shell.Paused && g.settings.GameMode != 0)
+  else if (!g.shell.Paused && GameTypeOf(g.settings.GameMode) != GameType::FlakBattery)
     BurnWreck(g);
   if (p.GameOverTime > (p.GameWon ? 400 : 80)) LeaveGame(g);
 }

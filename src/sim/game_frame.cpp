@@ -38,25 +38,25 @@ void DrawBar(Game& g, int32_t x, int32_t y, int32_t row, float value, float maxi
 
 void DrawHeadUpDisplay(Game& g) {
   Play& p = g.play;
-  const int32_t mode = g.settings.GameMode;
+  const GameType type = GameTypeOf(g.settings.GameMode);
   const TUnit& craft = g.world.Units[0];
   if (p.Score < 0) p.Score = 0;
-  if (mode == 1 || mode == 2) {
+  if (type == GameType::Battleship || type == GameType::Cruiser) {
     DrawBar(g, 10, 536, 0, craft.Shield, 500);
-    const double shield = craft.Shield * 0.2 * (mode == 1 ? 1.4 : 1.0);
+    const double shield = craft.Shield * 0.2 * (type == GameType::Battleship ? 1.4 : 1.0);
     DrawNumber(g, 288, 536, static_cast<int32_t>(Round(shield)), 3, kSlotNumberUn, true, false);
   }
-  if (mode != 0) {
+  if (type != GameType::FlakBattery) {
     DrawBar(g, 10, 588, 8, craft.Health, 1000);
-    const float armour = ArmourFactor(mode, g.player.Equipment(kEquipArmour).Grade);
+    const float armour = ArmourFactor(type, g.player.Equipment(kEquipArmour).Grade);
     DrawNumber(g, 288, 589, static_cast<int32_t>(Round(craft.Health * 0.1 * armour)), 3, kSlotNumberUn, true, false);
   }
-  if (mode == 3) {
+  if (type == GameType::Gunboat) {
     const float full = static_cast<float>(45 * g.player.Equipment(kEquipGuns).Grade + 55);
     DrawBar(g, 10, 536, 16, g.player.BoatAmmo, full);
     DrawNumber(g, 288, 536, static_cast<int32_t>(Round(g.player.BoatAmmo)), 3, kSlotNumberUn, true, false);
   }
-  if (mode == 0) {
+  if (type == GameType::FlakBattery) {
     const auto seconds = static_cast<int32_t>(Round(p.TimeLeft));
     DrawNumber(g, 290, 568, seconds / 60, 2, kSlotNumberBa, false, true);
     DrawNumber(g, 340, 568, seconds % 60, 2, kSlotNumberBa, false, true);
@@ -70,8 +70,8 @@ void DrawHeadUpDisplay(Game& g) {
 }
 
 void MoveCamera(Game& g) {
-  const int32_t mode = g.settings.GameMode;
-  if (mode == 0 || mode == 1) {
+  const GameType type = GameTypeOf(g.settings.GameMode);
+  if (!Sails(type)) {
     MoveFreeCamera(g, SteerLeftHeld(g), SteerRightHeld(g));
   } else {
     SteerPlayer(g);
@@ -100,19 +100,19 @@ void FreezeBannersAndExitBox(Game& g) {
 
 }  // namespace
 
-float ArmourFactor(int32_t gameMode, int32_t grade) {
+float ArmourFactor(GameType type, int32_t grade) {
   static constexpr float kShips[6] = {1, 1.1f, 1.25f, 1.4f, 1.65f, 2.0f};
   static constexpr float kWarship[6] = {1.4f, 1.45f, 1.44f, 1.43f, 1.455f, 1.4f};
   static constexpr float kGunboat[6] = {0.5f, 1.1f * 0.5f, 1.25f * 0.52f, 1.4f * 0.5f, 1.65f * 0.485f, 2.0f * 0.5f};
   const size_t i = static_cast<size_t>(std::clamp(grade, 0, 5));
-  if (gameMode == 3) return kGunboat[i];
-  return gameMode == 1 ? kShips[i] * kWarship[i] : kShips[i];
+  if (type == GameType::Gunboat) return kGunboat[i];
+  return type == GameType::Battleship ? kShips[i] * kWarship[i] : kShips[i];
 }
 
 void CopyDifficultyParameters(Game& g) {
   const TDifficulty& d = DifficultyTable[static_cast<size_t>(std::clamp(g.settings.Difficulty, 0, 3))];
   Play& p = g.play;
-  const bool gunboat = g.settings.GameMode == 3;
+  const bool gunboat = GameTypeOf(g.settings.GameMode) == GameType::Gunboat;
   p.SpeedFactor = gunboat ? d.SpeedFactor3 : d.SpeedFactor;
   p.PlayerDamageFactor = gunboat ? d.PlayerDamageFactor3 : d.PlayerDamageFactor;
   p.AmmoFactor = gunboat ? d.AmmoFactor3 : d.AmmoFactor;
@@ -124,7 +124,7 @@ void CopyDifficultyParameters(Game& g) {
 void RunGameFrame(Game& g) {
   Shell& s = g.shell;
   Play& p = g.play;
-  const int32_t mode = g.settings.GameMode;
+  const GameType type = GameTypeOf(g.settings.GameMode);
 
   CopyDifficultyParameters(g);
   if (!s.Paused) MoveCamera(g);
@@ -135,7 +135,7 @@ void RunGameFrame(Game& g) {
   TimedEffectsPass(g);
   BlitIslands(g);
   DrawHeadUpDisplay(g);
-  if ((mode == 2 || mode == 3) && !s.Paused) MoveShipOnWaves(g);
+  if (Sails(type) && !s.Paused) MoveShipOnWaves(g);
 
   ClearDrawnMask(g.renderer);
   LockFrameSurface(g);
@@ -144,18 +144,18 @@ void RunGameFrame(Game& g) {
   DrawPlayerCraft(g);
   s.RightPressed = false;
   if (!s.Paused) SeaSimulation(g);
-  if (mode == 0) g.world.Units[0].X = static_cast<float>(p.CameraLeft + 400);
+  if (type == GameType::FlakBattery) g.world.Units[0].X = static_cast<float>(p.CameraLeft + 400);
   UnitPass(g);
   IceAndAttachedBlasts(g);
   SeaSurfacePasses(g);
   if (!s.ExitConfirm)
-    DrawBlast(g, TPoint2f{static_cast<float>(s.MouseX + p.CameraLeft), static_cast<float>(s.MouseY)}, 0, 31);
+    DrawBlast(g, TPoint2f{static_cast<float>(s.MouseX + p.CameraLeft), static_cast<float>(s.MouseY)}, 0, kBlastAimingMark);
   UnlockFrameSurface(g);
   s.BackBuffer.Blit(0, 0, g.assets.FrameSurface, false);
 
   CompleteLevel(g);
   ReleaseUnits(g);
-  if (mode == 0 && p.TimeLeft < 0) p.TimeLeft = 0;
+  if (type == GameType::FlakBattery && p.TimeLeft < 0) p.TimeLeft = 0;
   if (s.GameOver) {
     DrawBanner(g, p.GameWon ? kWonBanner : kLostBanner);
     RunAfterGame(g);

@@ -1,6 +1,7 @@
 #pragma once
 // One frame of the game screen: every pass in its order.
 #include "app/game.h"
+#include "world/unit_kinds.h"
 
 namespace kelvarn {
 
@@ -10,6 +11,6 @@ void RunGameFrame(Game& g);
 void CopyDifficultyParameters(Game& g);
 
 // The armour's share in the hull number of the head-up display.
-float ArmourFactor(int32_t gameMode, int32_t grade);
+float ArmourFactor(GameType type, int32_t grade);
 
 }  // namespace kelvarn

@@ -23,7 +23,7 @@ void UnitPass(Game& g) {
   g.play.SideCount[0] = g.play.SideCount[1] = 0;
   for (int32_t pos = 1; pos <= w.UnitCount; ++pos) {
     const TUnit& u = w.Units[static_cast<size_t>(w.UnitOrder[static_cast<size_t>(pos)])];
-    if (u.Kind < 75 && u.Health > 0) ++g.play.SideCount[u.Friendly ? 1 : 0];
+    if (IsAircraft(u.Kind) && u.Health > 0) ++g.play.SideCount[u.Friendly ? 1 : 0];
     DrawUnit(g, TPoint2f{u.X, u.Y}, static_cast<int32_t>(Trunc(u.Frame)), u.Angle, UnitTypes[u.Kind].Sprite, u.Facing,
              kUnitBottomRow);
   }

@@ -30,7 +30,7 @@ struct Play {
   float ReloadFactor = 0;
   float BonusRarity = 0;
 
-  SpawnQueueTable SpawnQueue{};  // rows 1..64 fixed at start, row 0 the live queue
+  QueueRow SpawnQueue{};  // what the level being played has still to release
 };
 
 }  // namespace kelvarn

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/unit_kinds.h"
+
 namespace kelvarn {
 
 struct TTimedEffect {
@@ -24,12 +26,12 @@ struct TEquipment {
   float Stock = 0;   // launcher: missiles of this salvo; cannon: charge; bombs: carried
 };
 
-constexpr int32_t kEquipArmour = 98, kEquipGuns = 99, kEquipShield = 100, kEquipLauncher = 101,
-                  kEquipCannon = 102, kEquipBombs = 103;
+constexpr int32_t kEquipArmour = kFirstEquipmentBonus, kEquipGuns = kEquipArmour + 1, kEquipShield = kEquipArmour + 2,
+                  kEquipLauncher = kEquipArmour + 3, kEquipCannon = kEquipArmour + 4, kEquipBombs = kLastEquipmentBonus;
 
 struct Player {
   std::array<TTimedEffect, 12> TimedEffects{};
-  std::array<TEquipment, 6> EquipmentSlots{};  // kinds 98..103
+  std::array<TEquipment, kLastEquipmentBonus - kFirstEquipmentBonus + 1> EquipmentSlots{};
 
   float Reloading = 0;  // the guns' reload time
   float BoatAmmo = 0;   // the gunboat's gun ammunition

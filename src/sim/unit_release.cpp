@@ -4,6 +4,8 @@
 
 #include "base/numeric.h"
 #include "sim/drift_units.h"
+#include "world/level_compositions.h"
+#include "world/unit_kinds.h"
 #include "world/units.h"
 #include "world/world_math.h"
 
@@ -15,8 +17,8 @@ constexpr int32_t kEnemy = 0, kFriend = 1;  // SideCount entries
 
 // A world position brought into 0..3199 however far outside it lies.
 float IntoWorld(double x) {
-  x = std::fmod(x, 3200.0);
-  if (x < 0) x += 3200;
+  x = std::fmod(x, static_cast<double>(kWorldWidth));
+  if (x < 0) x += kWorldWidth;
   return WrapX(static_cast<float>(x));
 }
 
@@ -33,8 +35,9 @@ void Enter(Game& g, uint8_t kind, int32_t s, float distance, int32_t code) {
 void ReleaseEnemy(Game& g) {
   Play& p = g.play;
   if (p.SideCount[kEnemy] >= Round(p.MaxEnemies)) return;
-  QueueRow& live = p.SpawnQueue[g.settings.GameMode][0];
-  static constexpr int32_t kBands[3][2] = {{0, 19}, {20, 49}, {50, 74}};
+  QueueRow& live = p.SpawnQueue;
+  static constexpr int32_t kBands[3][2] = {
+      {kFirstHelicopter, kLastHelicopter}, {kFirstFighter, kLastFighter}, {kFirstBomber, kLastBomber}};
   const auto& band = kBands[g.rng.RandInt(3)];
   for (int32_t t = band[0]; t <= band[1]; ++t) {
     if (live[t] <= 0 || !OneIn(g, 20)) continue;
@@ -48,8 +51,8 @@ void ReleaseFriend(Game& g) {
   Play& p = g.play;
   if (p.SideCount[kFriend] >= Round(p.MaxEnemies - 1)) return;
   // Friends come from the level's own composition, which never runs out.
-  const QueueRow& row = p.SpawnQueue[0][p.Level];
-  for (int32_t t = 0; t < 75; ++t) {
+  const QueueRow& row = LevelComposition(static_cast<int32_t>(GameType::FlakBattery), p.Level);
+  for (int32_t t = 0; t < kAircraftTypes; ++t) {
     if (row[t] <= 0 || !OneIn(g, 20)) continue;
     const int32_t s = g.rng.RandInt(2) == 0 ? -1 : 1;
     Enter(g, static_cast<uint8_t>(t), s, 450, kCodeFriendNoTarget);
@@ -74,8 +77,8 @@ void ReleaseBonus(Game& g) {
   if (p.BonusTimer <= 125) return;
   p.BonusTimer = 0;
   if (!OneIn(g, static_cast<int32_t>(Round(p.BonusRarity)))) return;
-  QueueRow& live = p.SpawnQueue[g.settings.GameMode][0];
-  for (int32_t t = 96; t <= 117; ++t) {
+  QueueRow& live = p.SpawnQueue;
+  for (int32_t t = kFirstBonus; t <= kLastBonus; ++t) {
     if (live[t] <= 0 || !OneIn(g, 4)) continue;
     --live[t];
     Enter(g, static_cast<uint8_t>(t), EntrySide(g), 500, kCodeCarriedBonus);
@@ -88,13 +91,13 @@ void ReleaseBonus(Game& g) {
 int32_t EntrySide(Game& g) {
   int32_t s = g.rng.RandInt(2) == 0 ? -1 : 1;
   const TUnit& craft = g.world.Units[0];
-  const int32_t mode = g.settings.GameMode;
+  const GameType type = GameTypeOf(g.settings.GameMode);
   // The ships meet their enemies ahead of them while they sail.
-  bool sailing = mode == 2 && std::fabs(craft.VX) > 1;
-  if (mode == 3) {
+  bool sailing = type == GameType::Cruiser && std::fabs(craft.VX) > 1;
+  if (type == GameType::Gunboat) {
     float screenX = craft.X - g.play.CameraX;
-    while (screenX < 0) screenX += 3200;
-    while (screenX >= 3200) screenX -= 3200;
+    while (screenX < 0) screenX += kWorldWidth;
+    while (screenX >= kWorldWidth) screenX -= kWorldWidth;
     sailing = (screenX < 350 || screenX > 450) && std::fabs(craft.VX) > 5;
   }
   if (sailing) s = craft.VX > 0 ? -1 : 1;
@@ -102,10 +105,10 @@ int32_t EntrySide(Game& g) {
 }
 
 void ReleaseUnits(Game& g) {
-  const int32_t mode = g.settings.GameMode;
+  const GameType type = GameTypeOf(g.settings.GameMode);
   ReleaseEnemy(g);
-  if (mode == 0) ReleaseFriend(g);
-  if ((mode == 2 || mode == 3) && g.play.Level >= 3) ReleaseDrifter(g);
+  if (type == GameType::FlakBattery) ReleaseFriend(g);
+  if (Sails(type) && g.play.Level >= 3) ReleaseDrifter(g);
   ReleaseBonus(g);
 }
 

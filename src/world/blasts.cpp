@@ -8,6 +8,7 @@
 #include "world/difficulty_tables.h"
 #include "world/hit_tests.h"
 #include "world/slot_list.h"
+#include "world/unit_kinds.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
@@ -22,7 +23,7 @@ TBlast& ClaimBlast(World& w) {
   return w.Blasts[s];
 }
 
-// Explosions grow louder with their size; the electric flash crackles.
+// Medium and big explosions grow louder with their size; the electric flash crackles.
 void PlayBlastSound(Game& g, uint8_t kind, float x) {
   struct Sound {
     const char* Name;
@@ -32,10 +33,10 @@ void PlayBlastSound(Game& g, uint8_t kind, float x) {
       {"Blast1", -1000}, {"Blast1", -800}, {"Blast2", -700}, {"Blast3", -600}, {"Blast4", -500},
       {"Blast5", -400},  {"Blast5", -300}, {"Blast6", -200}, {"Blast7", -100}, {"Blast8", 0},
   };
-  if (kind >= 11 && kind <= 20) {
-    const Sound& s = kExplosions[kind - 11];
+  if (kind >= kBlastMediumExplosion && kind < kBlastBigExplosion + kExplosionSizes) {
+    const Sound& s = kExplosions[kind - kBlastMediumExplosion];
     SoundPlay(g, s.Volume, s.Name, x);
-  } else if (kind == 28) {
+  } else if (kind == kBlastElectric) {
     SoundPlay(g, -1500, "Electro2", x);
   }
 }

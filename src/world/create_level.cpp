@@ -5,6 +5,7 @@
 #include "sim/equipment_presets.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
+#include "world/level_compositions.h"
 #include "world/surface_effects.h"
 #include "world/units.h"
 
@@ -18,10 +19,10 @@ void LoadLevelQueue(Game& g, int32_t level) {
   const TDifficulty& d = DifficultyTable[static_cast<size_t>(g.settings.Difficulty)];
   p.Level = level;
   p.EnemiesLeft = 0;
-  QueueRow& live = p.SpawnQueue[gt][0];
-  const QueueRow& fixed = p.SpawnQueue[gt][level];
-  for (int32_t t = 0; t < kQueueTypes; ++t) {
-    if (t < 75) {
+  QueueRow& live = p.SpawnQueue;
+  const QueueRow& fixed = LevelComposition(gt, level);
+  for (int32_t t = 0; t < kQueuedTypes; ++t) {
+    if (IsAircraft(t)) {
       // The share is a 32-bit real: 5 x 0.6f is just above 3 and rounds to 3.
       live[t] = static_cast<int32_t>(Round(static_cast<double>(fixed[t]) * d.EnemyShare));
       p.EnemiesLeft += live[t];
@@ -31,7 +32,7 @@ void LoadLevelQueue(Game& g, int32_t level) {
   }
   g.shell.Paused = true;
   p.LevelBannerTime = 50;  // the level banner freezes the game
-  if (g.settings.GameMode == 0) p.TimeLeft = static_cast<float>(p.EnemiesLeft * static_cast<double>(d.TimePerEnemy));
+  if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) p.TimeLeft = static_cast<float>(p.EnemiesLeft * static_cast<double>(d.TimePerEnemy));
 }
 
 void ResetSea(Game& g) {
@@ -47,16 +48,16 @@ void ResetSea(Game& g) {
 }
 
 void ResetCraft(Game& g) {
-  const int32_t gameMode = g.settings.GameMode;
+  const GameType type = GameTypeOf(g.settings.GameMode);
   Player& player = g.player;
   TUnit& craft = g.world.Units[0];
-  craft.Shield = (gameMode != 0 && player.Equipment(kEquipShield).Grade > 0) ? 500.0f : 0.0f;
+  craft.Shield = (type != GameType::FlakBattery && player.Equipment(kEquipShield).Grade > 0) ? 500.0f : 0.0f;
   player.Reloading = 0;
   player.BoatAmmo = static_cast<float>(player.Equipment(kEquipGuns).Grade * 45 + 55);
-  if (gameMode == 1) {
+  if (type == GameType::Battleship) {
     craft.X = 400;
     craft.Y = 467;
-  } else if (gameMode == 2 || gameMode == 3) {
+  } else if (Sails(type)) {
     craft.X = 400;
     craft.Y = 500;
   }

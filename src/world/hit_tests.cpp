@@ -12,9 +12,9 @@ namespace {
 bool Qualifies(const TUnit& searcher, const TUnit& c, int32_t targetClass) {
   switch (targetClass) {
     case kTargetAircraft:
-      return c.Friendly != searcher.Friendly && c.Health > 0 && c.Kind < 75;
+      return c.Friendly != searcher.Friendly && c.Health > 0 && IsAircraft(c.Kind);
     case kTargetOrdnance:
-      return c.Friendly != searcher.Friendly && c.Health > 0 && c.Kind >= 118;
+      return c.Friendly != searcher.Friendly && c.Health > 0 && IsOrdnance(c.Kind);
     case kTargetAnyBody:
       return !IsShot(c.Kind);
     default:
@@ -57,17 +57,18 @@ bool PointHitsCraft(const Game& g, TPoint2f p) {
   const TUnit& craft = g.world.Units[0];
   const float dx = WrapDeltaX(p.X - craft.X);
   const float dy = p.Y - craft.Y;
-  switch (g.settings.GameMode) {
-    case 1:  // the warship lies still and does not turn
+  switch (GameTypeOf(g.settings.GameMode)) {
+    case GameType::Battleship:  // lies still and does not turn
       if (dx > -90 && dx < 89 && dy > -54 && dy < 54) return CraftTexelSolid(g, 2, Round(dx) + 90, Round(dy) + 54);
       return false;
-    case 2:  // the large ship
+    case GameType::Cruiser:
       return PointHitsRollingShip(g, dx, dy, 0, 90, -90, 89, -42, 728, 336);
-    case 3:  // the gunboat
+    case GameType::Gunboat:
       return PointHitsRollingShip(g, dx, dy, 1, 50, -50, 49, -28, 408, 224);
-    default:  // game type 0: there is no craft to hit
-      return false;
+    case GameType::FlakBattery:  // there is no craft to hit
+      break;
   }
+  return false;
 }
 
 }  // namespace
@@ -75,9 +76,10 @@ bool PointHitsCraft(const Game& g, TPoint2f p) {
 int32_t FindNearestTarget(const Game& g, int32_t slot, int32_t targetClass) {
   const World& w = g.world;
   const TUnit& u = w.Units[static_cast<size_t>(slot)];
-  const int32_t mode = g.settings.GameMode;
-  const bool craftIsCandidate = mode != 0 && !(targetClass == kTargetAnyBody && mode == 3);
-  float best = 3200;
+  const GameType type = GameTypeOf(g.settings.GameMode);
+  const bool craftIsCandidate =
+      type != GameType::FlakBattery && !(targetClass == kTargetAnyBody && type == GameType::Gunboat);
+  float best = kWorldWidth;
   int32_t result = -1;
   for (int32_t pos = craftIsCandidate ? 0 : 1; pos <= w.UnitCount; ++pos) {
     const int32_t s = pos == 0 ? 0 : w.UnitOrder[static_cast<size_t>(pos)];
@@ -97,7 +99,7 @@ bool PointHitsUnit(const Game& g, TPoint2f p, int32_t slot) {
   const TUnit& u = g.world.Units[static_cast<size_t>(slot)];
   const float r = static_cast<float>(u.Radius);
   if (!(r > RoughDistance(p.X, p.Y, u.X, u.Y))) return false;
-  if (u.Kind <= 75) return InHullEllipse(u, p, 1.7 * r);
+  if (IsAircraftOrCarrier(u.Kind)) return InHullEllipse(u, p, 1.7 * r);
   if (IsTorpedo(u.Kind) || IsMissile(u.Kind)) return InHullEllipse(u, p, 1.9 * r);
   return true;  // the rough diamond is the whole test
 }
@@ -115,9 +117,10 @@ bool UnitHitsTarget(Game& g, int32_t slot, TPoint2f p, bool shieldTest) {
       if (WrappedDistance(w.HitPoint.X, w.HitPoint.Y, t.X, t.Y) < 0.84 * t.Radius) return true;
       continue;
     }
-    if (i == 1) {  // the proximity fuse of the flak shells
+    if (i == 1 && IsFlakShell(u.Kind)) {  // the proximity fuse; the heaviest shell reaches further
       const double d = WrappedDistance(p.X, p.Y, t.X, t.Y);
-      if ((KindIn(u.Kind, 81, 85) && d < 0.45 * u.Radius) || (u.Kind == 86 && d < 0.8 * u.Radius)) {
+      const double fuse = u.Kind == kLastFlakShell ? 0.8 : 0.45;
+      if (d < fuse * u.Radius) {
         w.DirectHit = 0;
         const TPoint2f h0 = RotatePoint(u.Hull[0].X, u.Hull[0].Y, u.Angle);
         w.HitPoint = TPoint2f{p.X + h0.X, p.Y + h0.Y};

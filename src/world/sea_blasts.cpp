@@ -52,27 +52,26 @@ SeaBlastShape ShapeOf(uint8_t kind) {
   constexpr SeaBlastShape kShot = {1, 4, {N, 8}, true, {N, 5}, 0.05, {N, 5}, {N, 8}, 0.5, {M, 8}, Spread::LeftLean,
                                    true, 2, 2, 2};
   switch (kind) {
-    case 0: return {2, 11, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 4, 4, 4};
-    case 1: return kShot;
-    case 2: {
+    case kSeaBlastOrdnance: return {2, 11, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 4, 4, 4};
+    case kSeaBlastShot: return kShot;
+    case kSeaBlastHeavyShot: {
       SeaBlastShape s = kShot;
       s.Span = 2;
       s.FoamSpan = 3;
       s.WaveSpeed = s.WaveHeight = 3;
       return s;
     }
-    case 3: return {2, 11, {W, 8}, false, {W, 8}, 0.1, {W, 8}, {N, 8}, 0.5, {W, 10}, W, false, 4, 2, 3};
-    case 4: return {8, 6, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 8, 5, 5};
-    case 5:
+    case kSeaBlastWreck: return {2, 11, {W, 8}, false, {W, 8}, 0.1, {W, 8}, {N, 8}, 0.5, {W, 10}, W, false, 4, 2, 3};
+    case kSeaBlastAircraft: return {8, 6, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 8, 5, 5};
+    case kSeaBlastFall:
       return {2, -1, {W, kByStrength}, false, {W, kByStrength}, 0.1, {W, kByStrength}, {N, kByStrength}, 0.5,
               {W, kByStrength}, W, false, 4, 2, 3};
-    case 11: return {2, 4, {N, 8}, true, {N, 8}, 0.05, {N, 8}, {M, 8}, 0.5, {M, 8}, M, true, -1, 0, 0};
-    default: return {1, 4, {N, 6}, true, {N, 6}, 0.05, {N, 6}, {N, 8}, 0.5, {M, 8}, M, true, -1, 0, 0};  // 12
+    case kSeaBlastFlak: return {2, 4, {N, 8}, true, {N, 8}, 0.05, {N, 8}, {M, 8}, 0.5, {M, 8}, M, true, -1, 0, 0};
+    default: return {1, 4, {N, 6}, true, {N, 6}, 0.05, {N, 6}, {N, 8}, 0.5, {M, 8}, M, true, -1, 0, 0};  // light flak
   }
 }
 
-constexpr uint8_t kIceChip = 24, kAlgaeDrop = 23, kWaterDrop = 25, kWhiteSpark = 37;
-constexpr uint8_t kFireSpark[3] = {34, 36, 35};  // by fire colour
+constexpr uint8_t kFireSpark[3] = {kBlastFireSparkRed, kBlastFireSparkBlue, kBlastFireSparkGreen};  // by fire colour
 
 // The spot where a sea blast happens, seen from the screen.
 class SeaBlastSpot {
@@ -105,7 +104,7 @@ class SeaBlastSpot {
 
   // One particle: a free blast thrown up from column g.
   void Toss(int32_t g, int32_t row, uint8_t blastKind, const Throw& t) {
-    const bool droplet = blastKind == kIceChip || blastKind == kAlgaeDrop || blastKind == kWaterDrop;
+    const bool droplet = blastKind == kBlastIceChip || blastKind == kBlastAlgaeDrop || blastKind == kBlastWaterDrop;
     const int32_t frame = g_.rng.RandInt(droplet ? 24 : 28);
     const double r = g_.rng.Random(), r1 = g_.rng.Random();
     double vx = 0;
@@ -117,7 +116,7 @@ class SeaBlastSpot {
     }
     const double v = t.V == kByStrength ? strength_ : t.V;
     float rate = 0;
-    if (blastKind == kWaterDrop)
+    if (blastKind == kBlastWaterDrop)
       rate = F32(0.2 * g_.rng.Random() + 0.1);
     else if (!droplet)  // sparks
       rate = F32(0.8 * g_.rng.Random() + 0.8);
@@ -137,7 +136,7 @@ class SeaBlastSpot {
         const int32_t frame = g_.rng.RandInt(15);
         const double r = g_.rng.Random(), r1 = g_.rng.Random(), r2 = g_.rng.Random();
         const TPoint2f vel{F32(r + 0.5 * g - 0.5), F32(0.25 * r1)};
-        CreateFoam(g_, TPoint2f{static_cast<float>(x_), rise}, 21, frame, vel, F32(0.28 * r2 + 0.28));
+        CreateFoam(g_, TPoint2f{static_cast<float>(x_), rise}, kBlastFoam, frame, vel, F32(0.28 * r2 + 0.28));
       }
     }
   }
@@ -163,16 +162,16 @@ void ThrowParticles(SeaBlastSpot& spot, const SeaBlastShape& s) {
   if (spot.OnIce()) {
     const int32_t chips = s.IceChips < 0 ? spot.Drops() + 1 : s.IceChips;
     for (int32_t g = -s.Span; g <= s.Span; ++g)
-      if (spot.IceAt(g)) spot.ThrowMany(chips, g, spot.Row(g), kIceChip, s.Ice);
+      if (spot.IceAt(g)) spot.ThrowMany(chips, g, spot.Row(g), kBlastIceChip, s.Ice);
     if (s.PushesSpan)
       for (int32_t g = -s.Span; g <= s.Span; ++g) spot.SetPush(g, 2 - std::abs(g));
     return;
   }
   for (int32_t g = -s.Span; g <= s.Span; ++g) {
     const int32_t a = spot.Algae(g), row = spot.Row(g);
-    spot.ThrowMany(s.HalfAlgae ? static_cast<int32_t>(Round(a / 2.0)) : a, g, row, kAlgaeDrop, s.Algae);
-    spot.ThrowMany(waterPerAlgaeFree * (6 - a), g, row, kWaterDrop, s.Water);
-    spot.ThrowMany(whitePerAlgaeFree * (6 - a), g, row, kWhiteSpark, s.White);
+    spot.ThrowMany(s.HalfAlgae ? static_cast<int32_t>(Round(a / 2.0)) : a, g, row, kBlastAlgaeDrop, s.Algae);
+    spot.ThrowMany(waterPerAlgaeFree * (6 - a), g, row, kBlastWaterDrop, s.Water);
+    spot.ThrowMany(whitePerAlgaeFree * (6 - a), g, row, kBlastWhiteSpark, s.White);
     for (int32_t colour = 0; colour < 3; ++colour) {
       const int32_t sparks = static_cast<int32_t>(Round(s.FireShare * spot.FireGlow(g, colour)));
       const Throw t{colour == 2 ? s.FireColour2 : s.Fire.VX, s.Fire.V};
@@ -192,18 +191,18 @@ void PlaySplash(Game& g, int32_t volume1, int32_t volume2, float x) {
 
 void PlaySeaBlastSound(Game& g, uint8_t kind, float x) {
   switch (kind) {
-    case 0: PlaySplash(g, -800, -200, x); break;
-    case 1: case 11: case 12: SoundPlay(g, -1500, "HitWater", x); break;
-    case 2: PlaySplash(g, -1600, -600, x); break;
-    case 3:
+    case kSeaBlastOrdnance: PlaySplash(g, -800, -200, x); break;
+    case kSeaBlastShot: case kSeaBlastFlak: case kSeaBlastLightFlak: SoundPlay(g, -1500, "HitWater", x); break;
+    case kSeaBlastHeavyShot: PlaySplash(g, -1600, -600, x); break;
+    case kSeaBlastWreck:
       PlaySplash(g, -1500, -800, x);
       SoundPlay(g, -1200, "Fire", x);
       break;
-    case 4:
+    case kSeaBlastAircraft:
       PlaySplash(g, -800, -100, x);
       SoundPlay(g, -800, "Fire", x);
       break;
-    case 5: SoundPlay(g, -1000, "SplashUnit", x); break;
+    case kSeaBlastFall: SoundPlay(g, -1000, "SplashUnit", x); break;
     default: break;
   }
 }
@@ -213,24 +212,24 @@ void BurstOnTheSurface(Game& g, SeaBlastSpot& spot, int32_t x, uint8_t kind) {
   const SeaBlastShape s = ShapeOf(kind);
   if (spot.Visible()) ThrowParticles(spot, s);
 
-  if (kind == 0 || kind == 3) {
-    const int32_t reach = kind == 0 ? 5 : 2;
+  if (kind == kSeaBlastOrdnance || kind == kSeaBlastWreck) {
+    const int32_t reach = kind == kSeaBlastOrdnance ? 5 : 2;
     for (int32_t m = -reach; m <= reach; ++m) spot.Push(m, 6 - std::abs(m));
-  } else if (kind == 4) {
+  } else if (kind == kSeaBlastAircraft) {
     for (int32_t j = -20; j <= 20; ++j) spot.Push(j, static_cast<int32_t>(Round(20 - 0.95 * std::abs(j))));
   }
 
   const float fx = static_cast<float>(x);
-  if (kind == 3) {  // a carpet of burning fuel
+  if (kind == kSeaBlastWreck) {  // a carpet of burning fuel
     for (int32_t k = -8; k <= 8; ++k)
       CreateFire(g, 0, fx, F32(k / 5.0), F32((std::abs(k) + 5) / 6.0), F32(5 * g.rng.Random() + 5));
-  } else if (kind == 4) {
+  } else if (kind == kSeaBlastAircraft) {
     for (int32_t i = -40; i <= 40; ++i)
       CreateFire(g, 0, fx, F32(i / 8.0), F32((std::abs(i) + 15) / 25.0), F32(5 * g.rng.Random() + 5));
   }
 
-  if (kind <= 5) {
-    const double foamShare = kind == 4 ? 2 : 1;
+  if (kind <= kSeaBlastFall) {
+    const double foamShare = kind == kSeaBlastAircraft ? 2 : 1;
     spot.Foam(s.FoamSpan, static_cast<int32_t>(Round(spot.Mist() * 0.1 * foamShare)) + 1);
     CreateWawe(g, 1, 0, fx, -s.WaveSpeed, s.WaveHeight);
     CreateWawe(g, 1, 0, fx, s.WaveSpeed, s.WaveHeight);
@@ -245,7 +244,7 @@ void SmallSpray(Game& g, const SeaBlastSpot& spot, int32_t x) {
   if (g.sea.SurfaceLine[spot.ScreenColumn(u - 5)].State != kSurfaceWater) return;
   const int32_t frame = g.rng.RandInt(15);
   const double r = g.rng.Random(), r1 = g.rng.Random(), r2 = g.rng.Random();
-  CreateFoam(g, TPoint2f{static_cast<float>(Wrap3200[x + u - 5]), 2}, 21, frame, TPoint2f{F32(r - 0.5), F32(0.5 * r1)},
+  CreateFoam(g, TPoint2f{static_cast<float>(Wrap3200[x + u - 5]), 2}, kBlastFoam, frame, TPoint2f{F32(r - 0.5), F32(0.5 * r1)},
              F32(0.2 * r2 + 0.15));
 }
 
@@ -256,8 +255,8 @@ void WakeSplash(SeaBlastSpot& spot) {
     const int32_t waterPerAlgaeFree = static_cast<int32_t>(Round(0.1 * spot.Mist()));
     for (int32_t g = -1; g <= 1; ++g) {
       const int32_t a = spot.Algae(g), row = spot.WaterRow(g);
-      spot.ThrowMany(a, g, row, kAlgaeDrop, wide);
-      spot.ThrowMany(waterPerAlgaeFree * (6 - a), g, row, kWaterDrop, wide);
+      spot.ThrowMany(a, g, row, kBlastAlgaeDrop, wide);
+      spot.ThrowMany(waterPerAlgaeFree * (6 - a), g, row, kBlastWaterDrop, wide);
       for (int32_t colour = 0; colour < 3; ++colour)
         spot.ThrowMany(static_cast<int32_t>(Round(0.5 * spot.FireGlow(g, colour))), g, row, kFireSpark[colour], wide);
     }
@@ -267,10 +266,10 @@ void WakeSplash(SeaBlastSpot& spot) {
 
 // Kinds 8..10: the sparks of a fire bomb bursting on the water.
 void FireBombSparks(Game& g, SeaBlastSpot& spot, int32_t x, uint8_t kind) {
-  static constexpr uint8_t kSparkOfKind[3] = {34, 35, 36};
+  static constexpr uint8_t kSparkOfKind[3] = {kBlastFireSparkRed, kBlastFireSparkGreen, kBlastFireSparkBlue};
   if (spot.Visible()) {
     const Throw wide{Spread::Wide, kByStrength};
-    const uint8_t spark = kSparkOfKind[kind - 8];
+    const uint8_t spark = kSparkOfKind[kind - kSeaBlastFireRed];
     for (int32_t gg = -7; gg <= 7; ++gg) spot.ThrowMany(spot.Drops(), gg, spot.WaterRow(gg), spark, wide);
   }
   SoundPlay(g, -1000, "Fire", static_cast<float>(x));
@@ -279,13 +278,13 @@ void FireBombSparks(Game& g, SeaBlastSpot& spot, int32_t x, uint8_t kind) {
 }  // namespace
 
 void CreateSeaBlast(Game& g, int32_t x, uint8_t kind, float strength) {
-  if (kind > 12) return;
+  if (kind >= kSeaBlastKinds) return;
   x = Wrap3200[x];  // callers round a world x, which may give 3200
   SeaBlastSpot spot(g, x, strength);
   switch (kind) {
-    case 6: SmallSpray(g, spot, x); break;
-    case 7: WakeSplash(spot); break;
-    case 8: case 9: case 10: FireBombSparks(g, spot, x, kind); break;
+    case kSeaBlastSpray: SmallSpray(g, spot, x); break;
+    case kSeaBlastWake: WakeSplash(spot); break;
+    case kSeaBlastFireRed: case kSeaBlastFireGreen: case kSeaBlastFireBlue: FireBombSparks(g, spot, x, kind); break;
     default: BurstOnTheSurface(g, spot, x, kind); break;
   }
 }

@@ -6,6 +6,7 @@
 #include "audio/sound_play.h"
 #include "base/numeric.h"
 #include "world/slot_list.h"
+#include "world/unit_kinds.h"
 
 namespace kelvarn {
 namespace {
@@ -34,7 +35,7 @@ void CreateFoam(Game& g, TPoint2f pos, uint8_t kind, int32_t frame, TPoint2f vel
   f.Rate = rate;
   f.Kind = kind;
   f.FrameCount = g.assets.BlastSprites[kind].FrameCount;
-  if (kind == 28) SoundPlay(g, -1500, "Electro2", f.X);
+  if (kind == kBlastElectric) SoundPlay(g, -1500, "Electro2", f.X);
 }
 
 void CreateAlgae(Game& g, float thickness, float drift, float x, float amount) {

@@ -12,60 +12,55 @@ namespace kelvarn {
 namespace {
 
 struct FiringSound {
+  uint8_t First, Last;  // the kinds of the row
   const char* Name;
   int32_t Volume;
 };
 
-// The sound a projectile makes when it is fired; Name null for silent kinds.
-FiringSound FiringSoundOf(const TUnit& u) {
-  const int32_t k = u.Kind;
-  if (k == 79) return {"Gun1", -800};
-  if (k == 80) return {"Gun2", -1400};
-  if (KindIn(k, 81, 85)) return {"Gun4", -1500};
-  if (k == 86) return {"Gun4", -1000};
-  if (k == 87) {  // quieter when fired from something already moving fast
-    const bool fastCarrier = 2.0 * u.Thrust < 0.8 * (std::fabs(u.VX) + std::fabs(u.VY));
-    return {"Gun3", fastCarrier ? -3000 : -1400};
-  }
-  if (k == 88) return {"Plazma5", -800};
-  if (k == 89 || k == 90) return {"Plazma4", -600};
-  if (k == 91 || k == 92) return {"Plazma1", -400};
-  if (k == 93) return {"Plazma2", -400};
-  if (k == 94) return {"Plazma3", -400};
-  if (k == 95) return {"Electro1", -500};
-  if (KindIn(k, 131, 138)) return {"Bomb1", -1500};
-  if (KindIn(k, 140, 146)) return {"Bomb2", -1200};
-  switch (k) {
-    case 147: case 150: return {"Missile3", -400};
-    case 148: case 151: return {"Missile4", -400};
-    case 149: case 152: case 153: return {"Missile1", -400};
-    case 154: case 156: case 158: case 160: return {"Missile5", -600};
-    case 155: case 157: case 159: return {"Missile2", -800};
-    default: return {nullptr, 0};
+// The sound of each projectile kind as it is fired; the kinds not listed are silent.
+constexpr FiringSound kFiringSounds[] = {
+    {79, 79, "Gun1", -800},       {80, 80, "Gun2", -1400},      {81, 85, "Gun4", -1500},
+    {86, 86, "Gun4", -1000},      {87, 87, "Gun3", -1400},      {88, 88, "Plazma5", -800},
+    {89, 90, "Plazma4", -600},    {91, 92, "Plazma1", -400},    {93, 93, "Plazma2", -400},
+    {94, 94, "Plazma3", -400},    {95, 95, "Electro1", -500},   {131, 138, "Bomb1", -1500},
+    {140, 146, "Bomb2", -1200},   {147, 147, "Missile3", -400}, {148, 148, "Missile4", -400},
+    {149, 149, "Missile1", -400}, {150, 150, "Missile3", -400}, {151, 151, "Missile4", -400},
+    {152, 153, "Missile1", -400}, {154, 154, "Missile5", -600}, {155, 155, "Missile2", -800},
+    {156, 156, "Missile5", -600}, {157, 157, "Missile2", -800}, {158, 158, "Missile5", -600},
+    {159, 159, "Missile2", -800}, {160, 160, "Missile5", -600},
+};
+constexpr uint8_t kQuietWhenFast = 87;  // quieter when fired from something already moving fast
+constexpr uint8_t kBombOnOneChute = 139;  // floats down on a single parachute
+
+// Missiles that are dropped first and ignite later.
+constexpr bool IgnitesLater(int32_t kind) { return kind == 158 || kind == 160; }
+
+void PlayFiringSound(Game& g, const TUnit& u) {
+  for (const FiringSound& row : kFiringSounds) {
+    if (!KindIn(u.Kind, row.First, row.Last)) continue;
+    int32_t volume = row.Volume;
+    if (u.Kind == kQuietWhenFast && 2.0 * u.Thrust < 0.8 * (std::fabs(u.VX) + std::fabs(u.VY))) volume = -3000;
+    SoundPlay(g, volume, row.Name, u.X);
+    return;
   }
 }
 
+// The missiles' exhaust: trail kind and trail level are the same, 0 light to 2 heavy.
+constexpr uint8_t kMissileTrails[kLastMissile - kFirstMissile + 1] = {0, 1, 2, 0, 1, 2, 2, 1, 2, 1, 2, 1, 2, 1};
+
 // Exhaust trail and the distance from the centre to the exhaust point.
 void SetTrail(Game& g, TUnit& u, int32_t code, float size) {
-  switch (u.Kind) {
-    case 147: case 150:  // light missiles
-      u.TrailKind = 0;
-      u.TrailLevel = 0;
+  switch (FamilyOf(u.Kind)) {
+    case Family::Missile: {
+      const uint8_t trail = kMissileTrails[u.Kind - kFirstMissile];
+      u.TrailKind = trail;
+      u.TrailLevel = trail;
       u.TailLen = F32(size * 0.5);
       return;
-    case 148: case 151: case 154: case 156: case 158: case 160:
-      u.TrailKind = 1;
-      u.TrailLevel = 1;
-      u.TailLen = F32(size * 0.5);
-      return;
-    case 149: case 152: case 153: case 155: case 157: case 159:  // heavy missiles
-      u.TrailKind = 2;
-      u.TrailLevel = 2;
-      u.TailLen = F32(size * 0.5);
-      return;
-    case kWreckPiece: {
+    }
+    case Family::WreckPiece: {
       const bool faint = g.rng.RandInt(2) == 0;
-      u.TrailKind = faint ? 3 : 4;
+      u.TrailKind = faint ? kBlastSmokeSmall : kBlastSmokeMedium;
       u.TrailLevel = faint ? 0 : 1;
       u.TailLen = 0;
       u.Smoking = 1;
@@ -82,13 +77,15 @@ void SetTrail(Game& g, TUnit& u, int32_t code, float size) {
 
 // How far a weapon reaches, by the family of what it fires.
 void SetRange(Game& g, TUnitWeapon& w, int32_t kind) {
-  const double r = KindIn(kind, 79, 160) ? g.rng.Random() : 0.0;
-  if (IsShot(kind)) w.Range = F32(200 + 200 * r);
-  else if (IsBonus(kind)) w.Range = F32(260 - 200 * r);
-  else if (KindIn(kind, 118, 130)) w.Range = F32(350 + 200 * r);
-  else if (IsBomb(kind)) w.Range = F32(350 - 100 * r);
-  else if (IsMissile(kind)) w.Range = F32(400 - 100 * r);
-  // an empty slot gets no range
+  if (!IsProjectile(kind)) return;  // an empty slot gets no range
+  const double r = g.rng.Random();
+  switch (FamilyOf(kind)) {
+    case Family::Shot: w.Range = F32(200 + 200 * r); break;
+    case Family::Bonus: w.Range = F32(260 - 200 * r); break;
+    case Family::Mine: case Family::Torpedo: w.Range = F32(350 + 200 * r); break;
+    case Family::Bomb: w.Range = F32(350 - 100 * r); break;
+    default: w.Range = F32(400 - 100 * r); break;  // missiles
+  }
 }
 
 }  // namespace
@@ -120,7 +117,7 @@ void CreateUnit(Game& g, TPoint2f pos, TPoint2f vel, float angle, uint8_t kind, 
   for (size_t i = 0; i < 4; ++i) u.Hull[i] = sprite.ProbePoints[i];
   u.Wet = 0;
   u.Chute3 = IsBonus(k) ? 1 : 0;
-  u.Chute2 = IsBonus(k) || k == 139 ? 1 : 0;
+  u.Chute2 = IsBonus(k) || k == kBombOnOneChute ? 1 : 0;
   u.Frame = 0;
   u.SubFrame = 0;
   u.SprayTimer = 10;
@@ -136,19 +133,19 @@ void CreateUnit(Game& g, TPoint2f pos, TPoint2f vel, float angle, uint8_t kind, 
   u.Downed = 0;
   SetTrail(g, u, code, size);
 
-  // Missiles 158 and 160 ignite later; missiles sent at anything but the
-  // player's craft never fly slower than 0.55.
-  u.Thrust = (k == 158 || k == 160) ? 0 : type.Thrust;
+  // Some missiles ignite later; missiles sent at anything but the player's
+  // craft never fly slower than 0.55.
+  u.Thrust = IgnitesLater(k) ? 0 : type.Thrust;
   if (u.Target != 0 && IsMissile(k) && u.Thrust < 0.55f) u.Thrust = 0.55f;
 
   u.TrailDist = 0;
   u.HasHit = 0;
   u.Facing = 1;
-  if (k < 20) {
+  if (IsHelicopter(k)) {
     u.Frame = 8;
     if (angle < 0) u.Facing = -1;
   }
-  if (KindIn(k, 50, 75) && angle < 0) u.Facing = -1;
+  if ((IsBomber(k) || k == kBonusCarrier) && angle < 0) u.Facing = -1;
 
   // Side: opposite to the target's. Other negative codes than -2 are enemies.
   if (u.Target == kCodeFriendNoTarget)
@@ -186,8 +183,7 @@ void CreateUnit(Game& g, TPoint2f pos, TPoint2f vel, float angle, uint8_t kind, 
   u.Weapon = u.Weapons[1].Ammo != 0 ? 1 : 0;
   if (carried) u.Weapons[1].Kind = kind;  // the carrier's one shot releases that bonus
 
-  const FiringSound sound = FiringSoundOf(u);
-  if (sound.Name != nullptr) SoundPlay(g, sound.Volume, sound.Name, u.X);
+  PlayFiringSound(g, u);
 }
 
 void DeleteUnit(Game& g) {
