@@ -34,11 +34,7 @@ void BM_BlastChurn4000(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 4000; ++i) CreateBlast(*g, {float(i % 800), 300}, 4, 0, {0, -1}, 0.5f);
     World& w = g->world;
-    w.BlastPos = 0;
-    while (w.BlastPos < w.BlastCount) {
-      ++w.BlastPos;
-      DeleteBlast(*g);
-    }
+    for (w.Blasts.Rewind(); w.Blasts.Next();) DeleteBlast(*g);
   }
   state.SetItemsProcessed(state.iterations() * 4000);
 }

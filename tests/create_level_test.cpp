@@ -54,11 +54,11 @@ TEST(CreateLevel, NewGameClearsTheWorldAndSetsUpTheCraft) {
   CreateUnit(*f.g, {100, 100}, {0, 0}, 0, 20, 0);
   f.g->play.Score = 300;
   CreateLevel(*f.g, 2, false, false);  // the next level keeps the world
-  EXPECT_EQ(f.g->world.UnitCount, 1);
+  EXPECT_EQ(f.g->world.Units.Count(), 1);
   EXPECT_FLOAT_EQ(f.g->play.Score, 300);
 
   CreateLevel(*f.g, 17, true, false);
-  EXPECT_EQ(f.g->world.UnitCount, 0);
+  EXPECT_EQ(f.g->world.Units.Count(), 0);
   EXPECT_FLOAT_EQ(f.g->play.Score, 0);
   const TUnit& craft = f.g->world.Units[0];
   EXPECT_FLOAT_EQ(craft.X, 400);

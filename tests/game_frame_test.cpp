@@ -48,7 +48,7 @@ TEST(GameFrame, BannerFreezesForTwoSecondsThenEnemiesArrive) {
     RunFrames(f, 2);
     EXPECT_FALSE(f.g->shell.Paused) << mode;
     RunFrames(f, 400);
-    EXPECT_GT(f.g->world.UnitCount, 0) << mode;
+    EXPECT_GT(f.g->world.Units.Count(), 0) << mode;
     EXPECT_LE(f.g->play.SideCount[0], f.g->play.MaxEnemies);
   }
 }

@@ -110,7 +110,7 @@ TEST_F(WorldPointHitsUnit, TorpedoesAndMissilesReachFurther) {
     TUnit& u = Place(1, kind, 100, 100, 0, 10);
     u.Hull = {{{0, -9}, {0, 9}, {0, 0}, {0, 0}}};
     EXPECT_TRUE(PointHitsUnit(g(), {100, 100}, 1)) << int(kind);  // 18 < 19
-    w().UnitCount = 0;
+    w().Units.Clear();
   }
   TUnit& fighter = Place(1, 20, 100, 100, 0, 10);
   fighter.Hull = {{{0, -9}, {0, 9}, {0, 0}, {0, 0}}};

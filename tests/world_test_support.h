@@ -22,7 +22,8 @@ class WorldTest : public ::testing::Test {
   // Puts a live unit of this kind, side and radius into a slot by hand and
   // appends it to the live list.
   TUnit& Place(int32_t slot, uint8_t kind, float x, float y, uint8_t friendly = 0, int32_t radius = 10) {
-    TUnit& u = w().Units[static_cast<size_t>(slot)];
+    EXPECT_EQ(w().Units.Add(), slot) << "units are placed in slots 1, 2, 3, ... in turn";
+    TUnit& u = w().Units[slot];
     u = TUnit{};
     u.InUse = 1;
     u.Kind = kind;
@@ -31,7 +32,6 @@ class WorldTest : public ::testing::Test {
     u.Friendly = friendly;
     u.Radius = radius;
     u.Health = 10;
-    w().UnitOrder[static_cast<size_t>(++w().UnitCount)] = slot;
     return u;
   }
 

@@ -21,8 +21,8 @@ void SeaSurfacePasses(Game&) {}
 void UnitPass(Game& g) {
   World& w = g.world;
   g.play.SideCount[0] = g.play.SideCount[1] = 0;
-  for (int32_t pos = 1; pos <= w.UnitCount; ++pos) {
-    const TUnit& u = w.Units[static_cast<size_t>(w.UnitOrder[static_cast<size_t>(pos)])];
+  for (int32_t pos = 1; pos <= w.Units.Count(); ++pos) {
+    const TUnit& u = w.Units.At(pos);
     if (IsAircraft(u.Kind) && u.Health > 0) ++g.play.SideCount[u.Friendly ? 1 : 0];
     DrawUnit(g, TPoint2f{u.X, u.Y}, static_cast<int32_t>(Trunc(u.Frame)), u.Angle, UnitTypes[u.Kind].Sprite, u.Facing,
              kUnitBottomRow);

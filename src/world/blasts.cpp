@@ -7,7 +7,6 @@
 #include "base/numeric.h"
 #include "world/difficulty_tables.h"
 #include "world/hit_tests.h"
-#include "world/slot_list.h"
 #include "world/unit_kinds.h"
 #include "world/world_math.h"
 
@@ -15,12 +14,7 @@ namespace kelvarn {
 namespace {
 
 bool BlastPoolFull(const Game& g) {
-  return g.world.BlastCount >= DetailLevels[static_cast<size_t>(g.settings.GraphicLevel)].MaxBlasts;
-}
-
-TBlast& ClaimBlast(World& w) {
-  const int32_t s = ClaimSlot(w.Blasts, w.BlastOrder, w.BlastCount, w.FreeBlastSlot, kBlastSlots);
-  return w.Blasts[s];
+  return g.world.Blasts.Count() >= DetailLevels[static_cast<size_t>(g.settings.GraphicLevel)].MaxBlasts;
 }
 
 // Medium and big explosions grow louder with their size; the electric flash crackles.
@@ -86,8 +80,8 @@ void PlayAttachedBlastSound(Game& g, uint8_t sprite, float x) {
 }
 
 bool HasTargetMarker(const World& w, int32_t unit) {
-  for (int32_t p = 1; p <= w.BlastCount; ++p) {
-    const TBlast& b = w.Blasts[w.BlastOrder[p]];
+  for (int32_t p = 1; p <= w.Blasts.Count(); ++p) {
+    const TBlast& b = w.Blasts.At(p);
     if (b.Owner == unit && b.Sprite == kTargetMarkerSprite) return true;
   }
   return false;
@@ -97,7 +91,7 @@ bool HasTargetMarker(const World& w, int32_t unit) {
 
 void CreateBlast(Game& g, TPoint2f pos, uint8_t kind, int32_t frame, TPoint2f vel, float rate) {
   if (BlastPoolFull(g)) return;
-  TBlast& b = ClaimBlast(g.world);
+  TBlast& b = g.world.Blasts[g.world.Blasts.Add()];
   b.VX = vel.X;
   b.VY = vel.Y;
   b.Frame = static_cast<float>(frame);
@@ -117,8 +111,8 @@ void CreateBlastUnit(Game& g, TPoint2f offset, uint8_t sprite, int32_t unit, int
   World& w = g.world;
   if (BlastPoolFull(g)) return;
   if (sprite == kTargetMarkerSprite && HasTargetMarker(w, unit)) return;
-  TBlast& b = ClaimBlast(w);
-  const TUnit& carrier = w.Units[static_cast<size_t>(unit)];
+  TBlast& b = w.Blasts[w.Blasts.Add()];
+  const TUnit& carrier = w.Units[unit];
   b.VX = vel.X;
   b.VY = vel.Y;
   b.Frame = static_cast<float>(frame);
@@ -132,19 +126,9 @@ void CreateBlastUnit(Game& g, TPoint2f offset, uint8_t sprite, int32_t unit, int
   b.Fall = 0;
 }
 
-void DeleteBlast(Game& g) {
-  World& w = g.world;
-  ReleaseAtPos(w.Blasts, w.BlastOrder, w.BlastCount, w.FreeBlastSlot, w.BlastPos);
-}
+void DeleteBlast(Game& g) { g.world.Blasts.Remove(); }
 
-void DeleteAllBlasts(Game& g) {
-  World& w = g.world;
-  w.BlastPos = 0;
-  while (w.BlastPos < w.BlastCount) {
-    ++w.BlastPos;
-    DeleteBlast(g);
-  }
-}
+void DeleteAllBlasts(Game& g) { g.world.Blasts.Clear(); }
 
 void CreateDamage(Game& g, TPoint2f p) {
   World& w = g.world;

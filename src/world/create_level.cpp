@@ -69,7 +69,6 @@ void ResetCraft(Game& g) {
   craft.Radius = 110;
   craft.Health = 1000;
   craft.Friendly = 1;
-  g.world.UnitOrder[0] = 0;
 }
 
 }  // namespace

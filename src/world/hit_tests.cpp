@@ -75,15 +75,15 @@ bool PointHitsCraft(const Game& g, TPoint2f p) {
 
 int32_t FindNearestTarget(const Game& g, int32_t slot, int32_t targetClass) {
   const World& w = g.world;
-  const TUnit& u = w.Units[static_cast<size_t>(slot)];
+  const TUnit& u = w.Units[slot];
   const GameType type = GameTypeOf(g.settings.GameMode);
   const bool craftIsCandidate =
       type != GameType::FlakBattery && !(targetClass == kTargetAnyBody && type == GameType::Gunboat);
   float best = kWorldWidth;
   int32_t result = -1;
-  for (int32_t pos = craftIsCandidate ? 0 : 1; pos <= w.UnitCount; ++pos) {
-    const int32_t s = pos == 0 ? 0 : w.UnitOrder[static_cast<size_t>(pos)];
-    const TUnit& c = w.Units[static_cast<size_t>(s)];
+  for (int32_t pos = craftIsCandidate ? 0 : 1; pos <= w.Units.Count(); ++pos) {
+    const int32_t s = w.Units.Order(pos);
+    const TUnit& c = w.Units[s];
     if (!Qualifies(u, c, targetClass)) continue;
     const float d = RoughDistance(c.X, c.Y, u.X, u.Y);
     if (d < best) {
@@ -96,7 +96,7 @@ int32_t FindNearestTarget(const Game& g, int32_t slot, int32_t targetClass) {
 
 bool PointHitsUnit(const Game& g, TPoint2f p, int32_t slot) {
   if (slot == 0) return PointHitsCraft(g, p);
-  const TUnit& u = g.world.Units[static_cast<size_t>(slot)];
+  const TUnit& u = g.world.Units[slot];
   const float r = static_cast<float>(u.Radius);
   if (!(r > RoughDistance(p.X, p.Y, u.X, u.Y))) return false;
   if (IsAircraftOrCarrier(u.Kind)) return InHullEllipse(u, p, 1.7 * r);
@@ -106,8 +106,8 @@ bool PointHitsUnit(const Game& g, TPoint2f p, int32_t slot) {
 
 bool UnitHitsTarget(Game& g, int32_t slot, TPoint2f p, bool shieldTest) {
   World& w = g.world;
-  const TUnit& u = w.Units[static_cast<size_t>(slot)];
-  const TUnit& t = w.Units[static_cast<size_t>(u.Target)];
+  const TUnit& u = w.Units[slot];
+  const TUnit& t = w.Units[u.Target];
   w.DirectHit = 1;
   if (shieldTest && t.Shield < UnitTypes[u.Kind].Damage) return true;
   for (int32_t i = 0; i < 4; ++i) {

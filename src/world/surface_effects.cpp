@@ -5,28 +5,13 @@
 #include "app/game.h"
 #include "audio/sound_play.h"
 #include "base/numeric.h"
-#include "world/slot_list.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {
-namespace {
-
-// Empties a list through its own deletion, as a walk from position 1 would.
-template <typename DeleteFn>
-void EmptyList(Game& g, int32_t& pos, const int32_t& count, DeleteFn deleteOne) {
-  pos = 0;
-  while (pos < count) {
-    ++pos;
-    deleteOne(g);
-  }
-}
-
-}  // namespace
-
 void CreateFoam(Game& g, TPoint2f pos, uint8_t kind, int32_t frame, TPoint2f vel, float rate) {
   World& w = g.world;
-  if (w.FoamCount >= kFoamSlots) return;
-  TFoam& f = w.Foams[ClaimSlot(w.Foams, w.FoamOrder, w.FoamCount, w.FreeFoamSlot, kFoamSlots)];
+  if (w.Foams.Full()) return;
+  TFoam& f = w.Foams[w.Foams.Add()];
   f.X = pos.X;
   f.Rise = pos.Y;
   f.VX = vel.X;
@@ -40,8 +25,8 @@ void CreateFoam(Game& g, TPoint2f pos, uint8_t kind, int32_t frame, TPoint2f vel
 
 void CreateAlgae(Game& g, float thickness, float drift, float x, float amount) {
   World& w = g.world;
-  if (w.AlgaeCount >= kAlgaeSlots || amount < 0.5f) return;
-  TAlgae& a = w.AlgaePatches[ClaimSlot(w.AlgaePatches, w.AlgaeOrder, w.AlgaeCount, w.FreeAlgaeSlot, kAlgaeSlots)];
+  if (w.AlgaePatches.Full() || amount < 0.5f) return;
+  TAlgae& a = w.AlgaePatches[w.AlgaePatches.Add()];
   a.Thickness = thickness;
   a.Drift = drift;
   a.X = x;
@@ -50,8 +35,8 @@ void CreateAlgae(Game& g, float thickness, float drift, float x, float amount) {
 
 void CreateIce(Game& g, int32_t x, float halfWidth, float mass) {
   World& w = g.world;
-  if (w.IceCount >= kMaxIceFloes || mass < 0.5f) return;
-  TIceFloe& f = w.IceFloes[ClaimSlot(w.IceFloes, w.IceOrder, w.IceCount, w.FreeIceSlot, kIceSlots)];
+  if (w.IceFloes.Count() >= kMaxIceFloes || mass < 0.5f) return;
+  TIceFloe& f = w.IceFloes[w.IceFloes.Add()];
   f.HalfWidth = halfWidth;
   f.Mass = mass;
   f.X = static_cast<float>(x);
@@ -63,11 +48,11 @@ void CreateIce(Game& g, int32_t x, float halfWidth, float mass) {
 
 void CreateWawe(Game& g, uint8_t kind, uint8_t damped, float x, float speed, float height) {
   World& w = g.world;
-  if (w.WaveCount >= kWaveSlots || height < 0.1f || std::fabs(speed) < 0.1f) return;
+  if (w.Waves.Full() || height < 0.1f || std::fabs(speed) < 0.1f) return;
   const int32_t c = ModPos(static_cast<int32_t>(Round(x)), 3200);  // a position rounding to 3200 is column 0
   float& water = g.sea.WaterLevel[static_cast<size_t>(c)];
   if (kind == 0 && !(water > 0)) return;
-  TWave& wave = w.Waves[ClaimSlot(w.Waves, w.WaveOrder, w.WaveCount, w.FreeWaveSlot, kWaveSlots)];
+  TWave& wave = w.Waves[w.Waves.Add()];
   wave.Direction = speed > 0 ? 1 : -1;
   wave.Speed = std::fabs(speed);
   wave.X = x;
@@ -87,8 +72,8 @@ void CreateWawe(Game& g, uint8_t kind, uint8_t damped, float x, float speed, flo
 
 void CreateWaweUp(Game& g, float x, float vx, float height) {
   World& w = g.world;
-  if (w.RisingCount >= kRisingSlots || height < 0.1f) return;
-  TWaveUp& r = w.RisingWaves[ClaimSlot(w.RisingWaves, w.RisingOrder, w.RisingCount, w.FreeRisingSlot, kRisingSlots)];
+  if (w.RisingWaves.Full() || height < 0.1f) return;
+  TWaveUp& r = w.RisingWaves[w.RisingWaves.Add()];
   r.X = x;
   r.VX = vx;
   r.Height = height;
@@ -97,8 +82,8 @@ void CreateWaweUp(Game& g, float x, float vx, float height) {
 
 void CreateFire(Game& g, uint8_t colour, float x, float drift, float height, float fuel) {
   World& w = g.world;
-  if (w.FireCount >= kFireSlots || height < 0.5f) return;
-  TFire& f = w.Fires[ClaimSlot(w.Fires, w.FireOrder, w.FireCount, w.FreeFireSlot, kFireSlots)];
+  if (w.Fires.Full() || height < 0.5f) return;
+  TFire& f = w.Fires[w.Fires.Add()];
   f.Colour = colour;
   f.X = x;
   f.Drift = drift;
@@ -106,44 +91,21 @@ void CreateFire(Game& g, uint8_t colour, float x, float drift, float height, flo
   f.Fuel = fuel;
 }
 
-void DeleteFoam(Game& g) {
-  World& w = g.world;
-  ReleaseAtPos(w.Foams, w.FoamOrder, w.FoamCount, w.FreeFoamSlot, w.FoamPos);
-}
-
-void DeleteAlgae(Game& g) {
-  World& w = g.world;
-  ReleaseAtPos(w.AlgaePatches, w.AlgaeOrder, w.AlgaeCount, w.FreeAlgaeSlot, w.AlgaePos);
-}
-
-void DeleteIce(Game& g) {
-  World& w = g.world;
-  ReleaseAtPos(w.IceFloes, w.IceOrder, w.IceCount, w.FreeIceSlot, w.IcePos);
-}
-
-void DeleteWawe(Game& g) {
-  World& w = g.world;
-  ReleaseAtPos(w.Waves, w.WaveOrder, w.WaveCount, w.FreeWaveSlot, w.WavePos);
-}
-
-void DeleteWaweUp(Game& g) {
-  World& w = g.world;
-  ReleaseAtPos(w.RisingWaves, w.RisingOrder, w.RisingCount, w.FreeRisingSlot, w.RisingPos);
-}
-
-void DeleteFire(Game& g) {
-  World& w = g.world;
-  ReleaseAtPos(w.Fires, w.FireOrder, w.FireCount, w.FreeFireSlot, w.FirePos);
-}
+void DeleteFoam(Game& g) { g.world.Foams.Remove(); }
+void DeleteAlgae(Game& g) { g.world.AlgaePatches.Remove(); }
+void DeleteIce(Game& g) { g.world.IceFloes.Remove(); }
+void DeleteWawe(Game& g) { g.world.Waves.Remove(); }
+void DeleteWaweUp(Game& g) { g.world.RisingWaves.Remove(); }
+void DeleteFire(Game& g) { g.world.Fires.Remove(); }
 
 void DeleteAllSurfaceEffects(Game& g) {
   World& w = g.world;
-  EmptyList(g, w.WavePos, w.WaveCount, DeleteWawe);
-  EmptyList(g, w.RisingPos, w.RisingCount, DeleteWaweUp);
-  EmptyList(g, w.FirePos, w.FireCount, DeleteFire);
-  EmptyList(g, w.AlgaePos, w.AlgaeCount, DeleteAlgae);
-  EmptyList(g, w.IcePos, w.IceCount, DeleteIce);
-  EmptyList(g, w.FoamPos, w.FoamCount, DeleteFoam);
+  w.Waves.Clear();
+  w.RisingWaves.Clear();
+  w.Fires.Clear();
+  w.AlgaePatches.Clear();
+  w.IceFloes.Clear();
+  w.Foams.Clear();
 }
 
 }  // namespace kelvarn

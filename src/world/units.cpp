@@ -5,7 +5,6 @@
 #include "app/game.h"
 #include "audio/sound_play.h"
 #include "base/numeric.h"
-#include "world/slot_list.h"
 #include "world/unit_types.h"
 
 namespace kelvarn {
@@ -92,9 +91,8 @@ void SetRange(Game& g, TUnitWeapon& w, int32_t kind) {
 
 void CreateUnit(Game& g, TPoint2f pos, TPoint2f vel, float angle, uint8_t kind, int32_t code) {
   World& w = g.world;
-  if (w.UnitCount >= kMaxUnits) return;
-  const int32_t s = ClaimSlot(w.Units, w.UnitOrder, w.UnitCount, w.FreeUnitSlot, kMaxUnits);
-  TUnit& u = w.Units[static_cast<size_t>(s)];
+  if (w.Units.Full()) return;
+  TUnit& u = w.Units[w.Units.Add()];
 
   u.VX = vel.X;
   u.VY = vel.Y;
@@ -153,7 +151,7 @@ void CreateUnit(Game& g, TPoint2f pos, TPoint2f vel, float angle, uint8_t kind, 
   else if (u.Target < 0)
     u.Friendly = 0;
   else
-    u.Friendly = w.Units[static_cast<size_t>(u.Target)].Friendly == 0 ? 1 : 0;
+    u.Friendly = w.Units[u.Target].Friendly == 0 ? 1 : 0;
   if (k == kBonusCarrier) u.Friendly = 1;
 
   u.Radius = static_cast<int32_t>(Round(size * 0.6));
@@ -188,9 +186,9 @@ void CreateUnit(Game& g, TPoint2f pos, TPoint2f vel, float angle, uint8_t kind, 
 
 void DeleteUnit(Game& g) {
   World& w = g.world;
-  const int32_t a = ReleaseAtPos(w.Units, w.UnitOrder, w.UnitCount, w.FreeUnitSlot, w.UnitPos);
-  for (int32_t p = 1; p <= w.UnitCount; ++p) {
-    TUnit& u = w.Units[static_cast<size_t>(w.UnitOrder[static_cast<size_t>(p)])];
+  const int32_t a = w.Units.Remove();
+  for (int32_t p = 1; p <= w.Units.Count(); ++p) {
+    TUnit& u = w.Units.At(p);
     if (u.Target == a) {
       u.Target = -1;
       u.Attacking = 0;
@@ -199,12 +197,7 @@ void DeleteUnit(Game& g) {
 }
 
 void DeleteAllUnits(Game& g) {
-  World& w = g.world;
-  w.UnitPos = 0;
-  while (w.UnitPos < w.UnitCount) {
-    ++w.UnitPos;
-    DeleteUnit(g);
-  }
+  g.world.Units.Clear([&g] { DeleteUnit(g); });
 }
 
 }  // namespace kelvarn
