@@ -59,9 +59,9 @@ struct BenchGame {
     g.assets.FrameSurface.Create(800, 600, bits);
     Renderer& r = g.renderer;
     for (int32_t y = 0; y < 601; ++y)
-      for (int32_t x = 0; x < 801; ++x) r.Far(y, x) = Rgb{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90};
+      for (int32_t x = 0; x < 801; ++x) r.Far(y, x) = TColor3{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90};
     for (int32_t y = 400; y < 480; ++y)
-      for (int32_t x = 0; x < 1601; x += 2) r.Island(y, x) = Rgb{30, 60, 20};
+      for (int32_t x = 0; x < 1601; x += 2) r.Island(y, x) = TColor3{30, 60, 20};
     SetScrollFromCamera(r, 1000);
     ClearDrawnMask(r);
     LockFrameSurface(g);

@@ -176,8 +176,8 @@ TEST_F(AssetsPreparation, MountainsAndSkies) {
   for (int r : {0, 449})
     for (int x : {0, 799}) {
       const TColor3& c = g->assets.SkyLayers.At(1, x, r);
-      EXPECT_EQ(c.C[0], sky.Row(r)[x * 3]);
-      EXPECT_EQ(c.C[2], sky.Row(r)[x * 3 + 2]);
+      EXPECT_EQ(c.B, sky.Row(r)[x * 3]);
+      EXPECT_EQ(c.R, sky.Row(r)[x * 3 + 2]);
     }
 }
 

@@ -51,7 +51,7 @@ TEST(AudioSoundPlay, PanVolumeAndFrequencyFollowTheFormula) {
   for (const Case& c : cases) {
     AudioRig rig(false);
     Game& g = rig.g();
-    g.play.CameraLeft = c.cameraLeft;
+    g.renderer.CameraLeft = c.cameraLeft;
     g.settings.SoundVolume = c.soundVolume;
     g.shell.GameScreen = c.screen;
     g.shell.GameOver = c.gameOver;
@@ -88,7 +88,7 @@ TEST(AudioSoundPlay, IsHeardPannedAndLevelledByTheFormula) {
   StartAudio(g);
   LoadSoundEffects(g);
   g.settings.SoundVolume = 200;  // 3000 - 4000: -10 dB in the middle
-  g.play.CameraLeft = 0;
+  g.renderer.CameraLeft = 0;
   auto level = [](int32_t hundredths) { return std::lrint(10000 * std::pow(10.0, hundredths / 2000.0)); };
 
   SoundPlay(g, 0, "Klick", 400);

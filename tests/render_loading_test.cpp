@@ -51,7 +51,7 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
     EXPECT_EQ(g->shell.LoadStage, stage);
     // What each stage prepared is there after it.
     if (stage == 4) {
-      EXPECT_NE(g->assets.SkyLayers.At(1, 0, 0).C[0], 0);
+      EXPECT_NE(g->assets.SkyLayers.At(1, 0, 0).B, 0);
     }
     if (stage == 1) {
       EXPECT_EQ(g->assets.UnitSprites[22].FrameCount, 32);

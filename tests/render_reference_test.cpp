@@ -20,11 +20,11 @@ namespace {
 // The composition rule, straight.
 void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
   Renderer& r = g.renderer;
-  Rgb& out = r.FramePixel(y, x);
+  TColor3& out = r.FramePixel(y, x);
   if (t.T == 0) {
-    out = Rgb{t.B, t.G, t.R};
+    out = TColor3{t.B, t.G, t.R};
   } else {
-    Rgb d;
+    TColor3 d;
     if (r.Drawn(y, x) == 1) {
       d = out;
     } else {
@@ -32,7 +32,7 @@ void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
       d = r.Island(y, k).B != 0 ? r.Island(y, k) : r.Far(y, ModPos(x + r.FarScroll, 800));
     }
     const BlendTableData& table = BlendTable();
-    out = Rgb{static_cast<uint8_t>((table(d.B, t.T) + t.B) % 256), static_cast<uint8_t>((table(d.G, t.T) + t.G) % 256),
+    out = TColor3{static_cast<uint8_t>((table(d.B, t.T) + t.B) % 256), static_cast<uint8_t>((table(d.G, t.T) + t.G) % 256),
               static_cast<uint8_t>((table(d.R, t.T) + t.R) % 256)};
   }
   Surface& s = g.assets.FrameSurface;
@@ -135,9 +135,9 @@ struct Scene {
     PrepareBlastSprite(g, 33);  // four phases
     g.assets.FrameSurface.Create(800, 600, bits);
     for (int32_t y = 0; y < 601; ++y)
-      for (int32_t x = 0; x < 801; ++x) g.renderer.Far(y, x) = Rgb{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};
+      for (int32_t x = 0; x < 801; ++x) g.renderer.Far(y, x) = TColor3{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};
     for (int32_t y = 0; y < 601; ++y)
-      for (int32_t x = 0; x < 1601; x += 5) g.renderer.Island(y, x) = Rgb{static_cast<uint8_t>(1 + x % 200), 9, 9};
+      for (int32_t x = 0; x < 1601; x += 5) g.renderer.Island(y, x) = TColor3{static_cast<uint8_t>(1 + x % 200), 9, 9};
     ClearDrawnMask(g.renderer);
     LockFrameSurface(g);
   }
@@ -184,7 +184,7 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
     ASSERT_EQ(fast.G->renderer.DrawnMask, plain.G->renderer.DrawnMask) << round;
     EXPECT_GT(std::count(fast.G->renderer.DrawnMask.begin(), fast.G->renderer.DrawnMask.end(), 1), 5000) << round;
     for (size_t i = 0; i < fast.G->renderer.FramePixels.size(); ++i) {
-      const Rgb a = fast.G->renderer.FramePixels[i], b = plain.G->renderer.FramePixels[i];
+      const TColor3 a = fast.G->renderer.FramePixels[i], b = plain.G->renderer.FramePixels[i];
       ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R) << "round " << round << " pixel " << i;
     }
     const Surface& fs = fast.G->assets.FrameSurface;

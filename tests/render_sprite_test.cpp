@@ -78,16 +78,16 @@ class RenderSprites : public ::testing::TestWithParam<int32_t> {
     return g;
   }
 
-  Rgb Frame(int32_t x, int32_t y) { return g_->renderer.FramePixel(y, x); }
+  TColor3 Frame(int32_t x, int32_t y) { return g_->renderer.FramePixel(y, x); }
   bool Drawn(int32_t x, int32_t y) { return g_->renderer.Drawn(y, x) != 0; }
   // The surface's pixel as the written channels (16 bits: the top bits of each).
-  Rgb OnSurface(int32_t x, int32_t y) {
+  TColor3 OnSurface(int32_t x, int32_t y) {
     uint8_t r, gr, b;
     g_->assets.FrameSurface.ColourAt(x, y, r, gr, b);
-    return Rgb{b, gr, r};
+    return TColor3{b, gr, r};
   }
-  void ExpectWritten(int32_t x, int32_t y, Rgb c) {
-    const Rgb f = Frame(x, y);
+  void ExpectWritten(int32_t x, int32_t y, TColor3 c) {
+    const TColor3 f = Frame(x, y);
     EXPECT_EQ(f.B, c.B) << x << "," << y;
     EXPECT_EQ(f.G, c.G) << x << "," << y;
     EXPECT_EQ(f.R, c.R) << x << "," << y;
@@ -128,7 +128,7 @@ TEST(RenderRounding, SampleIndexRoundingIsTheGamesRound) {
 
 TEST_P(RenderSprites, OpaqueReplacesAndTransparentLeavesAlone) {
   DrawOneBlast(100, 100, 1, 2, 3, 0);
-  ExpectWritten(100, 100, Rgb{1, 2, 3});
+  ExpectWritten(100, 100, TColor3{1, 2, 3});
   // A unit texel with T 255 (the frame's border) is skipped: neither written nor marked.
   TPoint2f pos{300.5f, 300.5f};
   DrawUnit(*g_, pos, 0, 0, 22, 1, kUnitBottomRow);
@@ -143,25 +143,25 @@ TEST_P(RenderSprites, BlendsAgainstSkyIslandAndEarlierSprites) {
   EXPECT_EQ(r.CameraLeft, 803);
   EXPECT_EQ(r.FarScroll, 200);
   EXPECT_EQ(r.IslandScroll, 401);
-  r.Far(50, 10 + 200) = Rgb{200, 100, 50};
-  r.Island(50, 11 + 401) = Rgb{1, 0, 0};  // blue 1: still island
-  r.Island(50, 12 + 401) = Rgb{0, 255, 255};  // blue 0: not island
-  r.Far(50, 12 + 200) = Rgb{10, 20, 30};
-  r.Far(50, 11 + 200) = Rgb{99, 99, 99};
+  r.Far(50, 10 + 200) = TColor3{200, 100, 50};
+  r.Island(50, 11 + 401) = TColor3{1, 0, 0};  // blue 1: still island
+  r.Island(50, 12 + 401) = TColor3{0, 255, 255};  // blue 0: not island
+  r.Far(50, 12 + 200) = TColor3{10, 20, 30};
+  r.Far(50, 11 + 200) = TColor3{99, 99, 99};
   const BlendTableData& t = BlendTable();
   const float wx = 803;  // world x of screen column 0
   DrawOneBlast(wx + 10, 50, 5, 6, 7, 128);
-  ExpectWritten(10, 50, Rgb{static_cast<uint8_t>(t(200, 128) + 5), static_cast<uint8_t>(t(100, 128) + 6),
+  ExpectWritten(10, 50, TColor3{static_cast<uint8_t>(t(200, 128) + 5), static_cast<uint8_t>(t(100, 128) + 6),
                             static_cast<uint8_t>(t(50, 128) + 7)});
   DrawOneBlast(wx + 11, 50, 5, 6, 7, 128);
-  ExpectWritten(11, 50, Rgb{static_cast<uint8_t>(t(1, 128) + 5), 6, 7});
+  ExpectWritten(11, 50, TColor3{static_cast<uint8_t>(t(1, 128) + 5), 6, 7});
   DrawOneBlast(wx + 12, 50, 5, 6, 7, 128);
-  ExpectWritten(12, 50, Rgb{static_cast<uint8_t>(t(10, 128) + 5), static_cast<uint8_t>(t(20, 128) + 6),
+  ExpectWritten(12, 50, TColor3{static_cast<uint8_t>(t(10, 128) + 5), static_cast<uint8_t>(t(20, 128) + 6),
                             static_cast<uint8_t>(t(30, 128) + 7)});
   // A second sprite over the first blends with the first, and sums wrap at 256.
   DrawOneBlast(wx + 10, 50, 200, 0, 0, 64);
   const uint8_t first = static_cast<uint8_t>(t(200, 128) + 5);
-  ExpectWritten(10, 50, Rgb{static_cast<uint8_t>(t(first, 64) + 200), static_cast<uint8_t>(t(t(100, 128) + 6, 64)),
+  ExpectWritten(10, 50, TColor3{static_cast<uint8_t>(t(first, 64) + 200), static_cast<uint8_t>(t(t(100, 128) + 6, 64)),
                             static_cast<uint8_t>(t(t(50, 128) + 7, 64))});
   DrawOneBlast(wx + 300, 60, 250, 0, 0, 0);
   DrawOneBlast(wx + 300, 60, 100, 0, 0, 255 - 2);  // 250 * 253 / 255 -> 248, + 100 = 348 -> 92
@@ -174,7 +174,7 @@ TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
   DrawUnit(*g_, pos, 1, 0, 22, 1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(99 + px, 99 + py, Rgb{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
+      ExpectWritten(99 + px, 99 + py, TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
   EXPECT_FALSE(Drawn(98, 100));
   EXPECT_FALSE(Drawn(102, 100));
   // Mirror -1 at angle 0: left and right swap, rows stay.
@@ -182,7 +182,7 @@ TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
   DrawUnit(*g_, right, 0, 0, 22, -1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(201 - px, 99 + py, Rgb{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
+      ExpectWritten(201 - px, 99 + py, TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
   // A quarter turn clockwise: the frame's top row becomes its right column.
   const TPoint2f turned{300.5f, 100.5f};
   DrawUnit(*g_, turned, 0, static_cast<float>(M_PI / 2), 22, 1, kUnitBottomRow);
@@ -255,7 +255,7 @@ TEST_P(RenderSprites, WindowOfAUnit) {
   // Q = 1: no half-pixel shift; sheet point (2, 2) on pos, window -2 < u < 2, -2 < v < 0.
   DrawUnitDC(*g_, TPoint2f{100, 100}, 3, 0, 3, -2, 2, -2, 0, 2, 2, 22);
   for (int i = -1; i <= 1; ++i) {
-    ExpectWritten(100 + i, 99, Rgb{static_cast<uint8_t>(10 * (i + 2)), 10, 1});
+    ExpectWritten(100 + i, 99, TColor3{static_cast<uint8_t>(10 * (i + 2)), 10, 1});
     EXPECT_FALSE(Drawn(100 + i, 100));
   }
   EXPECT_FALSE(Drawn(98, 99));
@@ -293,7 +293,7 @@ TEST_P(RenderSprites, BlastsMoveByHalfPixels) {
 TEST_P(RenderSprites, SixteenBitWritesKeepFullPrecisionInFramePixels) {
   DrawOneBlast(50, 50, 0x0F, 0x07, 0xFF, 0);
   DrawOneBlast(50, 50, 0x01, 0x01, 0x00, 128);
-  const Rgb f = Frame(50, 50);
+  const TColor3 f = Frame(50, 50);
   const BlendTableData& t = BlendTable();
   EXPECT_EQ(f.B, t(0x0F, 128) + 1);
   EXPECT_EQ(f.G, t(0x07, 128) + 1);
@@ -306,8 +306,8 @@ TEST_P(RenderSprites, SixteenBitWritesKeepFullPrecisionInFramePixels) {
 // The same drawing in both formats gives the same colours.
 TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
   HeadlessPlatform platform;
-  std::vector<Rgb> frames[2];
-  std::vector<Rgb> surfaces[2];
+  std::vector<TColor3> frames[2];
+  std::vector<TColor3> surfaces[2];
   const int32_t formats[2] = {32, 16};
   for (int n = 0; n < 2; ++n) {
     auto g = std::make_unique<Game>(platform);
@@ -317,8 +317,8 @@ TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
     g->assets.BlastSprites[33] = PhaseBlast(2, 90);
     Renderer& r = g->renderer;
     for (int y = 0; y < 601; ++y)
-      for (int x = 0; x < 801; ++x) r.Far(y, x) = Rgb{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77};
-    for (int x = 0; x < 1601; x += 3) r.Island(100, x) = Rgb{5, 6, 7};
+      for (int x = 0; x < 801; ++x) r.Far(y, x) = TColor3{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77};
+    for (int x = 0; x < 1601; x += 3) r.Island(100, x) = TColor3{5, 6, 7};
     SetScrollFromCamera(r, 1234.5f);
     ClearDrawnMask(r);
     LockFrameSurface(*g);
@@ -334,9 +334,9 @@ TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) {
         uint32_t v = g->assets.FrameSurface.PixelAt(x, y);
-        surfaces[n].push_back(formats[n] == 32 ? Rgb{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+        surfaces[n].push_back(formats[n] == 32 ? TColor3{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
                                                      static_cast<uint8_t>(v >> 16)}
-                                               : Rgb{static_cast<uint8_t>((v & 31) << 3),
+                                               : TColor3{static_cast<uint8_t>((v & 31) << 3),
                                                      static_cast<uint8_t>(((v >> 5) & 63) << 2),
                                                      static_cast<uint8_t>((v >> 11) << 3)});
       }
@@ -347,7 +347,7 @@ TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
     ASSERT_TRUE(frames[0][i].B == frames[1][i].B && frames[0][i].G == frames[1][i].G && frames[0][i].R == frames[1][i].R)
         << i;
   for (size_t i = 0; i < surfaces[0].size(); ++i) {
-    const Rgb a = surfaces[0][i], b = surfaces[1][i];
+    const TColor3 a = surfaces[0][i], b = surfaces[1][i];
     if (a.B || a.G || a.R) ++drawn;
     ASSERT_EQ(a.B & 0xF8, b.B) << i;
     ASSERT_EQ(a.G & 0xFC, b.G) << i;

@@ -90,9 +90,9 @@ TEST(WorldMath, ClampAbsAndRecords) {
   EXPECT_EQ(p.X, 1.5f);
   EXPECT_EQ(p.Y, -2);
   const TColor3 c = MakeRGB(160, 57, 27);
-  EXPECT_EQ(c.C[0], 160);
-  EXPECT_EQ(c.C[1], 57);
-  EXPECT_EQ(c.C[2], 27);
+  EXPECT_EQ(c.B, 160);
+  EXPECT_EQ(c.G, 57);
+  EXPECT_EQ(c.R, 27);
 }
 
 TEST(WorldMath, RoughDistanceWrapsAndScales) {

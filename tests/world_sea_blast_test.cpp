@@ -18,7 +18,7 @@ class WorldSeaBlast : public WorldTest {
   void SetUp() override {
     PrepareSprites(20);
     g().settings.GraphicLevel = 2;  // Mist 16, Drops 6
-    g().play.CameraLeft = 0;
+    g().renderer.CameraLeft = 0;
     Sea& sea = g().sea;
     sea.WaterLevel.fill(8);
     sea.ColumnWater.Fill(8);
@@ -221,7 +221,7 @@ TEST_F(WorldSeaBlast, ThePushSaturates) {
 }
 
 TEST_F(WorldSeaBlast, ParticlesWrapAcrossTheWorldsSeam) {
-  g().play.CameraLeft = 3000;
+  g().renderer.CameraLeft = 3000;
   CreateSeaBlast(g(), 0, kSeaBlastHeavyShot, 0);  // screen column 200
   std::map<int, int> byColumn;
   ForEachBlast([&](const TBlast& b) { byColumn[static_cast<int>(b.X)]++; });
@@ -230,7 +230,7 @@ TEST_F(WorldSeaBlast, ParticlesWrapAcrossTheWorldsSeam) {
   EXPECT_GT(byColumn[2], 0);
   EXPECT_EQ(Push(3199), 1);
   EXPECT_EQ(Push(1), 1);
-  g().play.CameraLeft = 0;
+  g().renderer.CameraLeft = 0;
   CreateSeaBlast(g(), 3200, kSeaBlastHeavyShot, 0);  // a rounded 3199.5 is column 0
   EXPECT_EQ(Push(0), 4);
 }

@@ -165,7 +165,7 @@ void DrawButton(Game& g, int32_t id) {
       st.SoundVolume = SliderValue(g);
       if (s.SettingsClock > 5) {
         s.SettingsClock = 0;
-        SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.play.CameraLeft + 400));
+        SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.renderer.CameraLeft + 400));
       }
     } else if (id == 30) {
       st.GraphicSlider = SliderValue(g);
@@ -175,7 +175,7 @@ void DrawButton(Game& g, int32_t id) {
   }
 
   if (h == 2 && s.Clicked) {
-    if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.play.CameraLeft + 400));
+    if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.renderer.CameraLeft + 400));
     PerformAction(g, id);
     if (id <= 20) s.GameScreen = b.TargetScreen;
   }

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace kelvarn {
 

@@ -103,7 +103,7 @@ void UpdatePicData1(Game& g) {
       for (int32_t x = 0; x <= 799; ++x) {
         const uint8_t* c = Pixel(p, x, r);
         TColor3& out = g.assets.SkyLayers.At(v, x, r);
-        out.C[0] = c[0], out.C[1] = c[1], out.C[2] = c[2];
+        out = TColor3{c[0], c[1], c[2]};
       }
   }
 }

@@ -33,7 +33,7 @@ void SoundPlay(Game& g, int32_t volume, const char* name, float x) {
 #endif
   if (!g.settings.SoundOn) return;
   // Distance from the middle of the screen along the wrapped world.
-  const auto d = static_cast<int32_t>(Round(WrapDeltaX(F32(x - (g.play.CameraLeft + 400.0)))));
+  const auto d = static_cast<int32_t>(Round(WrapDeltaX(F32(x - (g.renderer.CameraLeft + 400.0)))));
   const auto q = static_cast<int32_t>(Round(1.5 * std::abs(d)));
   // A lost game and slow motion play every sound deeper, slower and a little quieter.
   const bool slow = g.shell.GameScreen == kScreenGame &&

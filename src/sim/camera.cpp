@@ -49,11 +49,8 @@ void WrapCamera(Game& g) {
   Play& p = g.play;
   while (p.CameraX < 0) p.CameraX += kWorldWidth;
   while (p.CameraX >= kWorldWidth) p.CameraX -= kWorldWidth;
-  // The renderer keeps the scroll for drawing; the game reads the same numbers.
+  // The scroll lives with the renderer, which draws by it; the game reads it there.
   SetScrollFromCamera(g.renderer, p.CameraX);
-  p.CameraLeft = g.renderer.CameraLeft;
-  p.FarScroll = g.renderer.FarScroll;
-  p.IslandScroll = g.renderer.IslandScroll;
 }
 
 }  // namespace kelvarn

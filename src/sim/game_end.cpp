@@ -16,8 +16,6 @@ namespace {
 
 constexpr int32_t kLastLevel = 64;
 
-float Rand(Game& g) { return static_cast<float>(g.rng.Random()); }
-
 // A particle flying off in direction `angle` at up to `speed`.
 void Particle(Game& g, TPoint2f at, uint8_t kind, int32_t frame, float speed, float angle, float rate) {
   CreateBlast(g, at, kind, frame, PolarVector(speed, angle), rate);
@@ -28,22 +26,22 @@ void FireBurst(Game& g, TPoint2f at, uint8_t kind, int32_t n) {
   const int32_t counts[3] = {n, 4 * n, 4 * n};
   for (int32_t ring = 0; ring < 3; ++ring)
     for (int32_t i = 0; i < counts[ring]; ++i) {
-      const float speed = speeds[ring] * Rand(g);
-      const float angle = Rand(g) * 6.2831855f;
+      const float speed = speeds[ring] * g.rng.RandomF();
+      const float angle = g.rng.RandomF() * 6.2831855f;
       const int32_t frame = g.rng.RandInt(28);
-      Particle(g, at, kind, frame, speed, angle, 2 + 2 * Rand(g));
+      Particle(g, at, kind, frame, speed, angle, 2 + 2 * g.rng.RandomF());
     }
   static const char* const kBlasts[5] = {"Blast1", "Blast2", "Blast3", "Blast4", "Blast5"};
   SoundPlay(g, -500, kBlasts[g.rng.RandInt(5)], at.X);
 }
 
 void Fireworks(Game& g) {
-  if (g.rng.RandInt(5) != 0) return;
+  if (!g.rng.OneIn(5)) return;
   static constexpr uint8_t kColourKinds[4] = {kBlastWhiteSpark, kBlastFireSparkRed, kBlastFireSparkGreen,
                                              kBlastFireSparkBlue};
   const uint8_t kind = kColourKinds[g.rng.RandInt(4)];
-  const float left = static_cast<float>(g.play.CameraLeft);
-  const bool show = g.rng.RandInt(20) == 0;
+  const float left = static_cast<float>(g.renderer.CameraLeft);
+  const bool show = g.rng.OneIn(20);
   const TPoint2f first{WrapX(left + 100 + g.rng.RandInt(600)), static_cast<float>(100 + g.rng.RandInt(300))};
   FireBurst(g, first, kind, show ? 10 : 20);
   if (!show) return;
@@ -57,26 +55,26 @@ void Fireworks(Game& g) {
 void BurnWreck(Game& g) {
   const TUnit& craft = g.world.Units[0];
   const float top = GameTypeOf(g.settings.GameMode) == GameType::Gunboat ? -40.0f : -10.0f;
-  const float rx = Rand(g), ry = Rand(g);
+  const float rx = g.rng.RandomF(), ry = g.rng.RandomF();
   const TPoint2f p{WrapX(craft.X - 90 + 180 * rx), craft.Y + top + 40 * ry};
   const int32_t k = g.rng.RandInt(50);
   if (!PointHitsUnit(g, p, 0) || k >= kExplosionSizes) return;
   CreateDamage(g, p);
-  CreateBlast(g, p, static_cast<uint8_t>(kBlastMediumExplosion + k), 0, TPoint2f{0, 0}, 0.7f + 0.7f * Rand(g));
-  const float a = 2 * Rand(g) - 1;
-  auto direction = [&] { return a + 0.8f * Rand(g) - 0.4f; };
+  CreateBlast(g, p, static_cast<uint8_t>(kBlastMediumExplosion + k), 0, TPoint2f{0, 0}, 0.7f + 0.7f * g.rng.RandomF());
+  const float a = 2 * g.rng.RandomF() - 1;
+  auto direction = [&] { return a + 0.8f * g.rng.RandomF() - 0.4f; };
   for (int32_t i = 5 + g.rng.RandInt(5); i > 0; --i) {
     const int32_t frame = g.rng.RandInt(50);
-    Particle(g, p, kBlastWreckSpark, frame, 10 * Rand(g), direction(), 1 + Rand(g));
+    Particle(g, p, kBlastWreckSpark, frame, 10 * g.rng.RandomF(), direction(), 1 + g.rng.RandomF());
   }
   for (int32_t i = 8 + g.rng.RandInt(8); i > 0; --i) {
-    Particle(g, p, kBlastSmokeSmall, 0, 8 * Rand(g), direction(), 1.4f + 1.4f * Rand(g));
-    Particle(g, p, kBlastSmokeMedium, 0, 4 * Rand(g), direction(), 1 + Rand(g));
-    Particle(g, p, kBlastSmokeBig, 0, 1.5f * Rand(g), direction(), 0.8f + 0.8f * Rand(g));
+    Particle(g, p, kBlastSmokeSmall, 0, 8 * g.rng.RandomF(), direction(), 1.4f + 1.4f * g.rng.RandomF());
+    Particle(g, p, kBlastSmokeMedium, 0, 4 * g.rng.RandomF(), direction(), 1 + g.rng.RandomF());
+    Particle(g, p, kBlastSmokeBig, 0, 1.5f * g.rng.RandomF(), direction(), 0.8f + 0.8f * g.rng.RandomF());
   }
   for (int32_t i = 15 + g.rng.RandInt(15); i > 0; --i) {
-    Particle(g, p, kBlastMuzzleFlash, g.rng.RandInt(25), 10 * Rand(g), direction(), 1 + Rand(g));
-    Particle(g, p, kBlastFireSparkRed, g.rng.RandInt(50), 10 * Rand(g), direction(), 1 + Rand(g));
+    Particle(g, p, kBlastMuzzleFlash, g.rng.RandInt(25), 10 * g.rng.RandomF(), direction(), 1 + g.rng.RandomF());
+    Particle(g, p, kBlastFireSparkRed, g.rng.RandInt(50), 10 * g.rng.RandomF(), direction(), 1 + g.rng.RandomF());
   }
 }
 

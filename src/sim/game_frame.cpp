@@ -144,12 +144,13 @@ void RunGameFrame(Game& g) {
   DrawPlayerCraft(g);
   s.RightPressed = false;
   if (!s.Paused) SeaSimulation(g);
-  if (type == GameType::FlakBattery) g.world.Units[0].X = static_cast<float>(p.CameraLeft + 400);
+  if (type == GameType::FlakBattery) g.world.Units[0].X = static_cast<float>(g.renderer.CameraLeft + 400);
   UnitPass(g);
   IceAndAttachedBlasts(g);
   SeaSurfacePasses(g);
   if (!s.ExitConfirm)
-    DrawBlast(g, TPoint2f{static_cast<float>(s.MouseX + p.CameraLeft), static_cast<float>(s.MouseY)}, 0, kBlastAimingMark);
+    DrawBlast(g, TPoint2f{static_cast<float>(s.MouseX + g.renderer.CameraLeft), static_cast<float>(s.MouseY)}, 0,
+              kBlastAimingMark);
   UnlockFrameSurface(g);
   s.BackBuffer.Blit(0, 0, g.assets.FrameSurface, false);
 

@@ -15,11 +15,8 @@ struct Play {
   float Score = 0;
   float TimeLeft = 0;
   float GameOverTime = 0;
-  float CameraX = 0;
+  float CameraX = 0;  // CameraLeft, FarScroll and IslandScroll follow from it in the Renderer
   float CameraSpeed = 0;
-  int32_t CameraLeft = 0;
-  int32_t FarScroll = 0;
-  int32_t IslandScroll = 0;
   float BonusTimer = 0;
   float DriftSpawnTimer = 0;
   int32_t SideCount[2] = {0, 0};  // live enemy and friendly aircraft

@@ -22,13 +22,11 @@ float IntoWorld(double x) {
   return WrapX(static_cast<float>(x));
 }
 
-bool OneIn(Game& g, int32_t n) { return g.rng.RandInt(n) == 0; }
-
 // Creates an entering aircraft or bonus at `distance` beyond the screen's middle on side `s`.
 void Enter(Game& g, uint8_t kind, int32_t s, float distance, int32_t code) {
   const double r = g.rng.Random();
   const double r2 = g.rng.Random();
-  const TPoint2f pos{IntoWorld(g.play.CameraLeft + 400.0 - distance * s), static_cast<float>(20 + 300 * r)};
+  const TPoint2f pos{IntoWorld(g.renderer.CameraLeft + 400.0 - distance * s), static_cast<float>(20 + 300 * r)};
   CreateUnit(g, pos, TPoint2f{static_cast<float>(s), 0}, static_cast<float>((0.52 * r2 + 1.31) * s), kind, code);
 }
 
@@ -40,7 +38,7 @@ void ReleaseEnemy(Game& g) {
       {kFirstHelicopter, kLastHelicopter}, {kFirstFighter, kLastFighter}, {kFirstBomber, kLastBomber}};
   const auto& band = kBands[g.rng.RandInt(3)];
   for (int32_t t = band[0]; t <= band[1]; ++t) {
-    if (live[t] <= 0 || !OneIn(g, 20)) continue;
+    if (live[t] <= 0 || !g.rng.OneIn(20)) continue;
     --live[t];
     Enter(g, static_cast<uint8_t>(t), EntrySide(g), 500, kCodeEnemyNoTarget);
     return;
@@ -53,8 +51,8 @@ void ReleaseFriend(Game& g) {
   // Friends come from the level's own composition, which never runs out.
   const QueueRow& row = LevelComposition(static_cast<int32_t>(GameType::FlakBattery), p.Level);
   for (int32_t t = 0; t < kAircraftTypes; ++t) {
-    if (row[t] <= 0 || !OneIn(g, 20)) continue;
-    const int32_t s = g.rng.RandInt(2) == 0 ? -1 : 1;
+    if (row[t] <= 0 || !g.rng.OneIn(20)) continue;
+    const int32_t s = g.rng.RandomSign();
     Enter(g, static_cast<uint8_t>(t), s, 450, kCodeFriendNoTarget);
     return;
   }
@@ -66,7 +64,7 @@ void ReleaseDrifter(Game& g) {
   if (p.DriftSpawnTimer <= 25) return;
   p.DriftSpawnTimer = 0;
   const uint8_t kind = DriftUnitType(p.Level, g.rng.RandInt(100));
-  const float x = IntoWorld(p.CameraLeft + 950.0 + g.rng.RandInt(2250));
+  const float x = IntoWorld(g.renderer.CameraLeft + 950.0 + g.rng.RandInt(2250));
   const float angle = static_cast<float>(g.rng.Random() * 6.28 - 3.14);
   CreateUnit(g, TPoint2f{x, 450}, TPoint2f{0, 0}, angle, kind, 0);
 }
@@ -76,10 +74,10 @@ void ReleaseBonus(Game& g) {
   p.BonusTimer += g.shell.FrameFactor;
   if (p.BonusTimer <= 125) return;
   p.BonusTimer = 0;
-  if (!OneIn(g, static_cast<int32_t>(Round(p.BonusRarity)))) return;
+  if (!g.rng.OneIn(static_cast<int32_t>(Round(p.BonusRarity)))) return;
   QueueRow& live = p.SpawnQueue;
   for (int32_t t = kFirstBonus; t <= kLastBonus; ++t) {
-    if (live[t] <= 0 || !OneIn(g, 4)) continue;
+    if (live[t] <= 0 || !g.rng.OneIn(4)) continue;
     --live[t];
     Enter(g, static_cast<uint8_t>(t), EntrySide(g), 500, kCodeCarriedBonus);
     return;
@@ -89,7 +87,7 @@ void ReleaseBonus(Game& g) {
 }  // namespace
 
 int32_t EntrySide(Game& g) {
-  int32_t s = g.rng.RandInt(2) == 0 ? -1 : 1;
+  int32_t s = g.rng.RandomSign();
   const TUnit& craft = g.world.Units[0];
   const GameType type = GameTypeOf(g.settings.GameMode);
   // The ships meet their enemies ahead of them while they sail.

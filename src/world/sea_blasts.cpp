@@ -77,7 +77,7 @@ constexpr uint8_t kFireSpark[3] = {kBlastFireSparkRed, kBlastFireSparkBlue, kBla
 class SeaBlastSpot {
  public:
   SeaBlastSpot(Game& g, int32_t x, float strength)
-      : g_(g), sea_(g.sea), x_(x), strength_(strength), c_(WrapEdge3200[x - g.play.CameraLeft]) {
+      : g_(g), sea_(g.sea), x_(x), strength_(strength), c_(WrapEdge3200[x - g.renderer.CameraLeft]) {
     const TDetailLevel& detail = DetailLevels[static_cast<size_t>(g.settings.GraphicLevel)];
     mist_ = detail.MistAmount;
     drops_ = detail.DropsPerColumn;

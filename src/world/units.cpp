@@ -58,7 +58,7 @@ void SetTrail(Game& g, TUnit& u, int32_t code, float size) {
       return;
     }
     case Family::WreckPiece: {
-      const bool faint = g.rng.RandInt(2) == 0;
+      const bool faint = g.rng.OneIn(2);
       u.TrailKind = faint ? kBlastSmokeSmall : kBlastSmokeMedium;
       u.TrailLevel = faint ? 0 : 1;
       u.TailLen = 0;

@@ -70,7 +70,7 @@ inline float ClampAbs(float limit, float value) {
 
 inline TPoint2f MakePoint(float x, float y) { return TPoint2f{x, y}; }
 
-inline TColor3 MakeRGB(uint8_t a, uint8_t b, uint8_t c) { return TColor3{{a, b, c}}; }
+inline TColor3 MakeRGB(uint8_t a, uint8_t b, uint8_t c) { return TColor3{a, b, c}; }
 
 // The cheap distance used for searches and first tests: (|dx| + |dy|) x 0.8.
 inline float RoughDistance(float x1, float y1, float x2, float y2) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless_platform.h"
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace kelvarn {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Off-screen surfaces: 16-bit (5-6-5) or 32-bit pixels with a pitch, lockable,
-// blittable with or without colour key 0. The back buffer is one of them.
+// blittable with or without colour key 0. The back buffer is one of them. The
+// pictures, the renderer and the platform (which shows the back buffer) share them.
 #include <cstdint>
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "render/surface.h"
+#include "base/surface.h"
 
 #include <algorithm>
 #include <cstring>
