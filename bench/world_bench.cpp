@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/game.h"
+#include "game.h"
 #include "platform/headless_platform.h"
 #include "world/blasts.h"
 #include "world/hit_tests.h"

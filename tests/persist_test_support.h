@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/game.h"
+#include "game.h"
 #include "platform/headless_platform.h"
 #include "persist/settings_store.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "game.h"
 #include "platform/headless_platform.h"
 
 namespace kelvarn::testing {

@@ -4,7 +4,7 @@
 
 #include "app/screens.h"
 #include "audio/music.h"
-#include "audio/sound_play.h"
+#include "sim/sound_play.h"
 #include "base/numeric.h"
 #include "persist/score_page.h"
 #include "persist/scores.h"
@@ -101,9 +101,9 @@ void PerformAction(Game& g, int32_t id) {
     case 26:
       st.MusicOn = !st.MusicOn;
       if (st.MusicOn)
-        ResumeMusic(g);
+        ResumeMusic(g.audio);
       else
-        PauseMusic(g);
+        PauseMusic(g.audio);
       break;
     case 27: st.SoundOn = !st.SoundOn; break;
     case 31: case 32: case 33: case 34: st.Difficulty = id - 31; break;
@@ -160,7 +160,7 @@ void DrawButton(Game& g, int32_t id) {
   if (h == 2 && s.LeftHeld) {
     if (id == 28) {
       st.MusicVolume = SliderValue(g);
-      RestoreMusicVolume(g);
+      RestoreMusicVolume(g.audio, g.settings.MusicVolume);
     } else if (id == 29) {
       st.SoundVolume = SliderValue(g);
       if (s.SettingsClock > 5) {

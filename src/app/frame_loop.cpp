@@ -22,7 +22,7 @@ void FormCreate(Game& g, uint64_t seed) {
   UpdateP(g);  // the settings decide, among others, the colour depth
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
-  StartAudio(g);  // music only when the device opened and the music index was read
+  StartAudio(g.audio, g.platform, g.settings.MusicVolume);  // music only when the device opened and the music index was read
   g.audio.MusicRestart = 0;
   DXDraw1Initialize(g);
 }
@@ -33,7 +33,7 @@ void DXDraw1Initialize(Game& g) {
     s.GameScreen = s.PreviousScreen = kScreenMainMenu;
     s.Clicked = s.GameOver = s.ExitConfirm = s.DisplayStarted = false;
     s.LoadStage = 7;
-    LoadSoundEffects(g);
+    LoadSoundEffects(g.audio, g.platform);
     // Most constant tables are const data built on first use; build the blend
     // table now rather than in the first game frame. The durations live in the game's state.
     BlendTable();
@@ -65,6 +65,8 @@ void MeasureFrame(Game& g) {
     s.FrameFactor = 25 / s.Fps;
 }
 
+const char* ScreenMusic(const Game& g) { return g.shell.GameScreen == kScreenGame ? kGameMusic : kMenuMusic; }
+
 void DXTimer1Timer(Game& g) {
   Shell& s = g.shell;
   if (!g.platform.CanDraw()) return;
@@ -81,7 +83,7 @@ void DXTimer1Timer(Game& g) {
     DrawScreen(g);
   }
 
-  RestartMusicIfAsked(g);
+  RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
 
   if (s.LoadStage == 0) DrawPointer(g);
 
@@ -108,6 +110,6 @@ void DXDraw1RestoreSurface(Game& g) {
   g.shell.Fps = 10;
 }
 
-void FormClose(Game& g) { StopAudio(g); }
+void FormClose(Game& g) { StopAudio(g.audio); }
 
 }  // namespace kelvarn

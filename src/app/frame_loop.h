@@ -1,6 +1,6 @@
 #pragma once
 // Start-up, the timed frame and shut-down of the game.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 
@@ -19,5 +19,8 @@ void FormClose(Game& g);
 
 // The timing step of a frame: Fps from the clock readings, then FrameFactor.
 void MeasureFrame(Game& g);
+
+// The music of the current screen: the game's track in a game, else the menus'.
+const char* ScreenMusic(const Game& g);
 
 }  // namespace kelvarn

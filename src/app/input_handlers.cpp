@@ -112,9 +112,9 @@ void FormKeyDown(Game& g, int32_t key) {
     } else {
       st.MusicOn = !st.MusicOn;
       if (st.MusicOn)
-        ResumeMusic(g);
+        ResumeMusic(g.audio);
       else
-        PauseMusic(g);
+        PauseMusic(g.audio);
     }
     WriteSwitches(g);
   }
@@ -122,7 +122,7 @@ void FormKeyDown(Game& g, int32_t key) {
   if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
 
   if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) {
-    RestoreMusicVolume(g);
+    RestoreMusicVolume(g.audio, g.settings.MusicVolume);
     g.audio.MusicRestart = -1;
     UpdateScores(g);
     s.GameScreen = kScreenScores;

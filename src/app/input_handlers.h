@@ -2,7 +2,7 @@
 // The mouse and key handlers of the game window.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scores screen: the table of the ten best games and the name entry.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

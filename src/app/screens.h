@@ -1,6 +1,6 @@
 #pragma once
 // What the frame draws on each screen other than the game.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

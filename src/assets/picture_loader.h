@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

@@ -5,7 +5,7 @@
 // open; the last one closes it.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

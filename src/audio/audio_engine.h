@@ -12,7 +12,8 @@
 
 namespace kelvarn {
 
-struct Game;
+struct Audio;
+struct SoundCall;
 class Platform;
 
 struct AudioEngine {
@@ -31,21 +32,25 @@ struct AudioEngine {
   uint32_t lastMusicStream = 0;  // the newest stream handle given out
 };
 
-// Start-up: opens the audio device and, when it opened, the music: reads
-// the index of m2data.dat, sets BassReady and the stream volume. Without a
-// device or a readable music index the game goes on without music.
-void StartAudio(Game& g);
+// Start-up: opens the platform's audio device and, when it opened, the music:
+// reads the index of m2data.dat in the data folder, sets MusicReady and the
+// stream volume for `musicVolume` (0..273). Without a device or a readable
+// music index the game goes on without music.
+void StartAudio(Audio& audio, Platform& platform, int32_t musicVolume);
 
 // Loads the effect collection mdata.dat into the mixer (once). Throws
 // DataFileError naming the file, entry and fault when it is missing or damaged.
-void LoadSoundEffects(Game& g);
+void LoadSoundEffects(Audio& audio, Platform& platform);
 
 // Shut-down: frees the music and closes the audio device.
-void StopAudio(Game& g);
+void StopAudio(Audio& audio);
 
 // Plays a loaded effect by name (volume and pan in hundredths of a decibel,
 // frequency 0 for the sample's own). Nothing happens without a device or
 // for a name not in the collection.
-void PlaySoundEffect(Game& g, const char* name, int32_t volume, int32_t pan, int32_t frequency);
+void PlayEffect(Audio& audio, const char* name, int32_t volume, int32_t pan, int32_t frequency);
+
+// Keeps a sound the game played in the log.
+void RecordSound(Audio& audio, const SoundCall& call);
 
 }  // namespace kelvarn

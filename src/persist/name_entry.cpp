@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
+#include "game.h"
 #include "persist/scores.h"
 
 namespace kelvarn {

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "app/game.h"
+#include "game.h"
 #include "persist/atomic_file.h"
 #include "persist/scores.h"
 

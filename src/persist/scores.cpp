@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "app/game.h"
+#include "game.h"
 #include "base/numeric.h"
 #include "persist/scrambler.h"
 #include "persist/settings_store.h"

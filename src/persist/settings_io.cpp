@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
+#include "game.h"
 #include "base/numeric.h"
 #include "persist/progress.h"
 #include "persist/scores.h"

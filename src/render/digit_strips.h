@@ -3,7 +3,7 @@
 // cells, optionally centred in it and padded with zeros.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

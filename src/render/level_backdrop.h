@@ -3,7 +3,7 @@
 // a fixed sea strip) and the island layer with four islands on the horizon.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 #include "base/types.h"
 
 namespace kelvarn {

@@ -5,7 +5,7 @@
 // run UpdatePicData1..5.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

@@ -4,7 +4,7 @@
 // frame surface. Nothing here allocates.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 #include "base/types.h"
 
 namespace kelvarn {

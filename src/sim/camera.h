@@ -1,6 +1,6 @@
 #pragma once
 // The camera of each game type and the scroll positions derived from it.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

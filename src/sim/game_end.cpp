@@ -1,7 +1,7 @@
 #include "sim/game_end.h"
 
 #include "audio/music.h"
-#include "audio/sound_play.h"
+#include "sim/sound_play.h"
 #include "persist/scores.h"
 #include "persist/settings_io.h"
 #include "world/blasts.h"
@@ -80,7 +80,7 @@ void BurnWreck(Game& g) {
 
 // Leaves the game for the scores (to name a non-zero score) or the game setup.
 void LeaveGame(Game& g) {
-  RestoreMusicVolume(g);
+  RestoreMusicVolume(g.audio, g.settings.MusicVolume);
   g.audio.MusicRestart = -1;
   if (g.play.Score != 0) {
     g.shell.ScoresFromMenu = false;
@@ -98,7 +98,7 @@ void CompleteLevel(Game& g) {
   Play& p = g.play;
   if (p.EnemiesLeft != 0 || p.GameWon) return;
   if (p.Level + 1 > kLastLevel) {
-    RestoreMusicVolume(g);
+    RestoreMusicVolume(g.audio, g.settings.MusicVolume);
     p.GameWon = true;
   } else {
     CreateLevel(g, p.Level + 1, false, false);
@@ -121,7 +121,7 @@ void TestForLoss(Game& g) {
   } else {
     s.GameOver = !(g.world.Units[0].Health > 0);
   }
-  if (s.GameOver) LowerMusicVolume(g);
+  if (s.GameOver) LowerMusicVolume(g.audio, g.settings.MusicVolume);
   if (p.GameWon) s.GameOver = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The end of a level and of a game: the next level and checkpoints, the loss
 // test, and the sequence after a game is won or lost.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

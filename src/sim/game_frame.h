@@ -1,6 +1,6 @@
 #pragma once
 // One frame of the game screen: every pass in its order.
-#include "app/game.h"
+#include "game.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {

@@ -2,7 +2,7 @@
 // The passes of a game frame that belong to the player's craft, its equipment
 // and timed effects, the units, the sea and its drawing. Each is one step of
 // the frame; those not yet written leave the world as it is.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

@@ -3,7 +3,7 @@
 // fresh world and craft.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "game.h"
 #include "world/unit_types.h"
 #include "world/world_math.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/game.h"
-#include "audio/sound_play.h"
+#include "game.h"
+#include "sim/sound_play.h"
 #include "base/numeric.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"

@@ -1,10 +1,9 @@
-#include "audio/sound_play.h"
+#include "sim/sound_play.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/game.h"
 #include "audio/audio_engine.h"
 #include "audio/sample_names.h"
 #include "base/numeric.h"
@@ -15,11 +14,6 @@ namespace kelvarn {
 namespace {
 
 constexpr int kSlowMotionEffect = 3;
-
-void Record(Game& g, const SoundCall& call) {
-  g.audio.SoundLog[static_cast<size_t>(g.audio.SoundLogCount) % g.audio.SoundLog.size()] = call;
-  ++g.audio.SoundLogCount;
-}
 
 }  // namespace
 
@@ -45,8 +39,8 @@ void SoundPlay(Game& g, int32_t volume, const char* name, float x) {
   call.Pan = 8 * d;
   call.Frequency = slow ? 10000 : 0;
   call.PlayVolume = volume + 15 * g.settings.SoundVolume - q - (slow ? 4200 : 4000);
-  Record(g, call);
-  PlaySoundEffect(g, name, call.PlayVolume, call.Pan, call.Frequency);
+  RecordSound(g.audio, call);
+  PlayEffect(g.audio, name, call.PlayVolume, call.Pan, call.Frequency);
 }
 
 }  // namespace kelvarn
