@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/scores_screen.h"
 #include "persist/score_page.h"
 #include "persist/scores.h"
 #include "persist_test_support.h"
@@ -107,7 +108,7 @@ TEST(PersistScorePage, WrittenBesideTheGameWithTheStoredCode) {
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
   f.g.shell.GameOver = true;
   f.g.scores.NameRank = 0;
-  ASSERT_TRUE(WriteScorePage(f.g, tmp.Root()));
+  ASSERT_TRUE(SaveScorePage(f.g, tmp.Root()));
   EXPECT_FALSE(f.g.shell.GameOver);
   EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Written);
   EXPECT_EQ(f.g.scores.PagePath, tmp.Root() + "/Scores.html");
@@ -123,7 +124,7 @@ TEST(PersistScorePage, UnwritablePageIsReportedAndLosesNothing) {
   TempConfigDir tmp;
   GameFixture f;
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
-  EXPECT_FALSE(WriteScorePage(f.g, tmp.Root() + "/missing-folder"));
+  EXPECT_FALSE(SaveScorePage(f.g, tmp.Root() + "/missing-folder"));
   EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Failed);
   EXPECT_NE(StoredValue("Scores"), "<absent>");  // the table was still stored
   EXPECT_EQ(f.g.scores.ScoreTable[0].Points, 5000);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "app/scores_screen.h"
 #include "app/screens.h"
 #include "audio/music.h"
 #include "sim/sound_play.h"
 #include "base/numeric.h"
-#include "persist/score_page.h"
-#include "persist/scores.h"
 #include "sim/game_end.h"
 #include "persist/settings_io.h"
 
@@ -82,11 +81,11 @@ void PerformAction(Game& g, int32_t id) {
   Settings& st = g.settings;
   switch (id) {
     case 2:
-      if (s.GameScreen == kScreenSettings) WriteSettings(g);
-      if (s.GameScreen == kScreenScores && s.GameOver) WriteScores(g);
+      if (s.GameScreen == kScreenSettings) WriteSettings(st);
+      if (s.GameScreen == kScreenScores && s.GameOver) EndNameEntry(g);
       break;
     case 4: s.ScoresFromMenu = true; break;
-    case 25: WriteScorePage(g); break;
+    case 25: SaveScorePage(g); break;
     case 22:
       if (s.GameScreen == kScreenGame) s.Paused = false;
       s.ExitConfirm = false;
@@ -181,8 +180,8 @@ void DrawButton(Game& g, int32_t id) {
   }
 
   const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;
-  if (difficultyChanged) WriteDifficulty(g);
-  if (gameModeChanged) WriteGameMode(g);
+  if (difficultyChanged) WriteDifficulty(st.Difficulty);
+  if (gameModeChanged) WriteGameMode(st.GameMode);
 }
 
 void DrawMainMenuButtons(Game& g) {

@@ -19,7 +19,7 @@ namespace kelvarn {
 void FormCreate(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
-  UpdateP(g);  // the settings decide, among others, the colour depth
+  UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   StartAudio(g.audio, g.platform, g.settings.MusicVolume);  // music only when the device opened and the music index was read
@@ -104,7 +104,7 @@ void DXDraw1Finalize(Game& g) {
 void DXDraw1RestoreSurface(Game& g) {
   if (g.shell.DisplayStarted) {
     UpdatePic(g);
-    UpdateP(g);
+    UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);
     if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }
   g.shell.Fps = 10;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "app/scores_screen.h"
 #include "app/screens.h"
+#include "sim/game_end.h"
 #include "audio/music.h"
-#include "persist/name_entry.h"
-#include "persist/scores.h"
 #include "persist/settings_io.h"
 
 namespace kelvarn {
@@ -116,7 +116,7 @@ void FormKeyDown(Game& g, int32_t key) {
       else
         PauseMusic(g.audio);
     }
-    WriteSwitches(g);
+    WriteSwitches(st);
   }
 
   if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
@@ -135,7 +135,7 @@ void FormKeyDown(Game& g, int32_t key) {
     } else if (s.GameScreen == kScreenMainMenu) {
       s.ExitConfirm = true;
     } else if (s.GameScreen == kScreenSettings) {
-      WriteSettings(g);
+      WriteSettings(st);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
       s.GameScreen = kScreenMainMenu;

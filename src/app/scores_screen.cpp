@@ -3,6 +3,8 @@
 #include "app/buttons.h"
 #include "app/screens.h"
 #include "persist/name_entry.h"
+#include "persist/score_page.h"
+#include "persist/scores.h"
 #include "render/digit_strips.h"
 
 namespace kelvarn {
@@ -45,5 +47,36 @@ void DrawScoresScreen(Game& g) {
   DrawButton(g, 25);
   DrawButton(g, 2);
 }
+
+NameKey NameEntryKeyDown(Game& g, int32_t key) {
+  const NameKey result = EditName(g.scores, key);
+  if (result == NameKey::Finished) EndNameEntry(g);
+  return result;
+}
+
+bool StepNameEntry(Game& g) {
+  Shell& shell = g.shell;
+  Scores& s = g.scores;
+  if (shell.GameOver && g.play.Score == 0) shell.GameOver = false;
+  if (shell.GameOver && s.NameRank == Scores::kCandidate) shell.GameOver = false;
+  if (!shell.GameOver) return false;
+  s.NameBlink += 1;
+  const bool caret = s.NameBlink > 12;
+  if (s.NameBlink > 25) s.NameBlink = 0;
+  return caret;
+}
+
+std::string EndNameEntry(Game& g) {
+  std::string code = WriteScores(g.scores, g.settings, g.rng, g.shell.GameOver);
+  g.shell.GameOver = false;
+  return code;
+}
+
+bool SaveScorePage(Game& g, const std::string& dir) {
+  const std::string code = EndNameEntry(g);
+  return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
+}
+
+bool SaveScorePage(Game& g) { return SaveScorePage(g, ExecutableDir()); }
 
 }  // namespace kelvarn

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game.h"
 #include "persist/scores.h"
 
 namespace kelvarn {
@@ -68,24 +67,6 @@ NameKey EditName(Scores& scores, int32_t key) {
   }
   c = std::clamp(c, 0, length());
   return result;
-}
-
-NameKey NameEntryKeyDown(Game& g, int32_t key) {
-  const NameKey result = EditName(g.scores, key);
-  if (result == NameKey::Finished) WriteScores(g);
-  return result;
-}
-
-bool StepNameEntry(Game& g) {
-  Shell& shell = g.shell;
-  Scores& s = g.scores;
-  if (shell.GameOver && g.play.Score == 0) shell.GameOver = false;
-  if (shell.GameOver && s.NameRank == Scores::kCandidate) shell.GameOver = false;
-  if (!shell.GameOver) return false;
-  s.NameBlink += 1;
-  const bool caret = s.NameBlink > 12;
-  if (s.NameBlink > 25) s.NameBlink = 0;
-  return caret;
 }
 
 }  // namespace kelvarn

@@ -4,9 +4,7 @@
 
 #include <climits>
 
-#include "game.h"
 #include "persist/atomic_file.h"
-#include "persist/scores.h"
 
 namespace kelvarn {
 
@@ -133,15 +131,11 @@ std::string ExecutableDir() {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool WriteScorePage(Game& g, const std::string& dir) {
-  const std::string code = WriteScores(g);
-  Scores& s = g.scores;
+bool WriteScorePage(Scores& s, std::string_view host, std::string_view code, const std::string& dir) {
   s.PagePath = dir + "/" + kScorePageFileName;
-  const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, g.settings.ScoreSiteHost, code), 0644);
+  const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, host, code), 0644);
   s.PageStatus = ok ? ScorePageStatus::Written : ScorePageStatus::Failed;
   return ok;
 }
-
-bool WriteScorePage(Game& g) { return WriteScorePage(g, ExecutableDir()); }
 
 }  // namespace kelvarn

@@ -8,8 +8,6 @@
 
 namespace kelvarn {
 
-struct Game;
-
 inline constexpr const char* kScorePageFileName = "Scores.html";
 
 // Text made safe inside HTML elements and quoted attributes.
@@ -22,11 +20,9 @@ std::string BuildScorePage(const Scores& scores, std::string_view host, std::str
 // The executable's folder ("." when it cannot be found).
 std::string ExecutableDir();
 
-// Ends a running name entry and stores the table (WriteScores), then writes
-// the page into `dir` (atomically). Sets g.scores.PageStatus and PagePath;
-// false when the page could not be written, which loses nothing else.
-bool WriteScorePage(Game& g, const std::string& dir);
-// Into the executable's folder.
-bool WriteScorePage(Game& g);
+// Writes the page of `scores` with the stored table text `code` into `dir`
+// (atomically). Sets PageStatus and PagePath; false when the page could not
+// be written, which loses nothing else.
+bool WriteScorePage(Scores& scores, std::string_view host, std::string_view code, const std::string& dir);
 
 }  // namespace kelvarn

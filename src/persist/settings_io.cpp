@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "game.h"
 #include "base/numeric.h"
+#include "base/rng.h"
+#include "platform/platform.h"
 #include "persist/progress.h"
 #include "persist/scores.h"
 #include "persist/scrambler.h"
+#include "persist/scores_state.h"
+#include "persist/settings_state.h"
 #include "persist/settings_store.h"
 #include "persist/speed_probe.h"
 #include "persist/value_text.h"
@@ -34,7 +37,7 @@ bool ReadSwitch(const SettingsKey& key, std::string_view name, bool absent) {
   return text ? *text == "On" : absent;
 }
 
-void ReadProgress(Game& g, SettingsKey& key) {
+void ReadProgress(Settings& settings, SettingsKey& key) {
   std::optional<std::string> plain;
   if (const std::string* stored = ReadValue(key, "lev")) plain = DecodeScrambled(*stored, kProgressScramble);
   if (plain && IsThreeBlockProgress(*plain)) {
@@ -46,7 +49,7 @@ void ReadProgress(Game& g, SettingsKey& key) {
     key.Write("lev", EncodeScrambled(kDefaultProgressText, kProgressScramble));
     levels = ParseProgressText(kDefaultProgressText);
   }
-  g.settings.LevelProgress = *levels;
+  settings.LevelProgress = *levels;
 }
 
 template <typename Fill>
@@ -78,14 +81,13 @@ bool IsValidHost(std::string_view host) {
   return ParseInRange(host.substr(colon + 1), 1, 65535).has_value();
 }
 
-void UpdateP(Game& g) {
+void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bool nameEntryRunning) {
   SettingsKey key;
   if (!key.Open()) return;
-  Settings& s = g.settings;
 
   auto id = ReadInRange(key, "id", 0, kMaxPlayerId);
   if (!id) {
-    id = g.rng.RandInt(kMaxPlayerId + 1);
+    id = rng.RandInt(kMaxPlayerId + 1);
     key.Write("id", std::to_string(*id));
   }
   s.PlayerId = *id;
@@ -99,7 +101,7 @@ void UpdateP(Game& g) {
   else
     s.GameMode = 3;
 
-  ReadProgress(g, key);
+  ReadProgress(s, key);
 
   s.MusicVolume = ReadInRange(key, "Music", 0, kMaxVolume).value_or(136);
   s.MusicOn = ReadSwitch(key, "MusicOn", true);
@@ -108,7 +110,7 @@ void UpdateP(Game& g) {
 
   if (const auto level = ReadInRange(key, "Graphic", 0, kMaxGraphicLevel)) {
     s.GraphicLevel = *level;
-  } else if (const auto measured = MeasureGraphicLevel(g.platform)) {
+  } else if (const auto measured = MeasureGraphicLevel(platform)) {
     s.GraphicLevel = *measured;
     key.Write("Graphic", std::to_string(s.GraphicLevel));
   } else {
@@ -121,13 +123,13 @@ void UpdateP(Game& g) {
   if (const std::string* trueColor = ReadValue(key, "TrueColorOn")) {
     s.TrueColor = *trueColor == "On";
   } else {
-    s.TrueColor = DetectTrueColor(g.platform.DisplayModes());
+    s.TrueColor = DetectTrueColor(platform.DisplayModes());
     key.Write("TrueColorOn", OnOff(s.TrueColor));
   }
 
   // A re-read during a name entry would throw away the score being named.
-  if (!g.shell.GameOver) {
-    if (const std::string* stored = ReadValue(key, "Scores")) LoadStoredScores(*stored, g.scores);
+  if (!nameEntryRunning) {
+    if (const std::string* stored = ReadValue(key, "Scores")) LoadStoredScores(*stored, scores);
     const std::string* name = key.Read("Name");
     s.PlayerName = (name && IsStorableName(*name)) ? *name : "NONE";
   }
@@ -138,8 +140,7 @@ void UpdateP(Game& g) {
   key.Close();
 }
 
-bool WriteSettings(Game& g) {
-  const Settings& s = g.settings;
+bool WriteSettings(const Settings& s) {
   return WriteValues([&s](SettingsKey& key) {
     key.Write("Music", std::to_string(s.MusicVolume));
     key.Write("MusicOn", OnOff(s.MusicOn));
@@ -150,26 +151,24 @@ bool WriteSettings(Game& g) {
   });
 }
 
-bool WriteSwitches(Game& g) {
-  const Settings& s = g.settings;
+bool WriteSwitches(const Settings& s) {
   return WriteValues([&s](SettingsKey& key) {
     key.Write("MusicOn", OnOff(s.MusicOn));
     key.Write("SoundOn", OnOff(s.SoundOn));
   });
 }
 
-bool WriteDifficulty(Game& g) {
-  const int32_t d = g.settings.Difficulty;
-  return WriteValues([d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
+bool WriteDifficulty(int32_t difficulty) {
+  return WriteValues([difficulty](SettingsKey& key) { key.Write("dif", std::to_string(difficulty)); });
 }
 
-bool WriteGameMode(Game& g) {
-  const char code = GameModeCode(g.settings.GameMode);
+bool WriteGameMode(int32_t gameMode) {
+  const char code = GameModeCode(gameMode);
   return WriteValues([code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
 }
 
-bool WriteProgress(Game& g) {
-  const std::string code = EncodeScrambled(BuildProgressText(g.settings.LevelProgress, g.rng), kProgressScramble);
+bool WriteProgress(const LevelProgressArray& levels, Rng& rng) {
+  const std::string code = EncodeScrambled(BuildProgressText(levels, rng), kProgressScramble);
   return WriteValues([&code](SettingsKey& key) { key.Write("lev", code); });
 }
 

@@ -94,6 +94,8 @@ void LeaveGame(Game& g) {
 
 }  // namespace
 
+void UpdateScores(Game& g) { InsertScore(g.scores, ScoreEntry(g.settings, g.play.Score)); }
+
 void CompleteLevel(Game& g) {
   Play& p = g.play;
   if (p.EnemiesLeft != 0 || p.GameWon) return;
@@ -107,7 +109,7 @@ void CompleteLevel(Game& g) {
   if ((p.Level - 1) / 4 != (p.Level - 2) / 4) {
     int32_t& reached = g.settings.LevelProgress[static_cast<size_t>(g.settings.GameMode)];
     if (reached < p.Level) reached = p.Level;
-    WriteProgress(g);
+    WriteProgress(g.settings.LevelProgress, g.rng);
   }
 }
 

@@ -19,4 +19,8 @@ void RunAfterGame(Game& g);
 // Ends a running game at once (Yes in the exit box).
 void EndGameAtOnce(Game& g);
 
+// Inserts the finished game's score into the table (the player's name, its
+// points, game type and difficulty); NameRank becomes its place.
+void UpdateScores(Game& g);
+
 }  // namespace kelvarn
