@@ -9,6 +9,7 @@
 #include "assets/sprite_prep.h"
 #include "platform/headless_platform.h"
 #include "render/sprite_renderer.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 
@@ -49,13 +50,13 @@ struct BenchGame {
     g.settings.GraphicLevel = 4;
     g.assets.Canvas.Clear();
     g.assets.WorkPicture = RoundSheet(32, 40, 40);
-    PrepareUnitSprite(g, kFighter, 0);
+    PrepareUnitSprite(g.assets, kFighter, 0, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.WorkPicture = RoundSheet(1, 200, 60);
-    PrepareUnitSprite(g, kHull, 0);
+    PrepareUnitSprite(g.assets, kHull, 0, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.WorkPicture = RoundSheet(10, 64, 64);
-    PrepareBlastSprite(g, kBigBlast);
+    PrepareBlastSprite(g.assets, kBigBlast, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.WorkPicture = RoundSheet(50, 24, 24);
-    PrepareBlastSprite(g, kSmoke);
+    PrepareBlastSprite(g.assets, kSmoke, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.FrameSurface.Create(800, 600, bits);
     Renderer& r = g.renderer;
     for (int32_t y = 0; y < 601; ++y)

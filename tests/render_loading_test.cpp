@@ -5,6 +5,7 @@
 #include "assets/picture_loader.h"
 #include "assets_test_pictures.h"
 #include "platform/headless_platform.h"
+#include "app/staged_loading.h"
 #include "render/loading_screen.h"
 
 using namespace kelvarn;
@@ -22,7 +23,7 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   platform.dataDir = dir;
   auto g = std::make_unique<Game>(platform);
   g->shell.BackBuffer.Create(800, 600, 32);
-  UpdatePic(*g);
+  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
   ASSERT_TRUE(g->assets.PictureArchive.IsOpen());
 
   const uint32_t sentinel = 0x123456;

@@ -9,9 +9,11 @@
 
 #include "assets/sprite_prep.h"
 #include "base/numeric.h"
+#include "game.h"
 #include "platform/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/sprite_renderer.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 
@@ -128,11 +130,11 @@ struct Scene {
     g.settings.GraphicLevel = 4;
     g.assets.Canvas.Clear();
     g.assets.WorkPicture = DiscSheet(32, 17, 17);
-    PrepareUnitSprite(g, 22, 0);  // Q 3, odd size
+    PrepareUnitSprite(g.assets, 22, 0, SpriteSmoothingOf(g.settings.GraphicLevel));  // Q 3, odd size
     g.assets.WorkPicture = DiscSheet(1, 60, 20);
-    PrepareUnitSprite(g, 0, 0);  // Q 8, wide hull
+    PrepareUnitSprite(g.assets, 0, 0, SpriteSmoothingOf(g.settings.GraphicLevel));  // Q 8, wide hull
     g.assets.WorkPicture = DiscSheet(50, 12, 12);
-    PrepareBlastSprite(g, 33);  // four phases
+    PrepareBlastSprite(g.assets, 33, SpriteSmoothingOf(g.settings.GraphicLevel));  // four phases
     g.assets.FrameSurface.Create(800, 600, bits);
     for (int32_t y = 0; y < 601; ++y)
       for (int32_t x = 0; x < 801; ++x) g.renderer.Far(y, x) = TColor3{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};

@@ -4,11 +4,12 @@
 
 #include "app/scores_screen.h"
 #include "app/screens.h"
+#include "assets/picture_loader.h"
 #include "audio/music.h"
-#include "sim/sound_play.h"
 #include "base/numeric.h"
-#include "sim/game_end.h"
 #include "persist/settings_io.h"
+#include "sim/game_end.h"
+#include "sim/sound_play.h"
 
 namespace kelvarn {
 
@@ -61,11 +62,11 @@ std::array<TButtonRec, kButtonCount> BuildButtonTable() {
 }
 
 void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y) {
-  if (const Surface* pic = PictureSurface(g, slot)) g.shell.BackBuffer.Blit(x, y, *pic, true);
+  if (const Surface* pic = PictureSurface(g.assets, slot)) g.shell.BackBuffer.Blit(x, y, *pic, true);
 }
 
 void DrawSheetPart(Game& g, int32_t x, int32_t y, int32_t left, int32_t right, int32_t sheetRow) {
-  if (const Surface* sheet = PictureSurface(g, kSlotButton))
+  if (const Surface* sheet = PictureSurface(g.assets, kSlotButton))
     g.shell.BackBuffer.Blit(x, y, *sheet, Rect{left, kRow * sheetRow - kRow, right, kRow * sheetRow}, true);
 }
 

@@ -41,7 +41,7 @@ void DXDraw1Initialize(Game& g) {
       g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     s.TablesBuilt = true;
   }
-  UpdatePic(g);
+  UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
 }
 
 void MeasureFrame(Game& g) {
@@ -73,7 +73,7 @@ void DXTimer1Timer(Game& g) {
   s.DisplayStarted = true;
   MeasureFrame(g);
 
-  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadFonFromData(g);
+  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
   s.PreviousScreen = s.GameScreen;
 
   if (s.GameScreen == kScreenGame) {
@@ -98,12 +98,12 @@ void DXTimer1Timer(Game& g) {
 }
 
 void DXDraw1Finalize(Game& g) {
-  FreeDisplaySurfaces(g);
+  FreeDisplaySurfaces(g.assets);
 }
 
 void DXDraw1RestoreSurface(Game& g) {
   if (g.shell.DisplayStarted) {
-    UpdatePic(g);
+    UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
     UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);
     if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }

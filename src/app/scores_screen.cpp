@@ -1,5 +1,6 @@
 #include "app/scores_screen.h"
 
+#include "assets/picture_loader.h"
 #include "app/buttons.h"
 #include "app/screens.h"
 #include "persist/name_entry.h"
@@ -15,13 +16,13 @@ constexpr int32_t kIconCell = 36, kLetterCell = 20;
 
 void DrawEntry(Game& g, const TScores& entry, int32_t y) {
   Surface& back = g.shell.BackBuffer;
-  if (const Surface* icons = PictureSurface(g, kSlotScore)) {
+  if (const Surface* icons = PictureSurface(g.assets, kSlotScore)) {
     const int32_t type = GameTypeIconX(entry.GameType), skill = SkillIconX(entry.Skill);
     back.Blit(237, y + 118, *icons, Rect{type, 0, type + kIconCell, kIconCell}, false);
     back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
   }
   DrawNumber(g, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
-  const Surface* letters = PictureSurface(g, kSlotNumberSc);
+  const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
   if (!letters) return;
   for (size_t k = 0; k < entry.Name.size(); ++k) {
     const int32_t cell = NameCharCell(entry.Name[k]);
@@ -41,7 +42,7 @@ void DrawScoresScreen(Game& g) {
     if (entry.Points != 0) DrawEntry(g, entry, kScoreRowHeight * i);
   }
   if (caret)
-    if (const Surface* icons = PictureSurface(g, kSlotScore))
+    if (const Surface* icons = PictureSurface(g.assets, kSlotScore))
       g.shell.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
                               Rect{288, 0, 290, kIconCell}, true);
   DrawButton(g, 25);

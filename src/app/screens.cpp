@@ -2,6 +2,8 @@
 
 #include "app/buttons.h"
 #include "app/scores_screen.h"
+#include "app/staged_loading.h"
+#include "assets/picture_loader.h"
 #include "render/loading_screen.h"
 #include "world/create_level.h"
 
@@ -29,13 +31,8 @@ void DrawPointer(Game& g) {
     DrawMenuPointer(g);
     return;
   }
-  if (const Surface* cursor = PictureSurface(g, kSlotScreenCursor))
+  if (const Surface* cursor = PictureSurface(g.assets, kSlotScreenCursor))
     g.shell.BackBuffer.Blit(s.MouseX - 12, s.MouseY - 12, *cursor, true);
-}
-
-const Surface* PictureSurface(const Game& g, int32_t slot) {
-  const Surface& s = g.assets.PictureSurfaces[static_cast<size_t>(slot)];
-  return s.Empty() ? nullptr : &s;
 }
 
 void StartNewGame(Game& g, int32_t level) {

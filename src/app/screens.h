@@ -8,8 +8,6 @@ namespace kelvarn {
 void DrawScreen(Game& g);
 // The pointer: the menu pointer outside the game (and in the exit box), the aiming cursor in it.
 void DrawPointer(Game& g);
-// An interface picture kept on a display surface, or null before it is loaded.
-const Surface* PictureSurface(const Game& g, int32_t slot);
 
 // Calls of the buttons and keys into the game.
 void StartNewGame(Game& g, int32_t level);

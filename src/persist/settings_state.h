@@ -22,4 +22,7 @@ struct Settings {
   std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
 };
 
+// Bits per pixel of every surface: 32 in true colour, else 16 (5-6-5).
+inline int32_t SurfaceBits(const Settings& s) { return s.TrueColor ? 32 : 16; }
+
 }  // namespace kelvarn

@@ -1,6 +1,5 @@
 #include "render/loading_screen.h"
 
-#include "assets/sprite_prep.h"
 #include "assets/sprite_tables.h"
 #include "base/numeric.h"
 #include "render/sprite_renderer.h"
@@ -26,25 +25,6 @@ void DrawLoadingBanner(Game& g) {
     const Surface& bar = g.assets.PictureSurfaces[kSlotShipDamage];
     back.Blit(kBarX, kBarY, bar, Rect{0, kBarFirstRow, LoadingBarWidth(stage), kBarEndRow}, false);
   }
-}
-
-void RunLoadingStep(Game& g) {
-  switch (g.shell.LoadStage) {
-    case 5: UpdatePicData1(g); break;
-    case 4: UpdatePicData2(g); break;
-    case 3: UpdatePicData3(g); break;
-    case 2: UpdatePicData4(g); break;
-    case 1: UpdatePicData5(g); break;
-    default: break;  // 7 and 6: the banner shows before the first slow step
-  }
-}
-
-void RunStagedLoadingFrame(Game& g) {
-  if (g.shell.LoadStage <= 0) return;
-  DrawLoadingBanner(g);
-  RunLoadingStep(g);
-  --g.shell.LoadStage;
-  if (g.shell.LoadStage == 0) g.audio.MusicRestart = -1;
 }
 
 void DrawMenuPointer(Game& g) {

@@ -1,8 +1,6 @@
 #pragma once
-// The staged loading of the main menu and the menu pointer. The slow sprite
-// preparation runs one step per frame while a banner and a progress bar show:
-// LoadStage counts 7 down to 0; stages 7 and 6 only show the banner, stages 5..1
-// run UpdatePicData1..5.
+// The banner and progress bar of the main menu's staged loading, and the menu
+// pointer. LoadStage counts 7 down to 0 while the sprites are prepared.
 #include <cstdint>
 
 #include "game.h"
@@ -13,13 +11,6 @@ namespace kelvarn {
 int32_t LoadingBarWidth(int32_t loadStage);
 // Draws the loading banner and, while 1 < LoadStage < 7, the bar onto the back buffer.
 void DrawLoadingBanner(Game& g);
-// Runs the preparation step of the current LoadStage (none at 7 and 6).
-void RunLoadingStep(Game& g);
-// The main menu's frame while LoadStage > 0, after its background: banner and
-// bar, the step of this stage, then one stage down. Going from 1 to 0 asks for
-// the menu music (MusicRestart = -1).
-void RunStagedLoadingFrame(Game& g);
-
 // The menu pointer: frame 0 of blast 32 at (MouseX + 12, MouseY + 12) on the back buffer.
 void DrawMenuPointer(Game& g);
 

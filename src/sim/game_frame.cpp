@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/picture_loader.h"
 #include "app/buttons.h"
 #include "app/input_handlers.h"
 #include "app/screens.h"
@@ -24,13 +25,13 @@ constexpr int32_t kBannerX = 290, kBannerY = 280, kBannerRows = 40;
 constexpr int32_t kPauseBanner = 320, kLostBanner = 360, kWonBanner = 400;
 
 void DrawBanner(Game& g, int32_t firstRow) {
-  if (const Surface* pic = PictureSurface(g, kSlotLevelPic))
+  if (const Surface* pic = PictureSurface(g.assets, kSlotLevelPic))
     g.shell.BackBuffer.Blit(kBannerX, kBannerY, *pic, Rect{0, firstRow, pic->Width(), firstRow + kBannerRows}, true);
 }
 
 // A bar of the head-up display: Round(v * 265 / m) pixels of rows `row`..`row`+7 of "ShipDamage".
 void DrawBar(Game& g, int32_t x, int32_t y, int32_t row, float value, float maximum) {
-  const Surface* bars = PictureSurface(g, kSlotShipDamage);
+  const Surface* bars = PictureSurface(g.assets, kSlotShipDamage);
   const auto width = static_cast<int32_t>(Round(value * 265.0 / maximum));
   if (!bars || width <= 0) return;
   g.assets.FrameSurface.Blit(x, y, *bars, Rect{0, row, width, row + 8}, false);
@@ -64,7 +65,7 @@ void DrawHeadUpDisplay(Game& g) {
   DrawNumber(g, 528, 568, p.EnemiesLeft, 2, kSlotNumberBa, true, false);
   DrawNumber(g, 668, 568, static_cast<int32_t>(Round(p.Score)), 6, kSlotNumberBa, false, true);
 
-  if (const Surface* bar = PictureSurface(g, kSlotUpBar)) g.assets.FrameSurface.Blit(0, 0, *bar, false);
+  if (const Surface* bar = PictureSurface(g.assets, kSlotUpBar)) g.assets.FrameSurface.Blit(0, 0, *bar, false);
   DrawNumber(g, 140, 0, StageOfLevel(p.Level), 1, kSlotNumberUp, false, false);
   DrawNumber(g, 772, 0, (p.Level - 1) % 8 + 1, 1, kSlotNumberUp, false, false);
 }
@@ -92,7 +93,7 @@ void FreezeBannersAndExitBox(Game& g) {
     }
   }
   if (s.ExitConfirm) {
-    if (const Surface* box = PictureSurface(g, kSlotExitCheck)) s.BackBuffer.Blit(210, 200, *box, true);
+    if (const Surface* box = PictureSurface(g.assets, kSlotExitCheck)) s.BackBuffer.Blit(210, 200, *box, true);
     DrawButton(g, 23);
     DrawButton(g, 22);
   }
