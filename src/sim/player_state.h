@@ -26,12 +26,28 @@ struct TEquipment {
   float Stock = 0;   // launcher: missiles of this salvo; cannon: charge; bombs: carried
 };
 
+// A square of damage the player's guns or bombs lay down for one frame.
+struct TStrikeZone {
+  float X = 0, Y = 0;     // centre, world coordinates
+  float Power = 0;        // hit points taken from each unit inside
+  int32_t HalfSize = 0;   // half the square's side
+  float Angle = 0;        // direction the sparks fly from a struck unit
+};
+
+// Every gun of every game type fires a few bursts a frame at most; bombs add one zone.
+constexpr int32_t kMaxStrikeZones = 256;
+
 constexpr int32_t kEquipArmour = kFirstEquipmentBonus, kEquipGuns = kEquipArmour + 1, kEquipShield = kEquipArmour + 2,
                   kEquipLauncher = kEquipArmour + 3, kEquipCannon = kEquipArmour + 4, kEquipBombs = kLastEquipmentBonus;
 
 struct Player {
   std::array<TTimedEffect, 12> TimedEffects{};
   std::array<TEquipment, kLastEquipmentBonus - kFirstEquipmentBonus + 1> EquipmentSlots{};
+
+  // This frame's strike zones: emptied at the start of every game frame,
+  // filled by the guns and bombs, read by the unit pass.
+  std::array<TStrikeZone, kMaxStrikeZones> StrikeZones{};
+  int32_t StrikeZoneCount = 0;
 
   float Reloading = 0;  // the guns' reload time
   float BoatAmmo = 0;   // the gunboat's gun ammunition

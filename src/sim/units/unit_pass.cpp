@@ -1,20 +1,9 @@
-#include "sim/game_passes.h"
-
 #include "base/numeric.h"
 #include "render/sprite_renderer.h"
+#include "sim/game_passes.h"
 #include "world/unit_types.h"
 
 namespace kelvarn {
-
-void SteerPlayer(Game&) {}
-void MoveShipOnWaves(Game&) {}
-void FirePlayerGuns(Game&) {}
-void DrawPlayerCraft(Game&) {}
-void EquipmentPass(Game&) {}
-void TimedEffectsPass(Game&) {}
-void SeaSimulation(Game&) {}
-void IceAndAttachedBlasts(Game&) {}
-void SeaSurfacePasses(Game&) {}
 
 // Until the units' behaviours are written, the pass counts the sides and
 // shows every unit where it is.

@@ -1,0 +1,7 @@
+#include "sim/game_passes.h"
+
+namespace kelvarn {
+
+void DrawPlayerCraft(Game&) {}
+
+}  // namespace kelvarn

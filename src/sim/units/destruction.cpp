@@ -1,0 +1,7 @@
+#include "sim/units/destruction.h"
+
+namespace kelvarn {
+
+void ResolveDamage(Game&, TUnit&, UnitStep&) {}
+
+}  // namespace kelvarn
