@@ -119,7 +119,8 @@ TEST_P(CraftDamage, ScalesByArmourGameTypeAndDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameTypes, CraftDamage,
-                         ::testing::Values(CraftDamageCase{1, 2 * 0.8f * 0.7f * 0.5f}, CraftDamageCase{2, 2 * 0.8f * 0.5f},
+                         ::testing::Values(CraftDamageCase{1, 2 * 0.8f * 0.7f * 0.5f},
+                                           CraftDamageCase{2, 2 * 0.8f * 0.5f},
                                            CraftDamageCase{3, 2 * 0.8f * 2 * 0.5f}));
 
 class FlakShells : public Contact {
@@ -168,11 +169,11 @@ TEST_F(Contact, HitsOnTheSideOfASailingShipPushItAwayTheGunboatFourTimesHarder) 
     float VX, VY, Spin;
   };
   const float k = 20 * 0.1f * 0.02f;  // |dx| x m x 0.02, m = damage 2 x 0.05
-  for (const Case c : {Case{2, 20, 0, -0.5f * k, 0.05f, 0.5f * 0.0174f * k},
-                       Case{2, -20, 0, 0.5f * k, 0.05f, -0.5f * 0.0174f * k},
-                       Case{3, 20, 0, -2 * k, 0.05f, 2 * 0.0174f * k},
-                       Case{2, 20, 1, -0.5f * k, -0.05f, -0.5f * 0.0174f * 2 * k},  // from below: lifts, turns back
-                       Case{1, 20, 0, 0, 0, 0}}) {
+  for (const Case c :
+       {Case{2, 20, 0, -0.5f * k, 0.05f, 0.5f * 0.0174f * k}, Case{2, -20, 0, 0.5f * k, 0.05f, -0.5f * 0.0174f * k},
+        Case{3, 20, 0, -2 * k, 0.05f, 2 * 0.0174f * k},
+        Case{2, 20, 1, -0.5f * k, -0.05f, -0.5f * 0.0174f * 2 * k},  // from below: lifts, turns back
+        Case{1, 20, 0, 0, 0, 0}}) {
     g().settings.GameMode = c.GameMode;
     Craft().VX = Craft().VY = Craft().Spin = 0;
     Craft().Health = 1000;
@@ -233,47 +234,46 @@ bool OnlyRunning(const Game& g, int32_t effect, int32_t charges = 0) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, BonusTable,
-    ::testing::Values(
-        BonusCase{96, [](const Game& g) { EXPECT_FLOAT_EQ(g.world.Units[0].Health, 900); }},
-        BonusCase{97, [](const Game& g) { EXPECT_FLOAT_EQ(g.world.Units[0].Health, 1000); }},
-        BonusCase{98, [](const Game& g) { EXPECT_EQ(Grade(g, 98), 2); }},
-        BonusCase{99, [](const Game& g) { EXPECT_EQ(Grade(g, 99), 2); }},
-        BonusCase{100, [](const Game& g) { EXPECT_EQ(Grade(g, 100), 2); }},
-        BonusCase{101, [](const Game& g) { EXPECT_EQ(Grade(g, 101), 2); }},
-        BonusCase{102,
-                  [](const Game& g) {
-                    EXPECT_EQ(Grade(g, 102), 2);
-                    EXPECT_FLOAT_EQ(g.player.Equipment(102).Stock, 50);
-                  }},
-        BonusCase{103,
-                  [](const Game& g) {
-                    EXPECT_EQ(Grade(g, 103), 2);
-                    EXPECT_FLOAT_EQ(g.player.Equipment(103).Stock, 13);
-                  }},
-        BonusCase{104, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 11)); }},
-        BonusCase{105, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 1)); }},
-        BonusCase{106,
-                  [](const Game& g) {
-                    EXPECT_TRUE(OnlyRunning(g, 2));
-                    EXPECT_FLOAT_EQ(g.player.BoatAmmo, 45 * 1 + 55);
-                  }},
-        BonusCase{107, [](const Game& g) { EXPECT_FLOAT_EQ(g.world.Units[0].Shield, 500); }},
-        BonusCase{108, [](const Game& g) { EXPECT_FLOAT_EQ(g.player.Equipment(103).Stock, 8); }},
-        BonusCase{109, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 3)); }},
-        BonusCase{110, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 4)); }},
-        BonusCase{111, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 5)); }},
-        BonusCase{112, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 6)); }},
-        BonusCase{113, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 7)); }},
-        BonusCase{114, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 8, 4)); }},
-        BonusCase{115, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 9)); }},
-        BonusCase{116,
-                  [](const Game& g) {
-                    EXPECT_EQ(RunningCount(g), 0);
-                    EXPECT_FLOAT_EQ(g.world.Units[0].Health, 500);
-                  }},
-        BonusCase{117, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 10, 8)); }},
-        BonusCase{126, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 0)); }},
-        BonusCase{159, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 0)); }}));
+    ::testing::Values(BonusCase{96, [](const Game& g) { EXPECT_FLOAT_EQ(g.world.Units[0].Health, 900); }},
+                      BonusCase{97, [](const Game& g) { EXPECT_FLOAT_EQ(g.world.Units[0].Health, 1000); }},
+                      BonusCase{98, [](const Game& g) { EXPECT_EQ(Grade(g, 98), 2); }},
+                      BonusCase{99, [](const Game& g) { EXPECT_EQ(Grade(g, 99), 2); }},
+                      BonusCase{100, [](const Game& g) { EXPECT_EQ(Grade(g, 100), 2); }},
+                      BonusCase{101, [](const Game& g) { EXPECT_EQ(Grade(g, 101), 2); }},
+                      BonusCase{102,
+                                [](const Game& g) {
+                                  EXPECT_EQ(Grade(g, 102), 2);
+                                  EXPECT_FLOAT_EQ(g.player.Equipment(102).Stock, 50);
+                                }},
+                      BonusCase{103,
+                                [](const Game& g) {
+                                  EXPECT_EQ(Grade(g, 103), 2);
+                                  EXPECT_FLOAT_EQ(g.player.Equipment(103).Stock, 13);
+                                }},
+                      BonusCase{104, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 11)); }},
+                      BonusCase{105, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 1)); }},
+                      BonusCase{106,
+                                [](const Game& g) {
+                                  EXPECT_TRUE(OnlyRunning(g, 2));
+                                  EXPECT_FLOAT_EQ(g.player.BoatAmmo, 45 * 1 + 55);
+                                }},
+                      BonusCase{107, [](const Game& g) { EXPECT_FLOAT_EQ(g.world.Units[0].Shield, 500); }},
+                      BonusCase{108, [](const Game& g) { EXPECT_FLOAT_EQ(g.player.Equipment(103).Stock, 8); }},
+                      BonusCase{109, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 3)); }},
+                      BonusCase{110, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 4)); }},
+                      BonusCase{111, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 5)); }},
+                      BonusCase{112, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 6)); }},
+                      BonusCase{113, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 7)); }},
+                      BonusCase{114, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 8, 4)); }},
+                      BonusCase{115, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 9)); }},
+                      BonusCase{116,
+                                [](const Game& g) {
+                                  EXPECT_EQ(RunningCount(g), 0);
+                                  EXPECT_FLOAT_EQ(g.world.Units[0].Health, 500);
+                                }},
+                      BonusCase{117, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 10, 8)); }},
+                      BonusCase{126, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 0)); }},
+                      BonusCase{159, [](const Game& g) { EXPECT_TRUE(OnlyRunning(g, 0)); }}));
 
 TEST_F(Contact, GradesStopAtFive) {
   g().player.Equipment(kEquipGuns).Grade = 5;
@@ -447,9 +447,8 @@ TEST_P(ShieldFlashes, FlashAndSparksBySizeOfTheBlow) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShieldFlashes,
                          ::testing::Values(FlashCase{20, 12, 12, 23}, FlashCase{75, 12, 12, 23},
-                                           FlashCase{76, 11, 8, 15}, FlashCase{79, 10, 5, 9},
-                                           FlashCase{85, 10, 5, 9}, FlashCase{86, 11, 8, 15},
-                                           FlashCase{87, 10, 5, 9}, FlashCase{95, 11, 8, 15},
+                                           FlashCase{76, 11, 8, 15}, FlashCase{79, 10, 5, 9}, FlashCase{85, 10, 5, 9},
+                                           FlashCase{86, 11, 8, 15}, FlashCase{87, 10, 5, 9}, FlashCase{95, 11, 8, 15},
                                            FlashCase{104, 0, 0, 0}, FlashCase{118, 11, 8, 15},
                                            FlashCase{120, 12, 12, 23}, FlashCase{129, 11, 8, 15},
                                            FlashCase{130, 12, 12, 23}, FlashCase{132, 11, 8, 15},

@@ -184,8 +184,8 @@ TEST_P(AirBursts, AWeaponOutOfTimeBurstsByKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AirBursts,
                          ::testing::Values(BurstCase{79, 0}, BurstCase{86, 0}, BurstCase{88, 0}, BurstCase{76, 1},
-                                           BurstCase{104, 1}, BurstCase{118, 1}, BurstCase{124, 1},
-                                           BurstCase{147, 1}, BurstCase{160, 1}));
+                                           BurstCase{104, 1}, BurstCase{118, 1}, BurstCase{124, 1}, BurstCase{147, 1},
+                                           BurstCase{160, 1}));
 
 TEST_F(Destruction, PlasmaBurstsThrowEightJetsAndAShowerOfWhiteSparks) {
   const int32_t slot = Spawn(88, 1000, 300, 0);

@@ -72,20 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Mines wait on the water for a target within reach.
         TriggerCase{121, true, 100, 515, 0, {129}, true, false}, TriggerCase{121, true, 250, 515, 0, {}, false, false},
-        TriggerCase{121, false, 100, 515, 0, {}, false, false}, TriggerCase{122, true, 290, 515, 0, {147, 147}, true, false},
-        TriggerCase{122, true, 310, 515, 0, {}, false, false}, TriggerCase{123, true, -290, 515, 0, k147x4, true, false},
-        TriggerCase{124, true, 100, 530, 0, {148}, true, false}, TriggerCase{125, true, 100, 515, 0, {118, 118, 118, 118}, true, false},
+        TriggerCase{121, false, 100, 515, 0, {}, false, false},
+        TriggerCase{122, true, 290, 515, 0, {147, 147}, true, false},
+        TriggerCase{122, true, 310, 515, 0, {}, false, false},
+        TriggerCase{123, true, -290, 515, 0, k147x4, true, false},
+        TriggerCase{124, true, 100, 530, 0, {148}, true, false},
+        TriggerCase{125, true, 100, 515, 0, {118, 118, 118, 118}, true, false},
         // Fire, wave, ice and algae bombs act where they meet the water.
         TriggerCase{134, true, 100, 515, 0, {}, true, false}, TriggerCase{135, true, -900, 515, 0, {}, true, false},
         TriggerCase{136, false, 100, 300, 0, {}, false, false}, TriggerCase{142, true, 100, 515, 0, {}, false, true},
         TriggerCase{143, true, 100, 515, 0, {}, false, true}, TriggerCase{144, true, 100, 515, 0, {132}, false, true},
         TriggerCase{145, true, 100, 515, 0, {}, true, false}, TriggerCase{146, true, 100, 515, 0, {}, true, false},
         // Cluster bombs open at their height, whatever their target.
-        TriggerCase{137, false, -900, 351, 0, {131, 131}, true, false}, TriggerCase{137, false, 100, 250, 0, {}, false, false},
+        TriggerCase{137, false, -900, 351, 0, {131, 131}, true, false},
+        TriggerCase{137, false, 100, 250, 0, {}, false, false},
         TriggerCase{138, false, -900, 351, 0, {131, 131, 131, 131}, true, false},
         TriggerCase{140, false, -900, 381, 0, std::vector<int>(10, 80), true, false},
         TriggerCase{140, false, -900, 280, 0, {}, false, false},
-        TriggerCase{141, false, -900, 481, 0, {132, 132}, true, false}, TriggerCase{141, false, -900, 380, 0, {}, false, false},
+        TriggerCase{141, false, -900, 481, 0, {132, 132}, true, false},
+        TriggerCase{141, false, -900, 380, 0, {}, false, false},
         // Missiles split near their target; some only when it lies ahead.
         TriggerCase{151, false, 300, 500, kRight, {147, 147}, true, false},
         TriggerCase{151, false, 400, 500, kRight, {}, false, false},
@@ -310,15 +315,15 @@ TEST_P(WeaponLifeTimes, RunOutByFamilyAndGameType) {
   EXPECT_EQ(u.Health == -50, c.TimedOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, WeaponLifeTimes,
-    ::testing::Values(LifeCase{104, 2, true, 5.01f, true}, LifeCase{104, 2, true, 4.99f, false},
-                      LifeCase{104, 0, true, 5.01f, true}, LifeCase{104, 2, false, 5.01f, false},
-                      LifeCase{118, 1, true, 25.01f, true}, LifeCase{118, 1, true, 24.99f, false},
-                      LifeCase{118, 0, true, 6.26f, true}, LifeCase{118, 0, true, 6.24f, false},
-                      LifeCase{128, 3, true, 35.01f, true}, LifeCase{128, 0, true, 8.76f, true},
-                      LifeCase{128, 0, true, 8.74f, false}, LifeCase{147, 2, false, 20.01f, true},
-                      LifeCase{147, 0, false, 19.99f, false}, LifeCase{131, 2, true, 1000, false}));
+INSTANTIATE_TEST_SUITE_P(Families, WeaponLifeTimes,
+                         ::testing::Values(LifeCase{104, 2, true, 5.01f, true}, LifeCase{104, 2, true, 4.99f, false},
+                                           LifeCase{104, 0, true, 5.01f, true}, LifeCase{104, 2, false, 5.01f, false},
+                                           LifeCase{118, 1, true, 25.01f, true}, LifeCase{118, 1, true, 24.99f, false},
+                                           LifeCase{118, 0, true, 6.26f, true}, LifeCase{118, 0, true, 6.24f, false},
+                                           LifeCase{128, 3, true, 35.01f, true}, LifeCase{128, 0, true, 8.76f, true},
+                                           LifeCase{128, 0, true, 8.74f, false}, LifeCase{147, 2, false, 20.01f, true},
+                                           LifeCase{147, 0, false, 19.99f, false},
+                                           LifeCase{131, 2, true, 1000, false}));
 
 TEST_F(Weapons, ASpentWeaponIsNotTimedOutOnTop) {
   const int32_t slot = Spawn(147, 300, 300, 0);

@@ -11,12 +11,12 @@
 namespace kelvarn {
 
 struct Spray {
-  uint8_t Kind;        // blast kind
-  int32_t Frames;      // start frame RandInt(Frames); 0: frame 0
-  float Speed;         // speed Speed x r; 0: at rest
-  float Spread;        // direction: the base direction + Spread x r + Turn
+  uint8_t Kind;    // blast kind
+  int32_t Frames;  // start frame RandInt(Frames); 0: frame 0
+  float Speed;     // speed Speed x r; 0: at rest
+  float Spread;    // direction: the base direction + Spread x r + Turn
   float Turn;
-  float Rate;          // frame rate Rate + RateSpread x r
+  float Rate;  // frame rate Rate + RateSpread x r
   float RateSpread;
 };
 

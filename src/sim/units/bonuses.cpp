@@ -9,9 +9,10 @@
 namespace kelvarn {
 namespace {
 
-// Timed effects started here.
+// Timed effects started here by name.
 constexpr int32_t kEnginesJammed = 0;
 constexpr int32_t kSlowMotion = 3;
+constexpr int32_t kSkyStrikes = 8, kSeaMissiles = 10;  // strike a number of times
 constexpr int32_t kNoEffect = -1;
 constexpr float kSlowMotionEaseIn = 2;  // seconds over which the world slows down
 
@@ -25,21 +26,19 @@ constexpr float kBombsPerUpgrade = 10;
 
 enum class Gives : uint8_t {
   Nothing,
-  Repair,         // the target's hull, Amount, up to kMostHull
-  Shield,         // the target's shield, Amount, up to kMostShield
-  Upgrade,        // the equipment of the bonus's own number, one grade
-  MoreBombs,      // Amount bombs
-  MoreTime,       // Amount seconds of the flak battery's clock
-  Effect,         // timed effect Effect with Charges
-  HeavyShells,    // the heavy-shell effect, and the gunboat's gun is loaded full
-  SlowMotion,     // slow motion, the music lowered with it
-  QuietSlowMotion,
+  Repair,       // the target's hull, Amount, up to kMostHull
+  Shield,       // the target's shield, Amount, up to kMostShield
+  Upgrade,      // the equipment of the bonus's own number, one grade
+  MoreBombs,    // Amount bombs
+  MoreTime,     // Amount seconds of the flak battery's clock
+  Effect,       // timed effect Effect (slow motion lowers the music)
+  QuietEffect,  // the same, the music left as it is
+  HeavyShells,  // the heavy-shell effect, and the gunboat's gun is loaded full
 };
 
 struct BonusRow {
   Gives What;
   int32_t Effect;
-  int32_t Charges;
   float Amount;
 };
 
@@ -47,82 +46,87 @@ constexpr int32_t kBonusKinds = kLastBonus - kFirstBonus + 1;
 
 // Delivered to the craft, by kind 96..117.
 constexpr BonusRow kDelivered[kBonusKinds] = {
-    {Gives::Repair, kNoEffect, 0, 400},   // 96
-    {Gives::Repair, kNoEffect, 0, 800},   // 97
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 98 armour
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 99 guns
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 100 shield generator
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 101 missile launcher
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 102 automatic cannon
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 103 bombs
-    {Gives::Effect, 11, 0, 0},            // 104 direct steering
-    {Gives::Effect, 1, 0, 0},             // 105 electric field
-    {Gives::HeavyShells, 2, 0, 0},        // 106
-    {Gives::Shield, kNoEffect, 0, 500},   // 107
-    {Gives::MoreBombs, kNoEffect, 0, 5},  // 108
-    {Gives::SlowMotion, kSlowMotion, 0, 0},  // 109
-    {Gives::Effect, 4, 0, 0},             // 110 four friendly fighters
-    {Gives::Effect, 5, 0, 0},             // 111 four friendly helicopters
-    {Gives::Effect, 6, 0, 0},             // 112 enemy missiles wander
-    {Gives::Effect, 7, 0, 0},             // 113 enemy missiles change sides
-    {Gives::Effect, 8, 4, 0},             // 114 strikes from the sky
-    {Gives::Effect, 9, 0, 0},             // 115 discharges at ordnance
-    {Gives::Nothing, kNoEffect, 0, 0},    // 116
-    {Gives::Effect, 10, 8, 0},            // 117 missiles from the sea
+    {Gives::Repair, kNoEffect, 400},   // 96
+    {Gives::Repair, kNoEffect, 800},   // 97
+    {Gives::Upgrade, kNoEffect, 0},    // 98 armour
+    {Gives::Upgrade, kNoEffect, 0},    // 99 guns
+    {Gives::Upgrade, kNoEffect, 0},    // 100 shield generator
+    {Gives::Upgrade, kNoEffect, 0},    // 101 missile launcher
+    {Gives::Upgrade, kNoEffect, 0},    // 102 automatic cannon
+    {Gives::Upgrade, kNoEffect, 0},    // 103 bombs
+    {Gives::Effect, 11, 0},            // 104 direct steering
+    {Gives::Effect, 1, 0},             // 105 electric field
+    {Gives::HeavyShells, 2, 0},        // 106
+    {Gives::Shield, kNoEffect, 500},   // 107
+    {Gives::MoreBombs, kNoEffect, 5},  // 108
+    {Gives::Effect, kSlowMotion, 0},   // 109
+    {Gives::Effect, 4, 0},             // 110 four friendly fighters
+    {Gives::Effect, 5, 0},             // 111 four friendly helicopters
+    {Gives::Effect, 6, 0},             // 112 enemy missiles wander
+    {Gives::Effect, 7, 0},             // 113 enemy missiles change sides
+    {Gives::Effect, 8, 0},             // 114 strikes from the sky
+    {Gives::Effect, 9, 0},             // 115 discharges at ordnance
+    {Gives::Nothing, kNoEffect, 0},    // 116
+    {Gives::Effect, 10, 0},            // 117 missiles from the sea
 };
 
 // Struck by the flak battery, which has no hull, shield, armour, launcher or cannon.
 constexpr BonusRow kStruckInFlakGame[kBonusKinds] = {
-    {Gives::MoreTime, kNoEffect, 0, 20},  // 96
-    {Gives::MoreTime, kNoEffect, 0, 40},  // 97
-    {Gives::Nothing, kNoEffect, 0, 0},    // 98
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 99
-    {Gives::Nothing, kNoEffect, 0, 0},    // 100
-    {Gives::Nothing, kNoEffect, 0, 0},    // 101
-    {Gives::Nothing, kNoEffect, 0, 0},    // 102
-    {Gives::Upgrade, kNoEffect, 0, 0},    // 103
-    {Gives::Nothing, kNoEffect, 0, 0},    // 104
-    {Gives::Nothing, kNoEffect, 0, 0},    // 105
-    {Gives::Effect, 2, 0, 0},             // 106, the battery has no boat gun to load
-    {Gives::Nothing, kNoEffect, 0, 0},    // 107
-    {Gives::MoreBombs, kNoEffect, 0, 5},  // 108
-    {Gives::QuietSlowMotion, kSlowMotion, 0, 0},  // 109
-    {Gives::Effect, 4, 0, 0},             // 110
-    {Gives::Effect, 5, 0, 0},             // 111
-    {Gives::Effect, 6, 0, 0},             // 112
-    {Gives::Effect, 7, 0, 0},             // 113
-    {Gives::Effect, 8, 4, 0},             // 114
-    {Gives::Effect, 9, 0, 0},             // 115
-    {Gives::Nothing, kNoEffect, 0, 0},    // 116
-    {Gives::Effect, 10, 8, 0},            // 117
+    {Gives::MoreTime, kNoEffect, 20},      // 96
+    {Gives::MoreTime, kNoEffect, 40},      // 97
+    {Gives::Nothing, kNoEffect, 0},        // 98
+    {Gives::Upgrade, kNoEffect, 0},        // 99
+    {Gives::Nothing, kNoEffect, 0},        // 100
+    {Gives::Nothing, kNoEffect, 0},        // 101
+    {Gives::Nothing, kNoEffect, 0},        // 102
+    {Gives::Upgrade, kNoEffect, 0},        // 103
+    {Gives::Nothing, kNoEffect, 0},        // 104
+    {Gives::Nothing, kNoEffect, 0},        // 105
+    {Gives::Effect, 2, 0},                 // 106, the battery has no boat gun to load
+    {Gives::Nothing, kNoEffect, 0},        // 107
+    {Gives::MoreBombs, kNoEffect, 5},      // 108
+    {Gives::QuietEffect, kSlowMotion, 0},  // 109
+    {Gives::Effect, 4, 0},                 // 110
+    {Gives::Effect, 5, 0},                 // 111
+    {Gives::Effect, 6, 0},                 // 112
+    {Gives::Effect, 7, 0},                 // 113
+    {Gives::Effect, 8, 0},                 // 114
+    {Gives::Effect, 9, 0},                 // 115
+    {Gives::Nothing, kNoEffect, 0},        // 116
+    {Gives::Effect, 10, 0},                // 117
 };
 
-// Stand-in for the starter of the player's timed effects, until the
-// timed-effects pass offers its own: starting sets the effect running from
-// 0 (a running one starts again) and loads the charges of the strike effects.
-void StartTimedEffect(Game& g, int32_t effect, int32_t charges = 0) {
-  TTimedEffect& e = g.player.TimedEffects[static_cast<std::size_t>(effect)];
+// Stand-ins for the player's own StartTimedEffect, RaiseEquipmentGrade and
+// BoatAmmoFull (sim/player/), with their signatures and rules, until those
+// are on this branch: starting sets an effect running from 0 (a running one
+// starts again) and loads the charges of the strike effects; slow motion
+// lowers the music when it starts, and a second one only holds it at 2
+// seconds so the world does not ease in again.
+void StartTimedEffect(Game& g, int32_t index, bool lowerMusic = true) {
+  TTimedEffect& e = g.player.TimedEffects[static_cast<std::size_t>(index)];
+  if (index == kSlowMotion && e.Active != 0) {
+    if (e.Elapsed > kSlowMotionEaseIn) e.Elapsed = kSlowMotionEaseIn;
+    return;
+  }
+  if (index == kSlowMotion && lowerMusic && g.settings.MusicOn) LowerMusicVolume(g.audio, g.settings.MusicVolume);
   e.Active = 1;
   e.Elapsed = 0;
-  if (charges > 0) e.Charges = charges;
+  if (index == kSkyStrikes) e.Charges = 4;
+  if (index == kSeaMissiles) e.Charges = 8;
 }
+
+void RaiseEquipmentGrade(Player& player, int32_t kind) {
+  TEquipment& e = player.Equipment(kind);
+  e.Grade = std::min(e.Grade + 1, kMostGrade);
+}
+
+float BoatAmmoFull(const Player& player) { return static_cast<float>(45 * player.Equipment(kEquipGuns).Grade + 55); }
 
 void Upgrade(Game& g, int32_t kind) {
+  RaiseEquipmentGrade(g.player, kind);
   TEquipment& e = g.player.Equipment(kind);
-  e.Grade = std::min(e.Grade + 1, kMostGrade);
   if (kind == kEquipCannon) e.Stock = kCannonCharge;
   if (kind == kEquipBombs) e.Stock += kBombsPerUpgrade;
-}
-
-// A second slow-motion bonus keeps the world slow without easing in again.
-void StartSlowMotion(Game& g, bool lowerMusic) {
-  TTimedEffect& e = g.player.TimedEffects[kSlowMotion];
-  if (e.Active == 0) {
-    StartTimedEffect(g, kSlowMotion);
-    if (lowerMusic && g.settings.MusicOn) LowerMusicVolume(g.audio, g.settings.MusicVolume);
-  } else if (e.Elapsed > kSlowMotionEaseIn) {
-    e.Elapsed = kSlowMotionEaseIn;
-  }
 }
 
 void Give(Game& g, const BonusRow& row, int32_t kind, TUnit& target) {
@@ -133,13 +137,12 @@ void Give(Game& g, const BonusRow& row, int32_t kind, TUnit& target) {
     case Gives::Upgrade: Upgrade(g, kind); break;
     case Gives::MoreBombs: g.player.Equipment(kEquipBombs).Stock += row.Amount; break;
     case Gives::MoreTime: g.play.TimeLeft += row.Amount; break;
-    case Gives::Effect: StartTimedEffect(g, row.Effect, row.Charges); break;
+    case Gives::Effect: StartTimedEffect(g, row.Effect); break;
     case Gives::HeavyShells:
       StartTimedEffect(g, row.Effect);
-      g.player.BoatAmmo = static_cast<float>(45 * g.player.Equipment(kEquipGuns).Grade + 55);
+      g.player.BoatAmmo = BoatAmmoFull(g.player);
       break;
-    case Gives::SlowMotion: StartSlowMotion(g, true); break;
-    case Gives::QuietSlowMotion: StartSlowMotion(g, false); break;
+    case Gives::QuietEffect: StartTimedEffect(g, row.Effect, false); break;
   }
 }
 

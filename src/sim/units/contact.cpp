@@ -147,8 +147,7 @@ void ApplyStrikeZones(Game& g, TUnit& u, UnitStep& step) {
     if (IsAircraftOrCarrier(u.Kind)) {
       const float rate = F32(0.8 + 0.4 * g.rng.Random());
       CreateBlastUnit(g, o, kStruckHullFlash, step.Slot, 0, TPoint2f{}, rate, true);
-      ThrowBlasts(g, g.rng.RandInt(10) + 10, TPoint2f{u.X + o.X, u.Y + o.Y}, kZoneHullSparks,
-                  F32(zone.Angle + 3.14));
+      ThrowBlasts(g, g.rng.RandInt(10) + 10, TPoint2f{u.X + o.X, u.Y + o.Y}, kZoneHullSparks, F32(zone.Angle + 3.14));
     }
     u.Health -= zone.Power;
     u.HitByPlayer = 1;

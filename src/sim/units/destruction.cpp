@@ -80,15 +80,23 @@ void SinkWeapon(Game& g, TUnit& u) {
     case Family::Bonus:
       if (u.Health == kTimedOut) CreateSeaBlast(g, x, kSeaBlastOrdnance, 0);  // a bonus nobody took sinks
       return;
-    case Family::Mine: case Family::Torpedo:
+    case Family::Mine:
+    case Family::Torpedo:
       if (u.Health <= kConsumed) SoundPlay(g, 0, "BlastSea", u.X);  // it struck its target
       CreateSeaBlast(g, x, kSeaBlastOrdnance, 0);
       return;
     default: CreateSeaBlast(g, x, kSeaBlastOrdnance, 0); return;
   }
   switch (u.Kind) {  // shots
-    case 79: case 80: case 87: case 95: CreateSeaBlast(g, x, kSeaBlastShot, 0); return;
-    case 81: case 82: case 83: case 84: case 85: CreateSeaBlast(g, x, kSeaBlastLightFlak, 0); return;
+    case 79:
+    case 80:
+    case 87:
+    case 95: CreateSeaBlast(g, x, kSeaBlastShot, 0); return;
+    case 81:
+    case 82:
+    case 83:
+    case 84:
+    case 85: CreateSeaBlast(g, x, kSeaBlastLightFlak, 0); return;
     case 86: CreateSeaBlast(g, x, kSeaBlastFlak, 0); return;
     case 94:  // the heavy energy ball shocks the water under its target
       CreateSeaBlast(g, x, kSeaBlastAircraft, 0);

@@ -56,7 +56,7 @@ struct PlasmaBurst {
   uint8_t JetKind;
   int32_t JetSparks;  // JetSparks + RandInt(JetSparks) along each jet
   float JetSpeed;
-  int32_t Whites;     // Whites + RandInt(Whites) white sparks all round
+  int32_t Whites;  // Whites + RandInt(Whites) white sparks all round
   float WhiteSpeed;
 };
 
@@ -120,11 +120,19 @@ void ExplodeWreck(Game& g, const TUnit& u) {
 void BurstInTheAir(Game& g, const TUnit& u) {
   const TPoint2f at{u.X, u.Y};
   switch (u.Kind) {
-    case 88: case 93: BurstPlasma(g, at, kLaserBurst); return;
-    case 89: case 92: case 95: BurstPlasma(g, at, kSmallPlasmaBurst); return;
-    case 90: case 94: BurstPlasma(g, at, kBigPlasmaBurst); return;
+    case 88:
+    case 93: BurstPlasma(g, at, kLaserBurst); return;
+    case 89:
+    case 92:
+    case 95: BurstPlasma(g, at, kSmallPlasmaBurst); return;
+    case 90:
+    case 94: BurstPlasma(g, at, kBigPlasmaBurst); return;
     case 91: BurstPlasma(g, at, kRedPlasmaBurst); return;
-    case 118: case 128: case 131: case 147: case 150:  // the light ordnance
+    case 118:
+    case 128:
+    case 131:
+    case 147:
+    case 150:  // the light ordnance
       OneExplosion(g, at, kBlastMediumExplosion, 3, 1);
       return;
     default: break;

@@ -18,9 +18,9 @@ namespace {
 constexpr uint8_t kParachuteBomb = 139;  // goes off when it touches the sea
 constexpr uint8_t kParachuteSprite = 6;
 constexpr int32_t kChuteLeft = 2, kChuteRight = 3;  // the hull points the parachutes hang from
-constexpr float kChuteDragFrom = 15;  // the canopy brakes once it has opened past this frame
-constexpr float kChuteDropLine = 480;  // a body this low is on the water and loses its parachutes
-constexpr float kChuteSpread = 0.28f;  // two canopies lean apart by this much each
+constexpr float kChuteDragFrom = 15;                // the canopy brakes once it has opened past this frame
+constexpr float kChuteDropLine = 480;               // a body this low is on the water and loses its parachutes
+constexpr float kChuteSpread = 0.28f;               // two canopies lean apart by this much each
 constexpr int32_t kChuteDroplets = 10;
 
 // Mines that are made to sink rather than float.
@@ -160,7 +160,8 @@ void MoveFloatingBody(Game& g, TUnit& u, UnitStep& step) {
     if (u.Wet == 0 && UnderWater(g, p.X, p.Y)) u.Wet = 1;
 
     const float a0 = VectorAngle(m.Offset);
-    const float a1 = VectorAngle(TPoint2f{F32(m.Offset.X + static_cast<double>(f.X)), F32(m.Offset.Y + static_cast<double>(f.Y))});
+    const float a1 =
+        VectorAngle(TPoint2f{F32(m.Offset.X + static_cast<double>(f.X)), F32(m.Offset.Y + static_cast<double>(f.Y))});
     turn += WrapAngle(F32(static_cast<double>(a1) - a0));
     sumX += f.X;
     sumY += f.Y;

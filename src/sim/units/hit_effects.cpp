@@ -21,9 +21,9 @@ constexpr float kBehind = 3.14f;  // added to a heading: the way back along it
 // --- Shield flashes --------------------------------------------------------
 
 struct ShieldFlash {
-  uint8_t Sprite;  // 0: none
+  uint8_t Sprite;              // 0: none
   int32_t Sparks, MoreSparks;  // Sparks + RandInt(MoreSparks)
-  float Spread;    // of the sparks' directions round the blow
+  float Spread;                // of the sparks' directions round the blow
 };
 
 constexpr ShieldFlash kNoFlash{0, 0, 0, 0};
@@ -33,32 +33,37 @@ constexpr ShieldFlash kBigFlash{kBigShieldFlash, 12, 12, 0.4f};
 
 ShieldFlash ShieldFlashOf(int32_t kind) {
   switch (FamilyOf(kind)) {
-    case Family::Helicopter: case Family::Fighter: case Family::Bomber: case Family::BonusCarrier:
-      return kBigFlash;
-    case Family::WreckPiece:
-      return kMediumFlash;
-    case Family::Shot:
-      return kind <= 85 || kind == 87 ? kSmallFlash : kMediumFlash;
-    case Family::Bonus: case Family::None:
-      return kNoFlash;
-    default:
-      break;
+    case Family::Helicopter:
+    case Family::Fighter:
+    case Family::Bomber:
+    case Family::BonusCarrier: return kBigFlash;
+    case Family::WreckPiece: return kMediumFlash;
+    case Family::Shot: return kind <= 85 || kind == 87 ? kSmallFlash : kMediumFlash;
+    case Family::Bonus:
+    case Family::None: return kNoFlash;
+    default: break;
   }
   switch (kind) {  // ordnance: the light pieces flash less
-    case 118: case 119: case 128: case 129: case 131: case 132: case 147: case 148: case 150:
-      return kMediumFlash;
-    default:
-      return kBigFlash;
+    case 118:
+    case 119:
+    case 128:
+    case 129:
+    case 131:
+    case 132:
+    case 147:
+    case 148:
+    case 150: return kMediumFlash;
+    default: return kBigFlash;
   }
 }
 
 // --- Body hits ---------------------------------------------------------------
 
 enum class HitLook : uint8_t {
-  Crash,          // aircraft and anything without a look of its own: one explosion
-  Bullet,         // gun shots and a flak shell's direct hit
-  FlakBurst,      // a flak shell gone off near its target
-  HeavyFlak,      // the heavy shell's direct hit
+  Crash,      // aircraft and anything without a look of its own: one explosion
+  Bullet,     // gun shots and a flak shell's direct hit
+  FlakBurst,  // a flak shell gone off near its target
+  HeavyFlak,  // the heavy shell's direct hit
   HeavyFlakBurst,
   Laser,
   SmallPlasma,
@@ -71,14 +76,28 @@ enum class HitLook : uint8_t {
 
 HitLook HitLookOf(int32_t kind, bool direct) {
   switch (kind) {
-    case 79: case 80: case 87: return HitLook::Bullet;
-    case 81: case 82: case 83: case 84: case 85: return direct ? HitLook::Bullet : HitLook::FlakBurst;
+    case 79:
+    case 80:
+    case 87: return HitLook::Bullet;
+    case 81:
+    case 82:
+    case 83:
+    case 84:
+    case 85: return direct ? HitLook::Bullet : HitLook::FlakBurst;
     case 86: return direct ? HitLook::HeavyFlak : HitLook::HeavyFlakBurst;
-    case 88: case 91: case 93: return HitLook::Laser;
-    case 89: case 92: return HitLook::SmallPlasma;
-    case 90: case 94: return HitLook::BigPlasma;
+    case 88:
+    case 91:
+    case 93: return HitLook::Laser;
+    case 89:
+    case 92: return HitLook::SmallPlasma;
+    case 90:
+    case 94: return HitLook::BigPlasma;
     case 95: return HitLook::Electric;
-    case 118: case 128: case 131: case 147: case 150: return HitLook::Ordnance;
+    case 118:
+    case 128:
+    case 131:
+    case 147:
+    case 150: return HitLook::Ordnance;
     default: break;
   }
   if (IsBonus(kind)) return HitLook::Bonus;
@@ -87,11 +106,11 @@ HitLook HitLookOf(int32_t kind, bool direct) {
 }
 
 // The sprays of the hit effects: kind, frames, speed, direction spread and turn, rate.
-constexpr Spray kBulletSparks{kBlastFireSparkRed, 40, 8, 0.2f, -0.1f, 0.8f, 0.8f};      // back along the shot
-constexpr Spray kBulletWhites{kBlastWhiteSpark, 45, 5, 3.14f, -1.57f, 1.2f, 1.2f};     // upward
-constexpr Spray kBulletEmbers{kBlastFireSparkRed, 45, 8, 3.14f, -1.57f, 1.2f, 1.2f};   // upward
+constexpr Spray kBulletSparks{kBlastFireSparkRed, 40, 8, 0.2f, -0.1f, 0.8f, 0.8f};    // back along the shot
+constexpr Spray kBulletWhites{kBlastWhiteSpark, 45, 5, 3.14f, -1.57f, 1.2f, 1.2f};    // upward
+constexpr Spray kBulletEmbers{kBlastFireSparkRed, 45, 8, 3.14f, -1.57f, 1.2f, 1.2f};  // upward
 constexpr Spray kFlakPuff{kBlastSmallExplosion + 4, 0, 0.5f, 3.14f, -1.57f, 1, 1};
-constexpr Spray kHeavySparks{kBlastFireSparkRed, 50, 8, 0.8f, -0.4f, 1, 1};            // back along the shot
+constexpr Spray kHeavySparks{kBlastFireSparkRed, 50, 8, 0.8f, -0.4f, 1, 1};  // back along the shot
 constexpr Spray kHeavyFlames{kBlastMuzzleFlash, 25, 8, 0.8f, -0.4f, 1, 1};
 constexpr Spray kHeavyFlakPuff{kBlastMuzzleFlash, 0, 0.8f, 3.14f, -1.57f, 1, 1};
 constexpr Spray kSmallPlasmaSparks{kBlastFireSparkBlue, 28, 8, 6.28f, -3.14f, 0.8f, 0.8f};
@@ -149,9 +168,7 @@ void ShowBodyHit(Game& g, const TUnit& shooter, int32_t target, const HitSpot& s
   const TPoint2f at = spot.Origin;
   const float back = F32(shooter.Angle + static_cast<double>(kBehind));
   switch (HitLookOf(shooter.Kind, direct)) {
-    case HitLook::Crash:
-      CreateBlast(g, at, kBlastMediumExplosion + 1, 0, TPoint2f{}, 1);
-      break;
+    case HitLook::Crash: CreateBlast(g, at, kBlastMediumExplosion + 1, 0, TPoint2f{}, 1); break;
     case HitLook::Bullet:
       AttachFlash(g, kRedHit, target, spot.Offset);
       ThrowBlasts(g, g.rng.RandInt(10) + 10, at, kBulletSparks, back);
@@ -181,9 +198,7 @@ void ShowBodyHit(Game& g, const TUnit& shooter, int32_t target, const HitSpot& s
       PlayFlakBang(g, shooter.X);
       break;
     }
-    case HitLook::Laser:
-      AttachFlash(g, kLaserHit, target, spot.Offset);
-      break;
+    case HitLook::Laser: AttachFlash(g, kLaserHit, target, spot.Offset); break;
     case HitLook::SmallPlasma:
       AttachFlash(g, kSmallPlasmaHit, target, spot.Offset);
       ThrowBlasts(g, g.rng.RandInt(20) + 20, at, kSmallPlasmaSparks);

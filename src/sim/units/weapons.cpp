@@ -332,14 +332,20 @@ void TriggerWeapon(Game& g, TUnit& u, UnitStep& step) {
   const Aim a = AimOf(g, u);
   const float surface = CalmSurfaceY(g, step.WaterColumn);
   switch (u.Kind) {
-    case 93: case 94: case 95: case 126: case 159: Animate(g, u); break;
+    case 93:
+    case 94:
+    case 95:
+    case 126:
+    case 159: Animate(g, u); break;
     case 121: TorpedoMine(g, u, step, a); break;
     case 122: MissileMine(g, u, step, a, surface, 2); break;
     case 123: MissileMine(g, u, step, a, surface, 4); break;
     case 124: SinkingMissileMine(g, u, step, a, surface); break;
     case 125: MineCluster(g, u, step, a); break;
     case 127: JumpingMine(g, u, a, surface); break;
-    case 134: case 135: case 136: FireBomb(g, u, step); break;
+    case 134:
+    case 135:
+    case 136: FireBomb(g, u, step); break;
     case 137: ClusterOfTwo(g, u, step); break;
     case 138: ClusterOfFour(g, u, step); break;
     case 140: ShrapnelBomb(g, u, step); break;
@@ -349,8 +355,11 @@ void TriggerWeapon(Game& g, TUnit& u, UnitStep& step) {
     case 144: BouncingBomb(g, u, a, surface); break;
     case 145: IceBomb(g, u, step); break;
     case 146: AlgaeBomb(g, u, step); break;
-    case 151: case 152: case 153: MultiWarhead(g, u, step, a); break;
-    case 154: case 155: PlasmaWarhead(g, u, step, a); break;
+    case 151:
+    case 152:
+    case 153: MultiWarhead(g, u, step, a); break;
+    case 154:
+    case 155: PlasmaWarhead(g, u, step, a); break;
     case 156: JinkingMissile(g, u); break;
     case 157: ShrapnelMissile(g, u, step, a); break;
     case 158: DroppedTorpedoMissile(u); break;
