@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "render/sprite_renderer.h"
+#include "sim/units/calm_sea.h"
 #include "sim/units/water_surface.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
@@ -25,6 +26,13 @@ constexpr int32_t kChuteDroplets = 10;
 
 // Mines that are made to sink rather than float.
 constexpr bool Sinks(int32_t kind) { return kind == 124 || kind == 127; }
+
+constexpr int32_t kScreenColumns = 800;
+
+// The screen column of a world column, 0..3199; below 800 it is on screen.
+int32_t ScreenColumnOf(const Game& g, int32_t column) {
+  return static_cast<int32_t>(WrapX(static_cast<float>(column - g.renderer.CameraLeft)));
+}
 
 int32_t SprayLimit(const Game& g) {
   return DetailLevels[static_cast<size_t>(std::clamp(g.settings.GraphicLevel, 0, 4))].SprayLimit;
@@ -109,7 +117,7 @@ void MoveFloatingBody(Game& g, TUnit& u, UnitStep& step) {
     const TPoint2f v = m.Velocity;
     const TPoint2f p{F32(u.X + m.Offset.X + static_cast<double>(ff) * v.X),
                      F32(u.Y + m.Offset.Y + static_cast<double>(ff) * v.Y)};
-    const int32_t x = WorldColumnOf(p.X);
+    const int32_t x = WorldColumn(p.X);
     const int32_t c = ScreenColumnOf(g, x);
     step.WaterColumn = x;
     TPoint2f f{};
@@ -124,7 +132,7 @@ void MoveFloatingBody(Game& g, TUnit& u, UnitStep& step) {
     }
 
     if (u.Kind == kParachuteBomb) {
-      if (UnderWater(g, p.X, p.Y)) u.Health = 0;  // goes off on touching the sea
+      if (UnderWater(g, p)) u.Health = 0;  // goes off on touching the sea
     } else {
       TouchIce(g, u, step, p, v, x, c, f);
     }
@@ -157,7 +165,7 @@ void MoveFloatingBody(Game& g, TUnit& u, UnitStep& step) {
       f.Y = F32(f.Y - v.Y * 0.02);
     }
     f.Y = F32(f.Y + 0.5);  // gravity
-    if (u.Wet == 0 && UnderWater(g, p.X, p.Y)) u.Wet = 1;
+    if (u.Wet == 0 && UnderWater(g, p)) u.Wet = 1;
 
     const float a0 = VectorAngle(m.Offset);
     const float a1 =

@@ -1,7 +1,7 @@
 #pragma once
-// Where the water is under a point of the world. Every step that asks whether
-// a body is in the sea asks it the same way: on screen the surface line the
-// sea simulation laid this frame, off screen the calm height of the column.
+// Where the water's surface is under a world point, found the same way by
+// every step that lets a unit touch the sea: on screen the surface line the
+// sea simulation laid this frame, off screen the calm level of the column.
 #include <cstdint>
 
 #include "base/numeric.h"
@@ -10,32 +10,17 @@
 
 namespace kelvarn {
 
-// The world column under a world x: Round, then wrapped (3199.5 rounds onto column 0).
-inline int32_t WorldColumnOf(float px) { return static_cast<int32_t>(WrapX(static_cast<float>(Round(px)))); }
+// The world column 0..3199 under x.
+inline int32_t WorldColumn(float x) { return static_cast<int32_t>(WrapX(static_cast<float>(Round(x)))); }
 
-// The screen column of a world column, 0..3199; below 800 it is on screen.
-inline int32_t ScreenColumnOf(const Game& g, int32_t worldColumn) {
-  return static_cast<int32_t>(WrapX(static_cast<float>(worldColumn - g.renderer.CameraLeft)));
+// Screen y of the surface over a world column.
+inline float SurfaceY(const Game& g, int32_t column) {
+  const auto c = static_cast<int32_t>(WrapX(static_cast<float>(column - g.renderer.CameraLeft)));
+  if (c <= 799) return static_cast<float>(g.sea.SurfaceLine[c].Y);
+  return F32(521.0 - g.sea.WaterLevel[static_cast<size_t>(column)]);
 }
 
-constexpr int32_t kScreenColumns = 800;
-constexpr float kBaseWaterLine = 521;  // the water line of a calm, empty sea
-
-// The calm surface of a world column, whatever the screen shows.
-inline float CalmSurfaceY(const Game& g, int32_t worldColumn) {
-  return kBaseWaterLine - g.sea.WaterLevel[static_cast<size_t>(worldColumn)];
-}
-
-// The surface y at a world column seen through screen column c.
-inline float SurfaceY(const Game& g, int32_t worldColumn, int32_t c) {
-  if (c < kScreenColumns) return static_cast<float>(g.sea.SurfaceLine[c].Y);
-  return CalmSurfaceY(g, worldColumn);
-}
-
-// Whether the world point (px, py) lies under the water.
-inline bool UnderWater(const Game& g, float px, float py) {
-  const int32_t x = WorldColumnOf(px);
-  return py > SurfaceY(g, x, ScreenColumnOf(g, x));
-}
+// Whether a point lies below the surface.
+inline bool UnderWater(const Game& g, TPoint2f p) { return p.Y > SurfaceY(g, WorldColumn(p.X)); }
 
 }  // namespace kelvarn

@@ -5,8 +5,8 @@
 
 #include "base/numeric.h"
 #include "sim/units/blast_sprays.h"
+#include "sim/units/calm_sea.h"
 #include "sim/units/water_shock.h"
-#include "sim/units/water_surface.h"
 #include "world/blasts.h"
 #include "world/hit_tests.h"
 #include "world/sea_blasts.h"
