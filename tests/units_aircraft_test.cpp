@@ -182,9 +182,12 @@ TEST_F(Aircraft, ARunStartsOnlyAtATargetAheadFartherThan100AndWithinRange) {
   // The craft lies at (400, 300); the fighter's first slot reaches 300.
   w().Units[0].Y = 300;
   const Case cases[] = {
-      {"ahead and in range", 150, 1, true, 0, true},   {"ahead, moving left", 650, -1, true, 0, true},
-      {"behind", 650, 1, true, 0, false},              {"out of range", 50, 1, true, 0, false},
-      {"too close", 330, 1, true, 0, false},           {"not ready", 150, 1, false, 0, false},
+      {"ahead and in range", 150, 1, true, 0, true},
+      {"ahead, moving left", 650, -1, true, 0, true},
+      {"behind", 650, 1, true, 0, false},
+      {"out of range", 50, 1, true, 0, false},
+      {"too close", 330, 1, true, 0, false},
+      {"not ready", 150, 1, false, 0, false},
       {"without a target", 150, 1, true, -1, false},
   };
   for (const Case& c : cases) {
@@ -212,8 +215,10 @@ TEST_F(Aircraft, TheRunEndsTooCloseOutOfRangeOrPastTheTargetAndDoesNotArmTheNext
     bool Ends;
   };
   w().Units[0].Y = 300;
-  const Case cases[] = {{"in range", 150, 300, 1, false},   {"too close", 330, 300, 1, true},
-                        {"out of range", 50, 300, 1, true},  {"passed", 550, 300, 1, true},
+  const Case cases[] = {{"in range", 150, 300, 1, false},
+                        {"too close", 330, 300, 1, true},
+                        {"out of range", 50, 300, 1, true},
+                        {"passed", 550, 300, 1, true},
                         {"not yet passed", 490, 150, 1, false}};
   for (const Case& c : cases) {
     TUnit& f = Flying(20, {c.X, c.Y}, c.VX, 0);
@@ -380,8 +385,8 @@ TEST_F(Aircraft, PlasmaGunsFlashAtTheMuzzleWhileTheyFire) {
     int32_t Flashes;
   };
   const Case cases[] = {
-      {79, FlashLine::AlongNose, kSpriteHitRedSmall, 8}, {87, FlashLine::FromPod, kSpriteHitRedSmall, 8},
-      {88, FlashLine::AlongNose, kSpriteHitRedBig, 8},   {93, FlashLine::FromPod, kSpriteHitRedBig, 5},
+      {79, FlashLine::AlongNose, kSpriteHitRedSmall, 8},  {87, FlashLine::FromPod, kSpriteHitRedSmall, 8},
+      {88, FlashLine::AlongNose, kSpriteHitRedBig, 8},    {93, FlashLine::FromPod, kSpriteHitRedBig, 5},
       {89, FlashLine::AlongNose, kSpriteHitBlueSmall, 9}, {95, FlashLine::FromPod, kSpriteHitBlueSmall, 9},
       {131, FlashLine::AlongNose, kSpriteHitRedSmall, 0},
   };
@@ -467,7 +472,7 @@ TEST_F(Aircraft, AHelicopterComesRoundWhenItsTargetFliesTheSameWayCloseBelow) {
   EXPECT_GE(h.FrameGoal, 3.5f);
   EXPECT_LT(h.FrameGoal, 12.5f);
   EXPECT_FLOAT_EQ(h.FrameRate, h.Frame >= h.FrameGoal ? 0.4f : -0.4f);  // away from the goal: through the end
-  EXPECT_FLOAT_EQ(h.GoalX, 750);  // 400 behind the target
+  EXPECT_FLOAT_EQ(h.GoalX, 750);                                        // 400 behind the target
 
   TUnit& other = Flying(0, {1000, 200}, -1, SlotOf(target));  // the other way: no turn-back
   other.Timer2 = 2;
@@ -481,7 +486,7 @@ TEST_F(Aircraft, AHelicoptersNewManoeuvreTurnsItAboutWhenItFacesAwayFromItsTarge
   h.Timer1 = 1;
   Run(FlyHelicopter, h);
   EXPECT_FLOAT_EQ(h.FrameRate, h.Frame >= h.FrameGoal ? 0.4f : -0.4f);  // reversed: through the end
-  EXPECT_FLOAT_EQ(h.GoalX, 0);                                         // 400 beyond the craft
+  EXPECT_FLOAT_EQ(h.GoalX, 0);                                          // 400 beyond the craft
   EXPECT_GE(h.WantAngle, 1.57f);                                        // the craft lies below: bank down
   EXPECT_LT(h.WantAngle, 1.57f + 0.6f);
   EXPECT_GE(h.Thrust, 0.2f * 0.4f);

@@ -88,10 +88,10 @@ TEST_F(UnitPassTest, TheSeaPushesOfTheLastFrameAreCleared) {
 TEST_F(UnitPassTest, ShotsAndFallingWeaponsAlwaysGiveTheirSlotsBack) {
   // Until the weapons' own ends come into play, everything that is not a
   // floating body leaves by the bounds of the world.
-  Create(79, {500, 200}, {20, 2}, 1.57f, 0);      // a shot that misses
-  Create(88, {500, 200}, {-20, -3}, -1.57f, 0);   // one fired upward
-  Create(131, {900, 100}, {1, 0});                // a bomb into the sea
-  Create(150, {900, 100}, {0, 0}, 3.1f, -1);      // a straight missile fired down
+  Create(79, {500, 200}, {20, 2}, 1.57f, 0);     // a shot that misses
+  Create(88, {500, 200}, {-20, -3}, -1.57f, 0);  // one fired upward
+  Create(131, {900, 100}, {1, 0});               // a bomb into the sea
+  Create(150, {900, 100}, {0, 0}, 3.1f, -1);     // a straight missile fired down
   int frames = 0;
   while (w().Units.Count() > 0 && frames < 5000) {
     UnitPass(g());

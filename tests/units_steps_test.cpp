@@ -69,8 +69,8 @@ TEST_F(UnitSteps, SidesCountAircraftButNotTheBonusCarrier) {
     int32_t Code;
     int32_t Enemies, Friends;
   };
-  const Case cases[] = {{0, kCodeEnemyNoTarget, 1, 0}, {74, kCodeFriendNoTarget, 0, 1},
-                        {105, kCodeCarriedBonus, 0, 0}, {79, 0, 0, 0}};
+  const Case cases[] = {
+      {0, kCodeEnemyNoTarget, 1, 0}, {74, kCodeFriendNoTarget, 0, 1}, {105, kCodeCarriedBonus, 0, 0}, {79, 0, 0, 0}};
   for (const Case& c : cases) {
     g().play.SideCount[0] = g().play.SideCount[1] = 0;
     TUnit& u = Create(c.Kind, {500, 200}, {}, 1, c.Code);
@@ -82,7 +82,7 @@ TEST_F(UnitSteps, SidesCountAircraftButNotTheBonusCarrier) {
 
 TEST_F(UnitSteps, EnginesAreHeardNowAndThenButNeverWhilePaused) {
   g().settings.SoundOn = true;
-  TUnit& heli = Create(0, {400, 200});   // rotor helicopter
+  TUnit& heli = Create(0, {400, 200});  // rotor helicopter
   TUnit& fighter = Create(20, {400, 200});
   TUnit& bomber = Create(50, {400, 200});
   const int64_t start = SoundCount();
@@ -97,7 +97,7 @@ TEST_F(UnitSteps, EnginesAreHeardNowAndThenButNeverWhilePaused) {
     if (std::string(c.Name) == "Fighter" && c.Volume == -400) ++fighters;
   }
   EXPECT_EQ(helicopters + fighters, SoundCount() - start);  // nothing else, and bombers are silent
-  EXPECT_GT(helicopters, 2);  // about 10 each: one frame in 250
+  EXPECT_GT(helicopters, 2);                                // about 10 each: one frame in 250
   EXPECT_GT(fighters, 2);
   EXPECT_LT(helicopters + fighters, 50);
 
@@ -206,30 +206,54 @@ TEST(TurnAndThrustRules, CornerRowsOfTheTables) {
     ThrustRule Thrust;
   };
   const Row rows[] = {
-      {0, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},   {19, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},
-      {20, TurnRule::TowardGoal, ThrustRule::AlongHeading},     {49, TurnRule::TowardGoal, ThrustRule::AlongHeading},
-      {50, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},  {75, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},
-      {76, TurnRule::WreckSpin, ThrustRule::None},              {77, TurnRule::None, ThrustRule::None},
-      {78, TurnRule::None, ThrustRule::None},                   {79, TurnRule::None, ThrustRule::ShotTravel},
-      {80, TurnRule::None, ThrustRule::ShotTravel},             {81, TurnRule::FlakShell, ThrustRule::ShotTravel},
-      {86, TurnRule::FlakShell, ThrustRule::ShotTravel},        {87, TurnRule::None, ThrustRule::ShotTravel},
-      {95, TurnRule::None, ThrustRule::ShotTravel},             {96, TurnRule::None, ThrustRule::None},
-      {117, TurnRule::None, ThrustRule::None},                  {118, TurnRule::None, ThrustRule::None},
-      {120, TurnRule::None, ThrustRule::None},                  {121, TurnRule::FollowVelocitySide, ThrustRule::None},
-      {122, TurnRule::TailLeads, ThrustRule::None},             {124, TurnRule::TailLeads, ThrustRule::None},
-      {125, TurnRule::None, ThrustRule::None},                  {126, TurnRule::None, ThrustRule::None},
-      {127, TurnRule::TailLeads, ThrustRule::None},             {128, TurnRule::FollowVelocitySide, ThrustRule::None},
-      {130, TurnRule::FollowVelocitySide, ThrustRule::None},    {131, TurnRule::NoseLeads, ThrustRule::None},
-      {133, TurnRule::NoseLeads, ThrustRule::None},             {134, TurnRule::None, ThrustRule::None},
-      {136, TurnRule::None, ThrustRule::None},                  {137, TurnRule::TailLeads, ThrustRule::None},
-      {138, TurnRule::TailLeads, ThrustRule::None},             {139, TurnRule::None, ThrustRule::None},
-      {140, TurnRule::TailLeads, ThrustRule::None},             {141, TurnRule::TailLeads, ThrustRule::None},
-      {142, TurnRule::NoseLeads, ThrustRule::None},             {143, TurnRule::NoseLeads, ThrustRule::None},
-      {144, TurnRule::TailLeads, ThrustRule::None},             {145, TurnRule::NoseLeads, ThrustRule::None},
-      {146, TurnRule::NoseLeads, ThrustRule::None},             {147, TurnRule::Homing, ThrustRule::AlongHeading},
-      {149, TurnRule::Homing, ThrustRule::AlongHeading},        {150, TurnRule::None, ThrustRule::AlongHeadingAndTravel},
-      {151, TurnRule::Homing, ThrustRule::AlongHeading},        {160, TurnRule::Homing, ThrustRule::AlongHeading},
-      {161, TurnRule::None, ThrustRule::None},                  {255, TurnRule::None, ThrustRule::None},
+      {0, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},
+      {19, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},
+      {20, TurnRule::TowardGoal, ThrustRule::AlongHeading},
+      {49, TurnRule::TowardGoal, ThrustRule::AlongHeading},
+      {50, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},
+      {75, TurnRule::TowardWantAngle, ThrustRule::TowardGoal},
+      {76, TurnRule::WreckSpin, ThrustRule::None},
+      {77, TurnRule::None, ThrustRule::None},
+      {78, TurnRule::None, ThrustRule::None},
+      {79, TurnRule::None, ThrustRule::ShotTravel},
+      {80, TurnRule::None, ThrustRule::ShotTravel},
+      {81, TurnRule::FlakShell, ThrustRule::ShotTravel},
+      {86, TurnRule::FlakShell, ThrustRule::ShotTravel},
+      {87, TurnRule::None, ThrustRule::ShotTravel},
+      {95, TurnRule::None, ThrustRule::ShotTravel},
+      {96, TurnRule::None, ThrustRule::None},
+      {117, TurnRule::None, ThrustRule::None},
+      {118, TurnRule::None, ThrustRule::None},
+      {120, TurnRule::None, ThrustRule::None},
+      {121, TurnRule::FollowVelocitySide, ThrustRule::None},
+      {122, TurnRule::TailLeads, ThrustRule::None},
+      {124, TurnRule::TailLeads, ThrustRule::None},
+      {125, TurnRule::None, ThrustRule::None},
+      {126, TurnRule::None, ThrustRule::None},
+      {127, TurnRule::TailLeads, ThrustRule::None},
+      {128, TurnRule::FollowVelocitySide, ThrustRule::None},
+      {130, TurnRule::FollowVelocitySide, ThrustRule::None},
+      {131, TurnRule::NoseLeads, ThrustRule::None},
+      {133, TurnRule::NoseLeads, ThrustRule::None},
+      {134, TurnRule::None, ThrustRule::None},
+      {136, TurnRule::None, ThrustRule::None},
+      {137, TurnRule::TailLeads, ThrustRule::None},
+      {138, TurnRule::TailLeads, ThrustRule::None},
+      {139, TurnRule::None, ThrustRule::None},
+      {140, TurnRule::TailLeads, ThrustRule::None},
+      {141, TurnRule::TailLeads, ThrustRule::None},
+      {142, TurnRule::NoseLeads, ThrustRule::None},
+      {143, TurnRule::NoseLeads, ThrustRule::None},
+      {144, TurnRule::TailLeads, ThrustRule::None},
+      {145, TurnRule::NoseLeads, ThrustRule::None},
+      {146, TurnRule::NoseLeads, ThrustRule::None},
+      {147, TurnRule::Homing, ThrustRule::AlongHeading},
+      {149, TurnRule::Homing, ThrustRule::AlongHeading},
+      {150, TurnRule::None, ThrustRule::AlongHeadingAndTravel},
+      {151, TurnRule::Homing, ThrustRule::AlongHeading},
+      {160, TurnRule::Homing, ThrustRule::AlongHeading},
+      {161, TurnRule::None, ThrustRule::None},
+      {255, TurnRule::None, ThrustRule::None},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(TurnRuleOf(r.Kind), r.Turn) << int(r.Kind);
@@ -284,7 +308,7 @@ TEST_F(UnitSteps, FlakShellsFlyAtConstantSpeedBentByGravity) {
   TUnit& shell = Create(81, {500, 300}, {28, 0}, 1.57f, -1);
   for (int i = 0; i < 20; ++i) Run(TurnUnit, shell);
   EXPECT_NEAR(std::hypot(shell.VX, shell.VY), 28, 1e-4);
-  EXPECT_GT(shell.VY, 0);                                     // bent down
+  EXPECT_GT(shell.VY, 0);                                             // bent down
   EXPECT_NEAR(shell.Angle, VectorAngle({shell.VX, shell.VY}), 1e-5);  // nose along the path
 }
 
@@ -438,13 +462,13 @@ TEST_F(Movement, ContactIsTestedEveryTwelveAndAHalfUnitsOfTravel) {
     size_t SubSteps;
   };
   const Case cases[] = {
-      {{0, 0}, 1, 1},        // at rest: one test where it stands
-      {{6, 0}, 1, 1},        // 0.48 rounds to 0
-      {{7, 0}, 1, 2},        // 0.56 rounds to 1
-      {{28, 0}, 1, 3},       // a fast shell: 2.24
-      {{20, -20}, 1, 4},     // both components count: 3.2
-      {{20, 20}, 0.5f, 3},   // 1.6
-      {{300, 0}, 1, 25},     // 24 tests along a very long move
+      {{0, 0}, 1, 1},       // at rest: one test where it stands
+      {{6, 0}, 1, 1},       // 0.48 rounds to 0
+      {{7, 0}, 1, 2},       // 0.56 rounds to 1
+      {{28, 0}, 1, 3},      // a fast shell: 2.24
+      {{20, -20}, 1, 4},    // both components count: 3.2
+      {{20, 20}, 0.5f, 3},  // 1.6
+      {{300, 0}, 1, 25},    // 24 tests along a very long move
   };
   for (const Case& c : cases) {
     gProbes.clear();
@@ -474,8 +498,8 @@ TEST_F(Movement, WhoIsTestedForContact) {
     int32_t Target;
     bool Tested;
   };
-  const Case cases[] = {{0, 0, true},    {20, 3, false},  {75, 0, true},  {74, -1, false},
-                        {76, 0, true},   {79, 5, true},   {105, 0, true}, {131, -1, false}};
+  const Case cases[] = {{0, 0, true},  {20, 3, false}, {75, 0, true},  {74, -1, false},
+                        {76, 0, true}, {79, 5, true},  {105, 0, true}, {131, -1, false}};
   for (const Case& c : cases) {
     gProbes.clear();
     TUnit& u = Create(c.Kind, {1000, 200}, {1, 0}, 1);
