@@ -1,5 +1,5 @@
 #pragma once
-// Helicopters, fighters and bombers of either side: step 15 of the unit pass.
+// Helicopters, fighters and bombers of either side, in the unit pass.
 // An aircraft patrols toward a goal point, starts a new manoeuvre at
 // intervals, makes an attack run on its target when the target is ahead and
 // within reach of its weapon, and pulls up when it comes too low over the
@@ -13,7 +13,7 @@
 
 namespace kelvarn {
 
-// Step 15: the behaviour of the unit's family, for aircraft and the bonus carrier.
+// The behaviour of the unit's family, for aircraft and the bonus carrier.
 void FlyAircraft(Game& g, TUnit& u, UnitStep& step);
 
 void FlyHelicopter(Game& g, TUnit& u, UnitStep& step);

@@ -1,5 +1,5 @@
 #pragma once
-// Step 12 of the unit pass: the unit moves by its velocity, and a unit that
+// The unit pass moves each unit by its velocity, and a unit that
 // strikes its target is tested for contact at points along the whole move, so
 // that a fast shot cannot pass through what it flies at.
 #include <cmath>

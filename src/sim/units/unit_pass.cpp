@@ -26,21 +26,20 @@ void PrepareUnitPass(Game& g) {
 
 void UpdateUnit(Game& g, int32_t slot) {
   TUnit& u = g.world.Units[slot];
-  UnitStep step;
-  step.Slot = slot;
-  step.RemoveUnit = false;
+  UnitStep step{.Slot = slot};
   CountSide(g, u, step);
   PlayEngineSound(g, u, step);
   AdvanceTimers(g, u, step);
   ChooseTarget(g, u, step);
-  if (IsMissile(u.Kind)) InterfereWithMissile(g, u, step);
+  if (IsMissile(u.Kind)) InterfereWithMissile(g, u, step);  // only missiles are jammed or captured
   TouchWater(g, u, step);
   TurnUnit(g, u, step);
   ThrustUnit(g, u, step);
   LayExhaustTrail(g, u, step);
-  if (!IsAircraftOrCarrier(u.Kind)) TriggerWeapon(g, u, step);
+  if (!IsAircraftOrCarrier(u.Kind)) TriggerWeapon(g, u, step);  // aircraft have no trigger nor life time
   MoveUnit(g, u, step);
   ApplyStrikeZones(g, u, step);
+  // The battery has no craft to take bonuses; they are collected by striking them.
   if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) CollectStruckBonus(g, u, step);
   FlyAircraft(g, u, step);
   ApplyElectricField(g, u, step);

@@ -1,6 +1,6 @@
 #pragma once
 // The steps of the unit pass that every unit shares, in the order the pass
-// runs them (unit_pass.cpp). Each works on the current unit of the pass;
+// runs them (unit_pass.cpp). Each works on the unit the pass is at;
 // the family steps (aircraft.h) and those of floating bodies, weapons,
 // contact and destruction have headers of their own.
 #include <cstdint>
@@ -10,29 +10,29 @@
 
 namespace kelvarn {
 
-// Step 1: live aircraft are counted by side (SideCount).
+// Live aircraft are counted by side (SideCount).
 void CountSide(Game& g, TUnit& u, UnitStep& step);
-// Step 3: now and then an aircraft's engine is heard.
+// Now and then an aircraft's engine is heard.
 void PlayEngineSound(Game& g, TUnit& u, UnitStep& step);
-// Step 4: the parachute opening, the splash and spray intervals, the behaviour clocks.
+// The parachute opening, the splash and spray intervals, the behaviour clocks.
 void AdvanceTimers(Game& g, TUnit& u, UnitStep& step);
-// Step 5: flak shells re-aim every frame; units without a target look for one.
+// Flak shells re-aim every frame; units without a target look for one.
 void ChooseTarget(Game& g, TUnit& u, UnitStep& step);
-// Step 7: floating bodies move by their own model; everything else touches
+// Floating bodies move by their own model; everything else touches
 // the water with its two end points, slows in the air and falls without thrust.
 void TouchWater(Game& g, TUnit& u, UnitStep& step);
-// Step 8: the heading turns by the rule of the unit's kind (turn_and_thrust.h).
+// The heading turns by the rule of the unit's kind (turn_and_thrust.h).
 void TurnUnit(Game& g, TUnit& u, UnitStep& step);
-// Step 9: engines push by the rule of the unit's kind; shots count their travel.
+// Engines push by the rule of the unit's kind; shots count their travel.
 void ThrustUnit(Game& g, TUnit& u, UnitStep& step);
-// Step 10: smoking aircraft and wreck pieces, and missiles under power, leave a trail.
+// Smoking aircraft and wreck pieces, and missiles under power, leave a trail.
 void LayExhaustTrail(Game& g, TUnit& u, UnitStep& step);
-// Step 12 is MoveUnit (movement.h). Step 15 is FlyAircraft (aircraft.h).
-// Step 16: the player's electric field destroys what is wet near the craft.
+// MoveUnit (movement.h) and FlyAircraft (aircraft.h) come between these and the next.
+// The player's electric field destroys what is wet near the craft.
 void ApplyElectricField(Game& g, TUnit& u, UnitStep& step);
-// Step 20: the unit leaves when it is far out of the fight.
+// The unit leaves when it is far out of the fight.
 void LeaveWorld(Game& g, TUnit& u, UnitStep& step);
-// Step 22: a leaving unit is removed (an enemy that escaped goes back to the
+// A leaving unit is removed (an enemy that escaped goes back to the
 // level's queue); any other is drawn, a friend with its marker.
 void RemoveOrDraw(Game& g, TUnit& u, UnitStep& step);
 // The frame of its sprite a unit is drawn with; -1 for a sprite that units
