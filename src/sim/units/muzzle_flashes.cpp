@@ -22,9 +22,9 @@ struct FlashRow {
 };
 
 constexpr FlashRow kFlashRows[] = {
-    {79, 87, FlashPattern::Spray}, {88, 88, FlashPattern::Beam},  {89, 90, FlashPattern::Burst},
-    {91, 91, FlashPattern::Beam},  {92, 92, FlashPattern::Burst}, {93, 93, FlashPattern::Beam},
-    {94, 95, FlashPattern::Burst},
+    {kFirstShot, 87, FlashPattern::Spray}, {88, 88, FlashPattern::Beam},  {89, 90, FlashPattern::Burst},
+    {91, 91, FlashPattern::Beam},          {92, 92, FlashPattern::Burst}, {93, 93, FlashPattern::Beam},
+    {94, kLastShot, FlashPattern::Burst},
 };
 
 constexpr FlashPattern PatternOf(uint8_t weaponKind) {

@@ -25,8 +25,12 @@ struct FrameRow {
 
 // Sprite kinds without a row show their animation frame.
 constexpr FrameRow kFrameRows[] = {
-    {0, 8, FrameRule::Hidden},    {10, 17, FrameRule::Hidden}, {18, 19, FrameRule::TurnAndRotor},
-    {35, 48, FrameRule::Still},   {52, 63, FrameRule::Still},  {66, 96, FrameRule::Still},
+    {0, 8, FrameRule::Hidden},
+    {10, 17, FrameRule::Hidden},
+    {kSpriteRotorHelicopter, kSpriteRotorHelicopterAlt, FrameRule::TurnAndRotor},
+    {35, 48, FrameRule::Still},
+    {52, 63, FrameRule::Still},
+    {66, 96, FrameRule::Still},
     {99, 255, FrameRule::Hidden},
 };
 

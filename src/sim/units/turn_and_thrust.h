@@ -51,10 +51,10 @@ inline constexpr TurnRow kTurnRows[] = {
     {137, 138, TurnRule::TailLeads},
     {140, 141, TurnRule::TailLeads},
     {144, 144, TurnRule::TailLeads},
-    {131, 133, TurnRule::NoseLeads},
+    {kFirstBomb, 133, TurnRule::NoseLeads},
     {142, 143, TurnRule::NoseLeads},
-    {145, 146, TurnRule::NoseLeads},
-    {147, 149, TurnRule::Homing},
+    {145, kLastBomb, TurnRule::NoseLeads},
+    {kFirstMissile, 149, TurnRule::Homing},
     {151, kLastMissile, TurnRule::Homing},
 };
 
@@ -63,7 +63,7 @@ inline constexpr ThrustRow kThrustRows[] = {
     {kFirstFighter, kLastFighter, ThrustRule::AlongHeading},
     {kFirstBomber, kBonusCarrier, ThrustRule::TowardGoal},
     {kFirstShot, kLastShot, ThrustRule::ShotTravel},
-    {147, 149, ThrustRule::AlongHeading},
+    {kFirstMissile, 149, ThrustRule::AlongHeading},
     {150, 150, ThrustRule::AlongHeadingAndTravel},
     {151, kLastMissile, ThrustRule::AlongHeading},
 };
