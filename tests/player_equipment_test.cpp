@@ -283,6 +283,54 @@ TEST_F(Equipment, NoBombWhilePausedOverOrEmpty) {
   }
 }
 
+TEST_F(Equipment, IconsShowTheGradeOfEachFittedPieceInItsOwnPlace) {
+  // An icon sheet whose every cell has its own colour.
+  Surface& sheet = g().assets.PictureSurfaces[kSlotSBonus];
+  sheet.Create(6 * 48, 9 * 38, 32);
+  auto cellColour = [&](int32_t col, int32_t row) {
+    return sheet.MapRGB(static_cast<uint8_t>(10 + col), static_cast<uint8_t>(row), 1);
+  };
+  for (int32_t row = 1; row <= 9; ++row)
+    for (int32_t col = 0; col < 6; ++col)
+      for (int32_t y = 0; y < 38; ++y)
+        for (int32_t x = 0; x < 48; ++x) sheet.SetPixel(col * 48 + x, (row - 1) * 38 + y, cellColour(col, row));
+  Surface& frame = g().assets.FrameSurface;
+  struct Icon {
+    int32_t kind, grade, x, row;
+  };
+  auto check = [&](const Icon& icon) {
+    // Every corner of the icon's 48 x 38 cell shows that cell: no other icon lies over it.
+    for (int32_t dx : {0, 47})
+      for (int32_t dy : {0, 37})
+        EXPECT_EQ(frame.PixelAt(icon.x + 11 + dx, 547 + dy), cellColour(icon.grade, icon.row)) << icon.kind;
+  };
+
+  Craft(2);
+  frame.Create(800, 600, 32);
+  const Icon ships[] = {{98, 1, 0, 1}, {99, 2, 216, 5}, {100, 3, 108, 3}, {101, 4, 162, 4}, {102, 5, 54, 2}, {103, 2, 274, 6}};
+  for (const Icon& icon : ships) Piece(icon.kind).Grade = icon.grade;
+  Piece(kEquipBombs).Stock = 3;
+  Run(1);
+  for (const Icon& icon : ships) check(icon);
+
+  // The battery: the gun grade and the bombs side by side, clear of the effect's box at 227.
+  Craft(0);
+  frame.Create(800, 600, 32);
+  Piece(kEquipGuns).Grade = 3;
+  Piece(kEquipBombs).Grade = 1;
+  Piece(kEquipBombs).Stock = 4;
+  Run(1);
+  check({99, 3, 0, 5});
+  check({103, 1, 54, 6});
+  EXPECT_EQ(frame.PixelAt(227 + 5, 547 + 5), 0u);
+
+  // No bombs left: no bombs icon.
+  frame.Create(800, 600, 32);
+  Piece(kEquipBombs).Stock = 0;
+  Run(1);
+  EXPECT_EQ(frame.PixelAt(54 + 11 + 5, 547 + 5), 0u);
+}
+
 TEST_F(Equipment, RaisingAGradeStopsAtFive) {
   Player p;
   for (int i = 0; i < 7; ++i) RaiseEquipmentGrade(p, kEquipCannon);

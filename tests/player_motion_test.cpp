@@ -36,6 +36,32 @@ TEST_F(ShipMotion, ShipsSettleAfloatLevelAndStill) {
   }
 }
 
+TEST_F(ShipMotion, ShipsRockOnAWaveAndDriftWithItsPush) {
+  for (int32_t mode : {2, 3}) {
+    Craft(mode);
+    Ride(300);
+    // Higher water under the bow lifts it: the hull turns counter-clockwise.
+    for (int32_t x = 400; x < 520; ++x) g().sea.WaterLevel[static_cast<size_t>(x)] = kCalmWater + 8;
+    float least = 0;
+    for (int i = 0; i < 30; ++i) {
+      MoveShipOnWaves(g());
+      least = std::min(least, craft().Angle);
+    }
+    EXPECT_LT(least, -0.05f) << mode;
+    // The wave passes: the ship rights itself.
+    CalmSea();
+    Ride(400);
+    EXPECT_NEAR(craft().Angle, 0, 0.01) << mode;
+
+    // A wave pushing along the surface carries the ship with it.
+    const float x = craft().X;
+    g().sea.Current.fill(30);
+    Ride(100);
+    EXPECT_GT(craft().X, x + 10) << mode;
+    g().sea.Current.fill(0);
+  }
+}
+
 TEST_F(ShipMotion, FallingInSplashesAndThrowsUpTheWater) {
   Craft(2);
   const int64_t start = SoundCount();

@@ -223,7 +223,7 @@ TEST_F(TimedEffects, OnlyTheHighestRunningEffectsIconShows) {
 
   g().settings.GameMode = 0;
   Run(1);
-  EXPECT_EQ(g().assets.FrameSurface.PixelAt(127 + 20, 547 + 20), sheet.MapRGB(11, 7, 1));
+  EXPECT_EQ(g().assets.FrameSurface.PixelAt(227 + 20, 547 + 20), sheet.MapRGB(11, 7, 1));
 }
 
 TEST(TimedEffectsMusic, SlowMotionLowersTheMusicUntilItEnds) {

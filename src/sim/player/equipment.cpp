@@ -30,22 +30,22 @@ constexpr int32_t kMostBombs = 10;
 constexpr float kBombPower = 200;
 
 struct EquipmentIcon {
-  int32_t Row;      // of "SBonus"
-  int32_t X;        // in the panel, game types 1 to 3
-  int32_t BatteryX;  // in the panel of the flak battery
+  int32_t Row;       // of "SBonus"
+  int32_t X;         // in the panel, game types 1 to 3
+  int32_t BatteryX;  // in the flak battery's panel; -1: it has no place there
 };
 
-// By kind 98..103. The flak battery's panel has the time left where the
-// ships show the gun grade and bombs, so those two move left; the pieces it
-// can never be fitted with keep apart from them and from the timed effect's
-// icon rather than lie under them.
+// By kind 98..103. The flak battery's panel has a narrower bay, and the
+// battery is only ever fitted with the gun grade and bombs (its presets clear
+// the rest and its guns collect no other equipment), so those two stand side
+// by side there and the others have no place.
 constexpr EquipmentIcon kIcons[6] = {
-    {1, 0, 170},    // armour
-    {5, 216, 0},    // gun grade
-    {3, 108, 224},  // shield generator
-    {4, 162, 224},  // missile launcher
-    {2, 54, 170},   // automatic cannon
-    {6, 274, 58},   // bombs
+    {1, 0, -1},    // armour
+    {5, 216, 0},   // gun grade
+    {3, 108, -1},  // shield generator
+    {4, 162, -1},  // missile launcher
+    {2, 54, -1},   // automatic cannon
+    {6, 274, 54},  // bombs
 };
 
 const TDifficulty& DifficultyRow(const Game& g) {
@@ -179,6 +179,7 @@ void DrawEquipmentIcon(Game& g, int32_t kind, const TEquipment& e) {
   if (kind == kEquipBombs && e.Stock < 1) return;
   const EquipmentIcon& icon = kIcons[kind - kEquipArmour];
   const int32_t x = GameTypeOf(g.settings.GameMode) == GameType::FlakBattery ? icon.BatteryX : icon.X;
+  if (x < 0) return;
   DrawIcon(g.assets.FrameSurface, g.assets, x + 11, kIconTop, e.Grade, icon.Row);
   if (kind == kEquipBombs)
     DrawNumber(g.assets.FrameSurface, g.assets, x + 38, 550, static_cast<int32_t>(Round(e.Stock)), 2, kSlotNumberUn,

@@ -23,6 +23,7 @@ constexpr uint8_t kSeaMissile = 149;
 constexpr float kDischargeReach = 450;
 constexpr float kDischargePause = 5;  // time units between discharges
 constexpr float kEasing = 2;          // seconds slow motion takes to set in and to wear off
+constexpr int32_t kEffectIconX = 343, kBatteryEffectIconX = 227;
 
 struct EffectIcon {
   int32_t Column, Row;  // of "SBonus"
@@ -189,7 +190,8 @@ void StartTimedEffect(Game& g, int32_t index, bool lowerMusic) {
 }
 
 void TimedEffectsPass(Game& g) {
-  const int32_t iconX = GameTypeOf(g.settings.GameMode) == GameType::FlakBattery ? 127 : 343;
+  // The flak battery's panel has the effect's box right of its equipment bay.
+  const int32_t iconX = GameTypeOf(g.settings.GameMode) == GameType::FlakBattery ? kBatteryEffectIconX : kEffectIconX;
   for (int32_t i = 0; i < kTimedEffectCount; ++i) {
     TTimedEffect& e = Effect(g, i);
     if (!e.Active) continue;
