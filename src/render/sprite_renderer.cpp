@@ -262,17 +262,20 @@ void DrawUnit(Game& g, const TPoint2f& pos, int32_t frame, float angle, uint8_t 
     DrawUnitWith<PixelWriter32>(g.renderer, u, pos, frame, angle, mirror, bottom);
 }
 
+void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
+                int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
+  if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
+  const TUnitDC& u = a.UnitSprites[kind];
+  if (!u.HasFrame(0)) return;
+  if (r.TargetBits == 16)
+    DrawUnitDCWith<PixelWriter16>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
+  else
+    DrawUnitDCWith<PixelWriter32>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
+}
+
 void DrawUnitDC(Game& g, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
                 int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
-  if (kind >= kUnitSpriteKinds || g.renderer.Target == nullptr) return;
-  const TUnitDC& u = g.assets.UnitSprites[kind];
-  if (!u.HasFrame(0)) return;
-  if (g.renderer.TargetBits == 16)
-    DrawUnitDCWith<PixelWriter16>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
-                                  vOffset);
-  else
-    DrawUnitDCWith<PixelWriter32>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
-                                  vOffset);
+  DrawUnitDC(g.renderer, g.assets, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset, kind);
 }
 
 void DrawBlast(Game& g, const TPoint2f& pos, int32_t frame, uint8_t kind) {

@@ -31,6 +31,9 @@ void DrawUnit(Game& g, const TPoint2f& pos, int32_t frame, float angle, uint8_t 
 // sprite, with sheet point (UOffset, VOffset) placed on pos.
 void DrawUnitDC(Game& g, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
                 int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind);
+// The same, from the renderer's state and the prepared sprites alone.
+void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
+                int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind);
 // A blast frame at a sub-pixel position of the world.
 void DrawBlast(Game& g, const TPoint2f& pos, int32_t frame, uint8_t kind);
 // A blast frame at screen coordinates, blended with the target surface's own

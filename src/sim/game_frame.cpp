@@ -13,9 +13,11 @@
 #include "sim/camera.h"
 #include "sim/game_end.h"
 #include "sim/game_passes.h"
+#include "sim/player/strike_zones.h"
 #include "sim/unit_release.h"
 #include "world/create_level.h"
 #include "world/difficulty_tables.h"
+#include "world/world_math.h"
 
 namespace kelvarn {
 
@@ -127,6 +129,7 @@ void RunGameFrame(Game& g) {
   Play& p = g.play;
   const GameType type = GameTypeOf(g.settings.GameMode);
 
+  ClearStrikeZones(g.player);
   CopyDifficultyParameters(g);
   if (!s.Paused) MoveCamera(g);
   WrapCamera(g);
@@ -136,7 +139,7 @@ void RunGameFrame(Game& g) {
   TimedEffectsPass(g);
   BlitIslands(g);
   DrawHeadUpDisplay(g);
-  if (Sails(type) && !s.Paused) MoveShipOnWaves(g);
+  if (type != GameType::FlakBattery && !s.Paused) MoveShipOnWaves(g);  // the battleship only leaves a wake
 
   ClearDrawnMask(g.renderer);
   LockFrameSurface(g);
@@ -145,7 +148,7 @@ void RunGameFrame(Game& g) {
   DrawPlayerCraft(g);
   s.RightPressed = false;
   if (!s.Paused) SeaSimulation(g);
-  if (type == GameType::FlakBattery) g.world.Units[0].X = static_cast<float>(g.renderer.CameraLeft + 400);
+  if (type == GameType::FlakBattery) g.world.Units[0].X = WrapWorldX(g.renderer.CameraLeft + 400);
   UnitPass(g);
   IceAndAttachedBlasts(g);
   SeaSurfacePasses(g);

@@ -5,6 +5,8 @@
 // intermediates are carried in double.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/numeric.h"
 #include "base/types.h"
@@ -60,6 +62,23 @@ inline float WrapX(float x) {
     return r >= 3200 ? 0.0f : r;
   }
   return x;
+}
+
+// Any x brought into 0..3200 exclusive, however many world widths outside it
+// lies: for positions that may have run far (the camera, a craft, units
+// entering round the camera). A position that is not a finite number is a
+// fault; checked builds stop on it, others put it at 0 rather than loop.
+inline float WrapWorldX(double x) {
+  if (!std::isfinite(x)) {
+#if defined(KELVARN_CHECKED)
+    std::fprintf(stderr, "WrapWorldX: position %f is not a finite number\n", x);
+    std::abort();
+#endif
+    return 0.0f;
+  }
+  double r = std::fmod(x, static_cast<double>(kWorldWidth));
+  if (r < 0) r += kWorldWidth;
+  return WrapX(static_cast<float>(r));  // a remainder just below 3200 may round to it as a float
 }
 
 inline float ClampAbs(float limit, float value) {
