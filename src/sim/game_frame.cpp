@@ -139,7 +139,7 @@ void RunGameFrame(Game& g) {
   if (Sails(type) && !s.Paused) MoveShipOnWaves(g);
 
   ClearDrawnMask(g.renderer);
-  LockFrameSurface(g);
+  LockFrameSurface(g.renderer, g.assets.FrameSurface);
   DrawIslandRims(g);
   if (!s.Paused && !s.GameOver) FirePlayerGuns(g);
   DrawPlayerCraft(g);
@@ -150,9 +150,10 @@ void RunGameFrame(Game& g) {
   IceAndAttachedBlasts(g);
   SeaSurfacePasses(g);
   if (!s.ExitConfirm)
-    DrawBlast(g, TPoint2f{static_cast<float>(s.MouseX + g.renderer.CameraLeft), static_cast<float>(s.MouseY)}, 0,
+    DrawBlast(g.renderer, g.assets,
+              TPoint2f{static_cast<float>(s.MouseX + g.renderer.CameraLeft), static_cast<float>(s.MouseY)}, 0,
               kBlastAimingMark);
-  UnlockFrameSurface(g);
+  UnlockFrameSurface(g.renderer, g.assets.FrameSurface);
   s.BackBuffer.Blit(0, 0, g.assets.FrameSurface, false);
 
   CompleteLevel(g);
