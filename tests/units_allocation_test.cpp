@@ -2,30 +2,9 @@
 // family is run with every allocation of the process counted.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "sim/game_passes.h"
 #include "units_test_support.h"
-
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<int64_t> gAllocations{0};
-
-}  // namespace
-
-// Every allocation of the test program passes here (the array forms come
-// here too); only those made while counting are counted.
-void* operator new(std::size_t size) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// Not inlined: the compiler would take the free() for a mismatch with new.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -34,6 +13,7 @@ using namespace kelvarn;
 class UnitPassAllocation : public kelvarn::testing::UnitsTest {};
 
 TEST_F(UnitPassAllocation, AFullWorldOfEveryFamilyAllocatesNothing) {
+  if (!kelvarn::testing::CountsAllocations()) GTEST_SKIP() << "the sanitizer keeps its own allocator";
   g().settings.GameMode = 2;
   g().settings.SoundOn = true;
   for (int32_t i = 0; w().Units.Count() < kMaxUnits; ++i) {
@@ -42,11 +22,9 @@ TEST_F(UnitPassAllocation, AFullWorldOfEveryFamilyAllocatesNothing) {
     CreateUnit(g(), {x, y}, {static_cast<float>(i % 7) - 3, 0}, 1.2f, kind, i % 3 ? kCodeEnemyNoTarget : 0);
   }
   for (int32_t frame = 0; frame < 3; ++frame) UnitPass(g());  // whatever is first done once is done
-  gAllocations = 0;
-  gCounting = true;
+  kelvarn::testing::StartCountingAllocations();
   for (int32_t frame = 0; frame < 50; ++frame) UnitPass(g());
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(kelvarn::testing::StopCountingAllocations(), 0);
   EXPECT_GT(w().Units.Count(), 0);
 }
 

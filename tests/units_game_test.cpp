@@ -39,28 +39,17 @@ struct PlayedGame {
   }
 };
 
-// Enemy shots, bombs and missiles that lie on the craft where they stand.
-int32_t ShotsOnTheCraft(Game& g) {
-  int32_t n = 0;
-  for (int32_t p = 1; p <= g.world.Units.Count(); ++p) {
-    const int32_t slot = g.world.Units.Order(p);
-    const TUnit& u = g.world.Units[slot];
-    if (u.Target != 0 || u.Friendly || !(IsShot(u.Kind) || IsOrdnance(u.Kind))) continue;
-    if (UnitHitsTarget(g, slot, TPoint2f{u.X, u.Y}, false)) ++n;
-  }
-  return n;
-}
-
 TEST(UnitsInTheGame, EnemyFireReachesTheBattleshipAtLevelOne) {
   PlayedGame game(1, 1);
   ASSERT_GT(game.g->assets.UnitSprites[2].FrameCount, 0) << "the warship's picture is needed for the hit test";
-  int32_t frame = 0, touches = 0;
-  while (frame < 3000 && touches == 0) {
+  const TUnit& craft = game.g->world.Units[0];
+  const float shield = craft.Shield, health = craft.Health;
+  bool struck = false;
+  for (int32_t frame = 0; frame < 3000 && !struck; ++frame) {
     game.Frame();
-    ++frame;
-    touches += ShotsOnTheCraft(*game.g);
+    struck = craft.Shield < shield || craft.Health < health;
   }
-  EXPECT_GT(touches, 0);
+  EXPECT_TRUE(struck) << "the craft's shield or hull took a blow";
 }
 
 // A stage-3 level of every game type: every family of aircraft takes part,

@@ -50,13 +50,13 @@ TEST_F(UnitPassTest, WhilePausedNothingMovesOrStartsButTheBoundsStillRemove) {
   g().settings.SoundOn = true;
   TUnit& friendly = Create(20, {500, 200}, {2, 1}, 1, kCodeFriendNoTarget);
   TUnit& missile = Create(148, {600, 200}, {3, 0}, 1.5707964f, 0);
-  Create(131, {700, 660});
+  Create(131, {700, -450});  // above the bounds: below them it would burst in the water
   g().shell.Paused = true;
   g().shell.FrameFactor = 0;
   const TUnit friendBefore = friendly, missileBefore = missile;
   const int64_t sounds = SoundCount();
   for (int i = 0; i < 500; ++i) UnitPass(g());
-  EXPECT_EQ(w().Units.Count(), 2);  // the bomb below the bounds is gone
+  EXPECT_EQ(w().Units.Count(), 2);  // the bomb beyond the bounds is gone
   EXPECT_EQ(friendly.X, friendBefore.X);
   EXPECT_EQ(friendly.Y, friendBefore.Y);
   EXPECT_EQ(friendly.Angle, friendBefore.Angle);

@@ -13,6 +13,8 @@ struct Options {
   int64_t Frames = -1;  // quit after this many frames; -1 runs until closed
   std::string Screenshot;
   std::string Script;
+  std::string Report;  // write the run report here at exit
+  std::string Scene;   // start straight into this prepared scene
 };
 
 enum class ParseResult { Run, Help, Error };

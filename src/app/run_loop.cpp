@@ -5,6 +5,8 @@
 
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
+#include "app/run_report.h"
+#include "app/scenes.h"
 #include "render/png_writer.h"
 
 namespace kelvarn {
@@ -64,12 +66,16 @@ int RunGame(Game& g, const Options& options, InputScript& script) {
   if (!options.SeedGiven)
     seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   FormCreate(g, seed);
+  if (!options.Scene.empty()) StartScene(g, options.Scene);
   for (int64_t frame = 1; !g.shell.QuitRequested; ++frame) {
     InputEvent e;
     while (g.platform.PollEvent(e)) HandleEvent(g, e);
     if (g.shell.QuitRequested) break;
     ApplyScriptEvents(g, script, frame);
-    if (g.shell.Active) DXTimer1Timer(g);
+    if (g.shell.Active) {
+      DXTimer1Timer(g);
+      RecordFrame(g);
+    }
     if (options.Frames >= 0 && frame >= options.Frames) break;
     if (!g.shell.QuitRequested) g.platform.WaitForNextFrame();
   }
@@ -79,6 +85,13 @@ int RunGame(Game& g, const Options& options, InputScript& script) {
     std::string error;
     if (!WriteSurfacePng(g.shell.BackBuffer, options.Screenshot, error)) {
       std::fprintf(stderr, "kelvarn: screenshot: %s\n", error.c_str());
+      status = 1;
+    }
+  }
+  if (!options.Report.empty()) {
+    std::string error;
+    if (!WriteRunReport(g, options.Report, error)) {
+      std::fprintf(stderr, "kelvarn: report: %s\n", error.c_str());
       status = 1;
     }
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/run_record.h"
 #include "base/surface.h"
 
 namespace kelvarn {
@@ -47,6 +48,8 @@ struct Shell {
   Surface BackBuffer;           // what the player sees, presented each frame
   bool QuitRequested = false;   // the program ends after this frame
   bool Active = true;           // the window has the focus; frames run only then
+
+  RunRecord Record;  // frames and level results, for the run report
 };
 
 }  // namespace kelvarn

@@ -5,15 +5,12 @@
 
 #include "base/numeric.h"
 #include "render/blend_table.h"
-#include "render/pixel_compose.h"
 #include "world/unit_kinds.h"
 #include "world/wrap_tables.h"
 
 namespace kelvarn {
 
 namespace {
-
-constexpr int32_t kIslandRow = 463;
 
 constexpr TColor3 Bgr(uint8_t b, uint8_t g, uint8_t r) { return TColor3{b, g, r}; }
 
@@ -146,6 +143,7 @@ void CreateLevelFon(Game& g, const StageBackdrop& look) {
   PaintGradient(g, put, look);
   PaintSky(g, put, look);
   PaintBandAndSea(g, put, look);
+  g.renderer.BandColour = look.BandColour;  // the water of the game frame has the band's colour
   PaintMountains(g, put, look);
   background.Unlock();
   PlaceIslands(g, look);
@@ -173,27 +171,6 @@ void BlitIslands(Game& g) {
     if (x < 800)
       g.assets.FrameSurface.Blit(x, kIslandRow, g.assets.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)],
                                  true);
-  }
-}
-
-void DrawIslandRims(Game& g) {
-  Renderer& r = g.renderer;
-  const BlendTableData& blend = BlendTable();
-  Surface& frame = g.assets.FrameSurface;
-  for (int32_t k = 1; k <= 4; ++k) {
-    const auto& slot = r.IslandSlots[k];
-    const TIslandC& island = g.assets.IslandPictures[static_cast<size_t>(slot.Number)];
-    for (const IslandEdgePixel& p : island.Edges) {
-      const int32_t sx = Wrap1600[slot.X + p.X - r.IslandScroll];
-      const int32_t sy = p.Y + kIslandRow;
-      if (sx >= 800) continue;
-      const TColor3 d = r.Far(sy, Wrap800[sx + r.FarScroll]);
-      const TColor3 c{static_cast<uint8_t>(blend(d.B, p.T) + p.B), static_cast<uint8_t>(blend(d.G, p.T) + p.G),
-                  static_cast<uint8_t>(blend(d.R, p.T) + p.R)};
-      r.FramePixel(sy, sx) = c;
-      frame.SetPixel(sx, sy, frame.MapRGB(c.R, c.G, c.B));
-      r.Drawn(sy, sx) = 1;
-    }
   }
 }
 

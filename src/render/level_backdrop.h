@@ -25,7 +25,5 @@ void CreateLevelFon(Game& g, int32_t stage);
 // Per frame, before the frame surface is locked: the scrolled far layer, then the islands.
 void BlitFarLayer(Game& g);
 void BlitIslands(Game& g);
-// First thing after the lock: the islands' semi-transparent rims, blended in software.
-void DrawIslandRims(Game& g);
 
 }  // namespace kelvarn

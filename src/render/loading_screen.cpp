@@ -31,7 +31,7 @@ void DrawMenuPointer(Game& g) {
   Surface& back = g.shell.BackBuffer;
   back.Lock();
   const TPoint2f pos{static_cast<float>(g.shell.MouseX + 12), static_cast<float>(g.shell.MouseY + 12)};
-  DrawBlastUp(g, back, pos, 0, kBlastMenuPointer);
+  DrawBlastUp(g.assets, back, pos, 0, kBlastMenuPointer);
   back.Unlock();
 }
 

@@ -15,6 +15,7 @@ constexpr int32_t kScreenHeight = 600;
 constexpr int32_t kFramePixelColumns = 801;   // FramePixels and FarLayer: columns 0..800
 constexpr int32_t kFramePixelRows = 601;      // rows 0..600
 constexpr int32_t kIslandLayerColumns = 1601;  // IslandLayer: columns 0..1600
+constexpr int32_t kIslandRow = 463;            // the islands' top row on the horizon
 
 struct Renderer {
   // The colour this frame gave each software-drawn pixel; read only where DrawnMask is set.
@@ -45,10 +46,17 @@ struct Renderer {
   int32_t TargetPitch = 0;
   int32_t TargetBits = 32;
 
+  // The colour of the water below the horizon for the backdrop built last:
+  // the sea-surface pass fills the water with it.
+  TColor3 BandColour{};
+
   TColor3& FramePixel(int32_t y, int32_t x) { return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
   uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kScreenWidth + x]; }
   TColor3& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
   TColor3& Island(int32_t y, int32_t x) { return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x]; }
+  const TColor3& Far(int32_t y, int32_t x) const {
+    return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x];
+  }
 };
 
 }  // namespace kelvarn

@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "render/digit_strips.h"
 #include "render/level_backdrop.h"
-#include "render/sprite_renderer.h"
+#include "render/locked_phase.h"
 #include "sim/camera.h"
 #include "sim/game_end.h"
 #include "sim/game_passes.h"
@@ -141,9 +141,7 @@ void RunGameFrame(Game& g) {
   DrawHeadUpDisplay(g);
   if (type != GameType::FlakBattery && !s.Paused) MoveShipOnWaves(g);  // the battleship only leaves a wake
 
-  ClearDrawnMask(g.renderer);
-  LockFrameSurface(g);
-  DrawIslandRims(g);
+  BeginLockedPhase(g.renderer, g.assets);
   if (!s.Paused && !s.GameOver) FirePlayerGuns(g);
   DrawPlayerCraft(g);
   s.RightPressed = false;
@@ -152,11 +150,8 @@ void RunGameFrame(Game& g) {
   UnitPass(g);
   IceAndAttachedBlasts(g);
   SeaSurfacePasses(g);
-  if (!s.ExitConfirm)
-    DrawBlast(g, TPoint2f{static_cast<float>(s.MouseX + g.renderer.CameraLeft), static_cast<float>(s.MouseY)}, 0,
-              kBlastAimingMark);
-  UnlockFrameSurface(g);
-  s.BackBuffer.Blit(0, 0, g.assets.FrameSurface, false);
+  if (!s.ExitConfirm) DrawAimingMark(g.renderer, g.assets, s.MouseX, s.MouseY);
+  EndLockedPhase(g.renderer, g.assets, s.BackBuffer);
 
   CompleteLevel(g);
   ReleaseUnits(g);

@@ -79,13 +79,7 @@ void PlayAttachedBlastSound(Game& g, uint8_t sprite, float x) {
   }
 }
 
-bool HasTargetMarker(const World& w, int32_t unit) {
-  for (int32_t p = 1; p <= w.Blasts.Count(); ++p) {
-    const TBlast& b = w.Blasts.At(p);
-    if (b.Owner == unit && b.Sprite == kTargetMarkerSprite) return true;
-  }
-  return false;
-}
+bool IsTargetMarker(const TBlast& b) { return b.Owner != -1 && b.Sprite == kTargetMarkerSprite; }
 
 }  // namespace
 
@@ -121,14 +115,22 @@ void CreateBlastUnit(Game& g, TPoint2f offset, uint8_t sprite, int32_t unit, int
   b.Dist() = F32(std::hypot(static_cast<double>(offset.X), static_cast<double>(offset.Y)));
   b.Bearing() = WrapAngle(VectorAngle(offset) - carrier.Angle);
   b.Owner = unit;
+  if (sprite == kTargetMarkerSprite) w.TargetMarked[unit] = 1;
   if (sound) PlayAttachedBlastSound(g, sprite, carrier.X);
   b.FrameCount = g.assets.UnitSprites[sprite].FrameCount;
   b.Fall = 0;
 }
 
-void DeleteBlast(Game& g) { g.world.Blasts.Remove(); }
+bool HasTargetMarker(const World& w, int32_t unit) { return w.TargetMarked[unit] != 0; }
 
-void DeleteAllBlasts(Game& g) { g.world.Blasts.Clear(); }
+void DeleteBlast(Game& g) {
+  World& w = g.world;
+  const TBlast& b = w.Blasts.Current();
+  if (IsTargetMarker(b)) w.TargetMarked[b.Owner] = 0;
+  w.Blasts.Remove();
+}
+
+void DeleteAllBlasts(Game& g) { g.world.Blasts.Clear([&g] { DeleteBlast(g); }); }
 
 void CreateDamage(Game& g, TPoint2f p) {
   World& w = g.world;

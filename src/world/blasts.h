@@ -8,6 +8,7 @@
 namespace kelvarn {
 
 struct Game;
+struct World;
 
 // A free blast of blast kind `kind` at pos, starting at `frame` (negative:
 // it appears later), moving with vel, animating at `rate` frames per time
@@ -21,6 +22,9 @@ void CreateBlastUnit(Game& g, TPoint2f offset, uint8_t sprite, int32_t unit, int
 
 // Removes the blast at position BlastPos of BlastOrder and steps BlastPos back.
 void DeleteBlast(Game& g);
+
+// Whether a target marker is attached to unit slot `unit`.
+bool HasTargetMarker(const World& w, int32_t unit);
 
 // Removes every blast (a new game).
 void DeleteAllBlasts(Game& g);

@@ -43,6 +43,10 @@ struct World {
   SlotPool<TWave, 1, kWaveSlots> Waves;
   SlotPool<TWaveUp, 1, kRisingSlots> RisingWaves;
   SlotPool<TFire, 1, kFireSlots> Fires;
+
+  // 1 while a target marker is attached to the unit slot (slot 0 the player's
+  // craft): the unit pass asks often, and a slot carries one marker at most.
+  OffsetArray<uint8_t, 0, kMaxUnits> TargetMarked;
 };
 
 }  // namespace kelvarn

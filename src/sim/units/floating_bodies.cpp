@@ -222,7 +222,7 @@ void DrawOrCutParachutes(Game& g, TUnit& u, UnitStep& step) {
       }
       (k == kChuteLeft ? u.Chute2 : u.Chute3) = 0;
     } else {
-      DrawUnit(g, c, static_cast<int32_t>(Trunc(u.SubFrame)), b, kParachuteSprite, 1, kUnitBottomRow);
+      DrawUnit(g.renderer, g.assets, c, static_cast<int32_t>(Trunc(u.SubFrame)), b, kParachuteSprite, 1, kUnitBottomRow);
     }
   }
 }
