@@ -9,6 +9,14 @@
 #include "sim/game_passes.h"
 #include "units_test_support.h"
 
+// The address sanitizer brings an allocator of its own, which must not be
+// replaced; the count is taken in the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVARN_COUNTS_ALLOCATIONS 0
+#else
+#define KELVARN_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<bool> gCounting{false};
@@ -16,6 +24,7 @@ std::atomic<int64_t> gAllocations{0};
 
 }  // namespace
 
+#if KELVARN_COUNTS_ALLOCATIONS
 // Every allocation of the test program passes here (the array forms come
 // here too); only those made while counting are counted.
 void* operator new(std::size_t size) {
@@ -26,6 +35,7 @@ void* operator new(std::size_t size) {
 // Not inlined: the compiler would take the free() for a mismatch with new.
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#endif
 
 namespace {
 
@@ -34,6 +44,7 @@ using namespace kelvarn;
 class UnitPassAllocation : public kelvarn::testing::UnitsTest {};
 
 TEST_F(UnitPassAllocation, AFullWorldOfEveryFamilyAllocatesNothing) {
+  if (!KELVARN_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are counted in the build without the address sanitizer";
   g().settings.GameMode = 2;
   g().settings.SoundOn = true;
   for (int32_t i = 0; w().Units.Count() < kMaxUnits; ++i) {
