@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/input_handlers.h"
+#include "sim/difficulty_parameters.h"
 #include "sim/game_frame.h"
+#include "sim/head_up_display.h"
 #include "started_game.h"
 
 using namespace kelvarn;

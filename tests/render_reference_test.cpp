@@ -141,7 +141,7 @@ struct Scene {
     for (int32_t y = 0; y < 601; ++y)
       for (int32_t x = 0; x < 1601; x += 5) g.renderer.Island(y, x) = TColor3{static_cast<uint8_t>(1 + x % 200), 9, 9};
     ClearDrawnMask(g.renderer);
-    LockFrameSurface(g);
+    LockFrameSurface(g.renderer, g.assets.FrameSurface);
   }
 };
 
@@ -165,23 +165,23 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
       const int32_t mirror = unit(random) < 0.5f ? -1 : 1;
       switch (k % 3) {
         case 0:
-          DrawUnit(*fast.G, pos, frame, angle, 22, mirror, kUnitBottomRow);
+          DrawUnit(fast.G->renderer, fast.G->assets, pos, frame, angle, 22, mirror, kUnitBottomRow);
           ReferenceDrawUnit(*plain.G, pos, frame, angle, 22, mirror, kUnitBottomRow);
           break;
         case 1:
-          DrawUnitDC(*fast.G, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+          DrawUnitDC(fast.G->renderer, fast.G->assets, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
           ReferenceDrawUnitDC(*plain.G, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
           break;
         default:
           if (frame >= 0 && pos.Y >= 0) {
-            DrawBlast(*fast.G, pos, frame % 50, 33);
+            DrawBlast(fast.G->renderer, fast.G->assets, pos, frame % 50, 33);
             ReferenceDrawBlast(*plain.G, pos, frame % 50, 33);
           }
       }
     }
     // A window scanned wider than the world wraps more than once.
     const TPoint2f wide{3200 * unit(random), 300};
-    DrawUnitDC(*fast.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+    DrawUnitDC(fast.G->renderer, fast.G->assets, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
     ReferenceDrawUnitDC(*plain.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
     ASSERT_EQ(fast.G->renderer.DrawnMask, plain.G->renderer.DrawnMask) << round;
     EXPECT_GT(std::count(fast.G->renderer.DrawnMask.begin(), fast.G->renderer.DrawnMask.end(), 1), 5000) << round;

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "app/run_loop.h"
 #include "platform/headless_platform.h"
+#include "sim/steering_keys.h"
 
 using namespace kelvarn;
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "sim/difficulty_parameters.h"
 #include "sim/game_frame.h"
 #include "sim/unit_release.h"
-#include "world/units.h"
 #include "started_game.h"
+#include "world/units.h"
 
 using namespace kelvarn;
 using kelvarn::testing::StartedGame;

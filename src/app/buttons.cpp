@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "app/scores_screen.h"
-#include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/settings_io.h"
+#include "render/banners.h"
 #include "sim/game_end.h"
 #include "sim/sound_play.h"
+#include "world/create_level.h"
 
 namespace kelvarn {
 
@@ -185,11 +186,15 @@ void DrawButton(Game& g, int32_t id) {
   if (gameModeChanged) WriteGameMode(st.GameMode);
 }
 
+void DrawExitBox(Game& g) {
+  DrawExitBoxPicture(g.shell.BackBuffer, g.assets);
+  DrawButton(g, 23);
+  DrawButton(g, 22);
+}
+
 void DrawMainMenuButtons(Game& g) {
   if (g.shell.ExitConfirm) {
-    DrawPicture(g, kSlotExitCheck, 210, 200);
-    DrawButton(g, 23);
-    DrawButton(g, 22);
+    DrawExitBox(g);
     return;
   }
   for (int32_t id : {0, 3, 4, 1, 24}) DrawButton(g, id);

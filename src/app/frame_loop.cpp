@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/buttons.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
@@ -9,6 +10,7 @@
 #include "base/numeric.h"
 #include "persist/settings_io.h"
 #include "render/blend_table.h"
+#include "render/pointer.h"
 #include "render/tiny_font.h"
 #include "sim/game_frame.h"
 #include "world/create_level.h"
@@ -65,6 +67,19 @@ void MeasureFrame(Game& g) {
     s.FrameFactor = 25 / s.Fps;
 }
 
+namespace {
+
+// The menu pointer outside the game (and over its exit box), the aiming cursor in it.
+void DrawPointer(Game& g) {
+  Shell& s = g.shell;
+  if (s.GameScreen != kScreenGame || s.ExitConfirm)
+    DrawMenuPointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+  else
+    DrawGamePointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+}
+
+}  // namespace
+
 const char* ScreenMusic(const Game& g) { return g.shell.GameScreen == kScreenGame ? kGameMusic : kMenuMusic; }
 
 void DXTimer1Timer(Game& g) {
@@ -78,6 +93,7 @@ void DXTimer1Timer(Game& g) {
 
   if (s.GameScreen == kScreenGame) {
     RunGameFrame(g);
+    if (s.ExitConfirm) DrawExitBox(g);  // the game frame's last step, with the menus' buttons
   } else {
     s.BackBuffer.Blit(0, 0, g.assets.BackgroundSurface, false);
     DrawScreen(g);

@@ -5,16 +5,16 @@
 
 #include "app/scores_screen.h"
 #include "app/screens.h"
-#include "sim/game_end.h"
 #include "audio/music.h"
 #include "persist/settings_io.h"
+#include "platform/virtual_keys.h"
+#include "sim/game_end.h"
+#include "sim/hidden_commands.h"
+#include "world/create_level.h"
 
 namespace kelvarn {
 
 namespace {
-
-constexpr int32_t kVkEnter = 13, kVkEsc = 27, kVkP = 80, kVkS = 83, kVkM = 77;
-constexpr int32_t kVkLeft = 37, kVkRight = 39, kVkH = 72, kVkL = 76, kVkPad4 = 100, kVkPad6 = 102;
 
 // The hidden commands' key sequences. They avoid the command keys (P, S, M)
 // and the steering keys (H, L), and each starts with its own key.
@@ -26,13 +26,7 @@ constexpr std::array<const char*, 3> kHiddenSequences = {
 
 void RunHiddenCommand(Game& g, int32_t sequence) {
   switch (sequence) {
-    case 1: {
-      int32_t& level = g.play.Level;
-      level = (level - 1) / 8 * 8 + 8;
-      if (level > 60) level = 60;  // the last stage ends at level 60
-      g.play.EnemiesLeft = 0;
-      break;
-    }
+    case 1: FinishStage(g); break;
     case 2: RepairPlayerCraft(g); break;
     case 3: g.shell.ShowFps = !g.shell.ShowFps; break;
   }
@@ -128,7 +122,7 @@ void FormKeyDown(Game& g, int32_t key) {
     s.GameScreen = kScreenScores;
   }
 
-  if (key == kVkEsc) {
+  if (key == kVkEscape) {
     if (s.GameScreen == kScreenGame) {
       s.Paused = true;
       s.ExitConfirm = true;
@@ -142,16 +136,6 @@ void FormKeyDown(Game& g, int32_t key) {
     else if (s.GameScreen == kScreenScores)
       s.GameScreen = s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup;
   }
-}
-
-bool SteerLeftHeld(const Game& g) {
-  const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerLeft() || k[kVkH] || k[kVkLeft] || k[kVkPad4];
-}
-
-bool SteerRightHeld(const Game& g) {
-  const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerRight() || k[kVkL] || k[kVkRight] || k[kVkPad6];
 }
 
 }  // namespace kelvarn

@@ -16,8 +16,4 @@ void FormKeyDown(Game& g, int32_t key);
 void FeedHiddenSequence(Game& g, int32_t key);
 const char* HiddenSequence(int32_t sequence);
 
-// The steering states: the platform's keys, or keys an input script holds down.
-bool SteerLeftHeld(const Game& g);
-bool SteerRightHeld(const Game& g);
-
 }  // namespace kelvarn

@@ -21,7 +21,7 @@ void DrawEntry(Game& g, const TScores& entry, int32_t y) {
     back.Blit(237, y + 118, *icons, Rect{type, 0, type + kIconCell, kIconCell}, false);
     back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
   }
-  DrawNumber(g, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
+  DrawNumber(back, g.assets, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
   const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
   if (!letters) return;
   for (size_t k = 0; k < entry.Name.size(); ++k) {

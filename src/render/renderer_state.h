@@ -49,6 +49,9 @@ struct Renderer {
   uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kScreenWidth + x]; }
   TColor3& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
   TColor3& Island(int32_t y, int32_t x) { return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x]; }
+  const TColor3& Far(int32_t y, int32_t x) const {
+    return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x];
+  }
 };
 
 }  // namespace kelvarn

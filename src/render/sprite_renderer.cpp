@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/numeric.h"
 #include "assets/work_canvas.h"
+#include "base/numeric.h"
 #include "render/pixel_compose.h"
 #include "render/round_sample.h"
 #include "world/world_math.h"
@@ -241,52 +241,50 @@ void AttachTarget(Renderer& r, Surface& surface) {
   r.TargetBits = surface.BitsPerPixel();
 }
 
-void LockFrameSurface(Game& g) {
-  g.assets.FrameSurface.Lock();
-  AttachTarget(g.renderer, g.assets.FrameSurface);
+void LockFrameSurface(Renderer& r, Surface& frame) {
+  frame.Lock();
+  AttachTarget(r, frame);
 }
 
-void UnlockFrameSurface(Game& g) {
-  g.assets.FrameSurface.Unlock();
-  g.renderer.Target = nullptr;
+void UnlockFrameSurface(Renderer& r, Surface& frame) {
+  frame.Unlock();
+  r.Target = nullptr;
 }
 
-void DrawUnit(Game& g, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind, int32_t mirror,
-              int32_t bottom) {
-  if (kind >= kUnitSpriteKinds || g.renderer.Target == nullptr) return;
-  const TUnitDC& u = g.assets.UnitSprites[kind];
+void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind,
+              int32_t mirror, int32_t bottom) {
+  if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
+  const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
-  if (g.renderer.TargetBits == 16)
-    DrawUnitWith<PixelWriter16>(g.renderer, u, pos, frame, angle, mirror, bottom);
+  if (r.TargetBits == 16)
+    DrawUnitWith<PixelWriter16>(r, u, pos, frame, angle, mirror, bottom);
   else
-    DrawUnitWith<PixelWriter32>(g.renderer, u, pos, frame, angle, mirror, bottom);
+    DrawUnitWith<PixelWriter32>(r, u, pos, frame, angle, mirror, bottom);
 }
 
-void DrawUnitDC(Game& g, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
-                int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
-  if (kind >= kUnitSpriteKinds || g.renderer.Target == nullptr) return;
-  const TUnitDC& u = g.assets.UnitSprites[kind];
+void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
+                int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
+  if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
+  const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(0)) return;
-  if (g.renderer.TargetBits == 16)
-    DrawUnitDCWith<PixelWriter16>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
-                                  vOffset);
+  if (r.TargetBits == 16)
+    DrawUnitDCWith<PixelWriter16>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
   else
-    DrawUnitDCWith<PixelWriter32>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
-                                  vOffset);
+    DrawUnitDCWith<PixelWriter32>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
 }
 
-void DrawBlast(Game& g, const TPoint2f& pos, int32_t frame, uint8_t kind) {
-  if (kind >= kBlastSpriteKinds || g.renderer.Target == nullptr) return;
-  const TBlastC& k = g.assets.BlastSprites[kind];
-  if (g.renderer.TargetBits == 16)
-    DrawBlastWith<PixelWriter16>(g.renderer, k, pos, frame);
+void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
+  if (kind >= kBlastSpriteKinds || r.Target == nullptr) return;
+  const TBlastC& k = a.BlastSprites[kind];
+  if (r.TargetBits == 16)
+    DrawBlastWith<PixelWriter16>(r, k, pos, frame);
   else
-    DrawBlastWith<PixelWriter32>(g.renderer, k, pos, frame);
+    DrawBlastWith<PixelWriter32>(r, k, pos, frame);
 }
 
-void DrawBlastUp(Game& g, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {
+void DrawBlastUp(const Assets& a, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {
   if (kind >= kBlastSpriteKinds || target.Empty()) return;
-  const TBlastC& k = g.assets.BlastSprites[kind];
+  const TBlastC& k = a.BlastSprites[kind];
   if (target.BitsPerPixel() == 16)
     DrawBlastUpWith<PixelWriter16>(target.Pixels(), target.Pitch(), target.Width(), target.Height(), k, pos, frame);
   else

@@ -1,9 +1,20 @@
 #include "sim/camera.h"
 
 #include "render/sprite_renderer.h"
+#include "sim/game_passes.h"
+#include "sim/steering_keys.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
+
+void MoveCamera(Game& g) {
+  if (!Sails(GameTypeOf(g.settings.GameMode))) {
+    MoveFreeCamera(g, SteerLeftHeld(g), SteerRightHeld(g));
+  } else {
+    SteerPlayer(g);
+    FollowCraft(g, g.world.Units[0].X);
+  }
+}
 
 void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
   Play& p = g.play;

@@ -24,8 +24,8 @@ void UnitPass(Game& g) {
   for (int32_t pos = 1; pos <= w.Units.Count(); ++pos) {
     const TUnit& u = w.Units.At(pos);
     if (IsAircraft(u.Kind) && u.Health > 0) ++g.play.SideCount[u.Friendly ? 1 : 0];
-    DrawUnit(g, TPoint2f{u.X, u.Y}, static_cast<int32_t>(Trunc(u.Frame)), u.Angle, UnitTypes[u.Kind].Sprite, u.Facing,
-             kUnitBottomRow);
+    DrawUnit(g.renderer, g.assets, TPoint2f{u.X, u.Y}, static_cast<int32_t>(Trunc(u.Frame)), u.Angle,
+             UnitTypes[u.Kind].Sprite, u.Facing, kUnitBottomRow);
   }
 }
 

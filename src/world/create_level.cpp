@@ -13,6 +13,11 @@ namespace kelvarn {
 
 namespace {
 
+// The sea below the horizon: each game's craft sails its own.
+int32_t SeaStripOf(GameType type) {
+  return type == GameType::FlakBattery ? 2 : type == GameType::Gunboat ? 3 : 1;
+}
+
 void LoadLevelQueue(Game& g, int32_t level) {
   Play& p = g.play;
   const int32_t gt = g.settings.GameMode;
@@ -75,7 +80,8 @@ void ResetCraft(Game& g) {
 
 void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   if (newGame || backdropOnly || StageOfLevel(level) != StageOfLevel(g.play.Level))
-    CreateLevelFon(g, StageOfLevel(level));  // every stage has its own look
+    CreateLevelFon(g.renderer, g.assets, g.rng, StageOfLevel(level), SeaStripOf(GameTypeOf(g.settings.GameMode)),
+                   g.shell.BackBuffer.BitsPerPixel());  // every stage has its own look
   if (backdropOnly) return;
 
   LoadLevelQueue(g, level);
@@ -101,6 +107,11 @@ void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   p.GameOverTime = 0;
   p.Score = 0;
   g.audio.MusicRestart = -1;  // the game's music starts
+}
+
+void StartNewGame(Game& g, int32_t level) {
+  CreateLevel(g, level, true, false);
+  g.shell.GameScreen = kScreenGame;
 }
 
 }  // namespace kelvarn
