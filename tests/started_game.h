@@ -6,7 +6,7 @@
 
 #include "app/frame_loop.h"
 #include "platform/headless_platform.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 namespace kelvarn::testing {
 

@@ -10,7 +10,7 @@
 #include "render/banners.h"
 #include "sim/game_end.h"
 #include "sim/sound_play.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 namespace kelvarn {
 

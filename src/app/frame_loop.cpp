@@ -13,7 +13,7 @@
 #include "render/pointer.h"
 #include "render/tiny_font.h"
 #include "sim/game_frame.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 #include "world/difficulty_tables.h"
 
 namespace kelvarn {

@@ -10,7 +10,7 @@
 #include "platform/virtual_keys.h"
 #include "sim/game_end.h"
 #include "sim/hidden_commands.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 namespace kelvarn {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "sim/drift_units.h"
+#include "sim/create_unit.h"
+#include "world/drift_units.h"
 #include "world/level_compositions.h"
 #include "world/unit_kinds.h"
-#include "world/units.h"
 #include "world/world_math.h"
 
 namespace kelvarn {

@@ -1,4 +1,4 @@
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 #include "base/numeric.h"
 #include "render/level_backdrop.h"
@@ -88,9 +88,9 @@ void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   if (!newGame) return;
 
   ResetSea(g);
-  DeleteAllUnits(g);
-  DeleteAllBlasts(g);
-  DeleteAllSurfaceEffects(g);
+  DeleteAllUnits(g.world);
+  DeleteAllBlasts(g.world);
+  DeleteAllSurfaceEffects(g.world);
   g.world.DamageCount = 0;
   for (TTimedEffect& e : g.player.TimedEffects) {
     e.Active = 0;

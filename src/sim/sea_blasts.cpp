@@ -1,13 +1,12 @@
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 
 #include <cstdlib>
 
-#include "game.h"
-#include "sim/sound_play.h"
 #include "base/numeric.h"
-#include "world/blasts.h"
+#include "sim/create_blast.h"
+#include "sim/create_surface_effects.h"
+#include "sim/sound_play.h"
 #include "world/difficulty_tables.h"
-#include "world/surface_effects.h"
 #include "world/wrap_tables.h"
 
 namespace kelvarn {
