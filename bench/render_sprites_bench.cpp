@@ -8,7 +8,7 @@
 
 #include "assets/sprite_prep.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/sprite_renderer.h"
 #include "world/difficulty_tables.h"
 

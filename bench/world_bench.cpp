@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/create_blast.h"
 #include "sim/create_surface_effects.h"
 #include "sim/create_unit.h"

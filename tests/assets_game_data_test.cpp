@@ -8,7 +8,7 @@
 #include "assets/sprite_prep.h"
 #include "assets/sprite_tables.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
 #include "render/pointer.h"
 #include "world/difficulty_tables.h"

@@ -7,7 +7,7 @@
 #include "assets/sprite_prep.h"
 #include "assets_test_pictures.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "world/difficulty_tables.h"
 
 using namespace kelvarn;

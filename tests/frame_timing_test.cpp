@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/frame_loop.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 
 using namespace kelvarn;
 

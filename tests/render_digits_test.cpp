@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/digit_strips.h"
 
 using namespace kelvarn;

@@ -6,7 +6,7 @@
 #include "assets/picture_loader.h"
 #include "assets_test_pictures.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
 #include "render/pointer.h"
 

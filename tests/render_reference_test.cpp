@@ -10,7 +10,7 @@
 #include "assets/sprite_prep.h"
 #include "base/numeric.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/sprite_renderer.h"
 #include "world/difficulty_tables.h"

@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/pixel_compose.h"
 #include "render/round_sample.h"

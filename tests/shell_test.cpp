@@ -7,7 +7,7 @@
 #include "app/input_handlers.h"
 #include "app/options.h"
 #include "app/run_loop.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/steering_keys.h"
 
 using namespace kelvarn;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/frame_loop.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/create_level.h"
 
 namespace kelvarn::testing {

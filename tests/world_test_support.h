@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 
 namespace kelvarn::testing {
 

@@ -1,11 +1,12 @@
 #include "app/scores_screen.h"
 
-#include "assets/picture_loader.h"
 #include "app/buttons.h"
 #include "app/screens.h"
+#include "assets/picture_loader.h"
 #include "persist/name_entry.h"
 #include "persist/score_page.h"
 #include "persist/scores.h"
+#include "platform/data_dir.h"
 #include "render/digit_strips.h"
 
 namespace kelvarn {

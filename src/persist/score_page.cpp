@@ -1,9 +1,5 @@
 #include "persist/score_page.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "persist/atomic_file.h"
 
 namespace kelvarn {
@@ -119,16 +115,6 @@ std::string BuildScorePage(const Scores& scores, std::string_view host, std::str
   p.Line("</table> <br>");
   p.Line("</body> </html>");
   return p.Take();
-}
-
-std::string ExecutableDir() {
-  char buf[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  const std::string path(buf, static_cast<size_t>(n));
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool WriteScorePage(Scores& s, std::string_view host, std::string_view code, const std::string& dir) {

@@ -17,9 +17,6 @@ std::string HtmlEscape(std::string_view text);
 // as stored, sent by every link. Lines end with CR LF.
 std::string BuildScorePage(const Scores& scores, std::string_view host, std::string_view code);
 
-// The executable's folder ("." when it cannot be found).
-std::string ExecutableDir();
-
 // Writes the page of `scores` with the stored table text `code` into `dir`
 // (atomically). Sets PageStatus and PagePath; false when the page could not
 // be written, which loses nothing else.

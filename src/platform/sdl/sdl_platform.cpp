@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/headless_platform.h"
 #include "base/surface.h"
+#include "platform/data_dir.h"
 
 namespace kelvarn {
 
