@@ -15,7 +15,7 @@ struct StartedGame {
   std::unique_ptr<Game> g = std::make_unique<Game>(platform);
 
   explicit StartedGame(uint64_t seed = 1) {
-    FormCreate(*g, seed);
+    StartUp(*g, seed);
     g->shell.LoadStage = 0;
   }
 

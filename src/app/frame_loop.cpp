@@ -18,7 +18,7 @@
 
 namespace kelvarn {
 
-void FormCreate(Game& g, uint64_t seed) {
+void StartUp(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
@@ -26,10 +26,10 @@ void FormCreate(Game& g, uint64_t seed) {
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   StartAudio(g.audio, g.platform, g.settings.MusicVolume);  // music only when the device opened and the music index was read
   g.audio.MusicRestart = 0;
-  DXDraw1Initialize(g);
+  OpenDisplay(g);
 }
 
-void DXDraw1Initialize(Game& g) {
+void OpenDisplay(Game& g) {
   if (!g.shell.TablesBuilt) {
     Shell& s = g.shell;
     s.GameScreen = s.PreviousScreen = kScreenMainMenu;
@@ -82,7 +82,7 @@ void DrawPointer(Game& g) {
 
 const char* ScreenMusic(const Game& g) { return g.shell.GameScreen == kScreenGame ? kGameMusic : kMenuMusic; }
 
-void DXTimer1Timer(Game& g) {
+void RunFrame(Game& g) {
   Shell& s = g.shell;
   if (!g.platform.CanDraw()) return;
   s.DisplayStarted = true;
@@ -113,11 +113,11 @@ void DXTimer1Timer(Game& g) {
   g.platform.Present(s.BackBuffer);
 }
 
-void DXDraw1Finalize(Game& g) {
+void CloseDisplay(Game& g) {
   FreeDisplaySurfaces(g.assets);
 }
 
-void DXDraw1RestoreSurface(Game& g) {
+void RestoreDisplay(Game& g) {
   if (g.shell.DisplayStarted) {
     UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
     UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);
@@ -126,6 +126,6 @@ void DXDraw1RestoreSurface(Game& g) {
   g.shell.Fps = 10;
 }
 
-void FormClose(Game& g) { StopAudio(g.audio); }
+void ShutDown(Game& g) { StopAudio(g.audio); }
 
 }  // namespace kelvarn

@@ -61,7 +61,7 @@ void FeedHiddenSequence(Game& g, int32_t key) {
   }
 }
 
-void DXDraw1MouseDown(Game& g, bool rightButton, int32_t, int32_t) {
+void OnMouseDown(Game& g, bool rightButton, int32_t, int32_t) {
   if (rightButton) {
     g.shell.RightPressed = true;
   } else {
@@ -70,18 +70,18 @@ void DXDraw1MouseDown(Game& g, bool rightButton, int32_t, int32_t) {
   }
 }
 
-void DXDraw1MouseUp(Game& g, bool rightButton, int32_t, int32_t) {
+void OnMouseUp(Game& g, bool rightButton, int32_t, int32_t) {
   if (!rightButton) g.shell.LeftHeld = false;
 }
 
-void DXDraw1MouseMove(Game& g, int32_t x, int32_t y) {
+void OnMouseMove(Game& g, int32_t x, int32_t y) {
   g.shell.MouseX = x;
   g.shell.MouseY = y;
 }
 
-void DXDraw1Click(Game& g) { g.shell.Clicked = true; }
+void OnClick(Game& g) { g.shell.Clicked = true; }
 
-void FormKeyDown(Game& g, int32_t key) {
+void OnKeyDown(Game& g, int32_t key) {
   Shell& s = g.shell;
   Settings& st = g.settings;
   if (s.LoadStage > 0) return;  // keys during the staged loading are dropped

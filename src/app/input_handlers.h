@@ -6,11 +6,11 @@
 
 namespace kelvarn {
 
-void DXDraw1MouseDown(Game& g, bool rightButton, int32_t x, int32_t y);
-void DXDraw1MouseUp(Game& g, bool rightButton, int32_t x, int32_t y);
-void DXDraw1MouseMove(Game& g, int32_t x, int32_t y);
-void DXDraw1Click(Game& g);
-void FormKeyDown(Game& g, int32_t key);
+void OnMouseDown(Game& g, bool rightButton, int32_t x, int32_t y);
+void OnMouseUp(Game& g, bool rightButton, int32_t x, int32_t y);
+void OnMouseMove(Game& g, int32_t x, int32_t y);
+void OnClick(Game& g);
+void OnKeyDown(Game& g, int32_t key);
 
 // The typed-sequence recogniser of the hidden commands (sequences 1..3).
 void FeedHiddenSequence(Game& g, int32_t key);
