@@ -46,9 +46,7 @@ void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
 
 void FollowCraft(Game& g, float playerX) {
   Play& p = g.play;
-  float d = playerX - p.CameraX;
-  while (d < 0) d += kWorldWidth;
-  while (d >= kWorldWidth) d -= kWorldWidth;
+  const float d = WrapIntoWorld(playerX - p.CameraX);
   const bool cruiser = GameTypeOf(g.settings.GameMode) == GameType::Cruiser;
   const float ahead = cruiser ? 450.0f : 550.0f;
   const float behind = cruiser ? 350.0f : 250.0f;
@@ -58,8 +56,7 @@ void FollowCraft(Game& g, float playerX) {
 
 void WrapCamera(Game& g) {
   Play& p = g.play;
-  while (p.CameraX < 0) p.CameraX += kWorldWidth;
-  while (p.CameraX >= kWorldWidth) p.CameraX -= kWorldWidth;
+  p.CameraX = WrapIntoWorld(p.CameraX);
   // The scroll lives with the renderer, which draws by it; the game reads it there.
   SetScrollFromCamera(g.renderer, p.CameraX);
 }

@@ -93,9 +93,7 @@ int32_t EntrySide(Game& g) {
   // The ships meet their enemies ahead of them while they sail.
   bool sailing = type == GameType::Cruiser && std::fabs(craft.VX) > 1;
   if (type == GameType::Gunboat) {
-    float screenX = craft.X - g.play.CameraX;
-    while (screenX < 0) screenX += kWorldWidth;
-    while (screenX >= kWorldWidth) screenX -= kWorldWidth;
+    const float screenX = WrapIntoWorld(craft.X - g.play.CameraX);
     sailing = (screenX < 350 || screenX > 450) && std::fabs(craft.VX) > 5;
   }
   if (sailing) s = craft.VX > 0 ? -1 : 1;

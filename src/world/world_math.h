@@ -62,6 +62,14 @@ inline float WrapX(float x) {
   return x;
 }
 
+// An x brought into 0..3200 exclusive however far outside it lies, a world
+// width at a time (the camera and what is measured from it).
+inline float WrapIntoWorld(float x) {
+  while (x < 0) x += kWorldWidth;
+  while (x >= kWorldWidth) x -= kWorldWidth;
+  return x;
+}
+
 inline float ClampAbs(float limit, float value) {
   if (value > limit) return limit;
   if (-limit > value) return -limit;
