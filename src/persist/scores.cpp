@@ -133,7 +133,7 @@ std::string WriteScores(Game& g) {
   }
   std::string code = EncodeScrambled(plain, kScoreScramble);
   SettingsKey key;
-  if (key.Open()) {
+  if (key.Open(g.settings.StoreCache)) {
     key.Write("Scores", code);
     key.Write("Name", g.settings.PlayerName);
     key.Close();

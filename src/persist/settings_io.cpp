@@ -50,9 +50,9 @@ void ReadProgress(Game& g, SettingsKey& key) {
 }
 
 template <typename Fill>
-bool WriteValues(Fill&& fill) {
+bool WriteValues(Game& g, Fill&& fill) {
   SettingsKey key;
-  if (!key.Open()) return false;
+  if (!key.Open(g.settings.StoreCache)) return false;
   fill(key);
   return key.Close();
 }
@@ -80,7 +80,7 @@ bool IsValidHost(std::string_view host) {
 
 void UpdateP(Game& g) {
   SettingsKey key;
-  if (!key.Open()) return;
+  if (!key.Open(g.settings.StoreCache)) return;
   Settings& s = g.settings;
 
   auto id = ReadInRange(key, "id", 0, kMaxPlayerId);
@@ -140,7 +140,7 @@ void UpdateP(Game& g) {
 
 bool WriteSettings(Game& g) {
   const Settings& s = g.settings;
-  return WriteValues([&s](SettingsKey& key) {
+  return WriteValues(g, [&s](SettingsKey& key) {
     key.Write("Music", std::to_string(s.MusicVolume));
     key.Write("MusicOn", OnOff(s.MusicOn));
     key.Write("Sound", std::to_string(s.SoundVolume));
@@ -152,7 +152,7 @@ bool WriteSettings(Game& g) {
 
 bool WriteSwitches(Game& g) {
   const Settings& s = g.settings;
-  return WriteValues([&s](SettingsKey& key) {
+  return WriteValues(g, [&s](SettingsKey& key) {
     key.Write("MusicOn", OnOff(s.MusicOn));
     key.Write("SoundOn", OnOff(s.SoundOn));
   });
@@ -160,17 +160,17 @@ bool WriteSwitches(Game& g) {
 
 bool WriteDifficulty(Game& g) {
   const int32_t d = g.settings.Difficulty;
-  return WriteValues([d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
+  return WriteValues(g, [d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
 }
 
 bool WriteGameMode(Game& g) {
   const char code = GameModeCode(g.settings.GameMode);
-  return WriteValues([code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
+  return WriteValues(g, [code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
 }
 
 bool WriteProgress(Game& g) {
   const std::string code = EncodeScrambled(BuildProgressText(g.settings.LevelProgress, g.rng), kProgressScramble);
-  return WriteValues([&code](SettingsKey& key) { key.Write("lev", code); });
+  return WriteValues(g, [&code](SettingsKey& key) { key.Write("lev", code); });
 }
 
 }  // namespace kelvarn
