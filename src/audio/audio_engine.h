@@ -31,9 +31,15 @@ struct AudioEngine {
   uint32_t lastMusicStream = 0;  // the newest stream handle given out
 };
 
-// Start-up: opens the audio device and, when it opened, the music: reads
-// the index of m2data.dat, sets BassReady and the stream volume. Without a
-// device or a readable music index the game goes on without music.
+// Opens the music file and checks it: its index, and that both tracks open
+// as Ogg Vorbis. False when there is no such file (the game then plays
+// without music); throws DataFileError naming the file when it is damaged.
+bool OpenMusicFile(const std::string& path, Archive& archive);
+
+// Start-up: checks m2data.dat (a damaged one throws DataFileError, with or
+// without a device), opens the audio device and, when it opened and the
+// music file is there, sets BassReady and the stream volume. Without a
+// device or without the music file the game goes on without music.
 void StartAudio(Game& g);
 
 // Loads the effect collection mdata.dat into the mixer (once). Throws

@@ -52,7 +52,7 @@ void StartMusicTrack(Game& g, const char* track) {
   g.audio.MusicStream = handle;
 }
 
-void RestartMusic(Game& g) { StartMusicTrack(g, g.shell.GameScreen == kScreenGame ? "1" : "2"); }
+void RestartMusic(Game& g) { StartMusicTrack(g, g.shell.GameScreen == kScreenGame ? kGameTrack : kMenuTrack); }
 
 void RestartMusicIfAsked(Game& g) {
   if (!g.audio.BassReady || g.audio.MusicRestart.load() >= 0) return;

@@ -8,6 +8,10 @@ namespace kelvarn {
 
 struct Game;
 
+// The tracks of m2data.dat.
+inline constexpr const char* kGameTrack = "1";  // during a game
+inline constexpr const char* kMenuTrack = "2";  // on every other screen
+
 // The end of every frame: when MusicRestart < 0, RestartMusic and clear MusicRestart.
 void RestartMusicIfAsked(Game& g);
 
