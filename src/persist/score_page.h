@@ -1,6 +1,8 @@
 #pragma once
-// The score page: the table written as "Scores.html" beside the executable,
-// with a link per score that sends it to the score site.
+// The score page: the table written as "Scores.html", with a link per score
+// that sends it to the score site. The page goes into the data folder, where
+// the build puts the pictures it shows (img/), so that its relative links
+// find them wherever KELVARN_DATA_DIR points.
 #include <string>
 #include <string_view>
 
@@ -19,14 +21,11 @@ std::string HtmlEscape(std::string_view text);
 // as stored, sent by every link. Lines end with CR LF.
 std::string BuildScorePage(const Scores& scores, std::string_view host, std::string_view code);
 
-// The executable's folder ("." when it cannot be found).
-std::string ExecutableDir();
-
 // Ends a running name entry and stores the table (WriteScores), then writes
 // the page into `dir` (atomically). Sets g.scores.PageStatus and PagePath;
 // false when the page could not be written, which loses nothing else.
 bool WriteScorePage(Game& g, const std::string& dir);
-// Into the executable's folder.
+// Into the data folder.
 bool WriteScorePage(Game& g);
 
 }  // namespace kelvarn
