@@ -55,7 +55,7 @@ bool ReadStoreFile(const std::string& path, SettingsTable& table, SettingsCache:
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return errno == ENOENT;
   struct stat st {};
-  if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(::fileno(f), &st) != 0) {
     std::fclose(f);
     return false;
   }
