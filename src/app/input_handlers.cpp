@@ -6,8 +6,8 @@
 #include "app/screens.h"
 #include "audio/music.h"
 #include "persist/name_entry.h"
-#include "persist/scores.h"
 #include "persist/settings_io.h"
+#include "sim/game_end.h"
 
 namespace kelvarn {
 
@@ -97,9 +97,8 @@ void FormKeyDown(Game& g, int32_t key) {
 
   if (key == kVkEnter && s.GameScreen == kScreenGameSetup) {
     StartNewGame(g, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
-    s.GameScreen = kScreenGame;
   }
-  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(s, kScreenGameSetup);
 
   if (key == kVkP && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
     s.Paused = !s.Paused;
@@ -119,14 +118,10 @@ void FormKeyDown(Game& g, int32_t key) {
     WriteSwitches(g);
   }
 
-  if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenScores) EnterScreen(s, kScreenGameSetup);
 
-  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) {
-    RestoreMusicVolume(g);
-    g.audio.MusicRestart = -1;
-    UpdateScores(g);
-    s.GameScreen = kScreenScores;
-  }
+  // Skips the rest of the after-game sequence, leaving as its end would.
+  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) EndGameAtOnce(g);
 
   if (key == kVkEsc) {
     if (s.GameScreen == kScreenGame) {
@@ -138,9 +133,9 @@ void FormKeyDown(Game& g, int32_t key) {
       WriteSettings(g);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
-      s.GameScreen = kScreenMainMenu;
+      EnterScreen(s, kScreenMainMenu);
     else if (s.GameScreen == kScreenScores)
-      s.GameScreen = s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup;
+      EnterScreen(s, s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
 }
 
