@@ -7,6 +7,7 @@
 #include "audio/music.h"
 #include "persist/name_entry.h"
 #include "persist/settings_io.h"
+#include "render/renderer_state.h"
 #include "sim/game_end.h"
 
 namespace kelvarn {
@@ -81,8 +82,10 @@ void DXDraw1MouseUp(Game& g, bool rightButton, int32_t, int32_t) {
 }
 
 void DXDraw1MouseMove(Game& g, int32_t x, int32_t y) {
-  g.shell.MouseX = x;
-  g.shell.MouseY = y;
+  // The window reports places in the side bars of a wider screen, and a
+  // script may name any place at all: the pointer stays on the picture.
+  g.shell.MouseX = std::clamp(x, 0, kScreenWidth - 1);
+  g.shell.MouseY = std::clamp(y, 0, kScreenHeight - 1);
 }
 
 void DXDraw1Click(Game& g) { g.shell.Clicked = true; }
