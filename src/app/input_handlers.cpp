@@ -28,9 +28,10 @@ constexpr std::array<const char*, 3> kHiddenSequences = {
 void RunHiddenCommand(Game& g, int32_t sequence) {
   switch (sequence) {
     case 1: {
+      // The last stage stops short of its checkpoint, 61, rather than win the
+      // game; from the checkpoint on the level is only finished, never set back.
       int32_t& level = g.play.Level;
-      level = (level - 1) / 8 * 8 + 8;
-      if (level > 60) level = 60;  // the last stage ends at level 60
+      level = std::max(level, std::min((level - 1) / 8 * 8 + 8, 60));
       g.play.EnemiesLeft = 0;
       break;
     }
