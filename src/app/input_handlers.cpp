@@ -28,10 +28,11 @@ constexpr std::array<const char*, 3> kHiddenSequences = {
 void RunHiddenCommand(Game& g, int32_t sequence) {
   switch (sequence) {
     case 1: {
-      // The last stage stops short of its checkpoint, 61, rather than win the
-      // game; from the checkpoint on the level is only finished, never set back.
+      // In the last stage the command stops short of its checkpoint, 61; from
+      // there it finishes the stage, and so the game.
       int32_t& level = g.play.Level;
-      level = std::max(level, std::min((level - 1) / 8 * 8 + 8, 60));
+      const int32_t stageEnd = (level - 1) / 8 * 8 + 8;
+      level = level <= 60 ? std::min(stageEnd, 60) : stageEnd;
       g.play.EnemiesLeft = 0;
       break;
     }
