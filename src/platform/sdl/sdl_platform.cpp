@@ -21,6 +21,10 @@ constexpr int kWidth = 800, kHeight = 600;
 // terminal; the game says once, in its own words, that it plays silently.
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 #endif
+
+void ReportNoSound() {
+  std::fprintf(stderr, "kelvarn: no sound device (%s); the game runs without sound\n", SDL_GetError());
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform(bool windowed) {
@@ -214,10 +218,6 @@ bool SdlPlatform::OpenAudio(int32_t frequency, AudioCallback callback, void* use
   }
   SDL_PauseAudioDevice(audio_, 0);
   return true;
-}
-
-void SdlPlatform::ReportNoSound() {
-  std::fprintf(stderr, "kelvarn: no sound device (%s); the game runs without sound\n", SDL_GetError());
 }
 
 void SdlPlatform::CloseAudio() {

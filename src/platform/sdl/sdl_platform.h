@@ -28,7 +28,6 @@ class SdlPlatform : public Platform {
 
  private:
   void ToggleFullscreen();
-  static void ReportNoSound();
   bool EnsureTexture(int32_t bitsPerPixel);
 
   SDL_Window* window_ = nullptr;
