@@ -89,7 +89,8 @@ void PerformAction(Game& g, int32_t id) {
     case 4: s.ScoresFromMenu = true; break;
     case 25: SaveScorePage(g); break;
     case 22:
-      if (s.GameScreen == kScreenGame) s.Paused = false;
+      // The level banner keeps the game frozen until it has shown its time.
+      if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) s.Paused = false;
       s.ExitConfirm = false;
       break;
     case 23:
@@ -178,12 +179,12 @@ void DrawButton(Game& g, int32_t id) {
   if (h == 2 && s.Clicked) {
     if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.renderer.CameraLeft + 400));
     PerformAction(g, id);
-    if (id <= 20) s.GameScreen = b.TargetScreen;
+    if (id <= 20) EnterScreen(s, b.TargetScreen);
   }
 
   const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;
-  if (difficultyChanged) WriteDifficulty(st.Difficulty);
-  if (gameModeChanged) WriteGameMode(st.GameMode);
+  if (difficultyChanged) WriteDifficulty(st);
+  if (gameModeChanged) WriteGameMode(st);
 }
 
 void DrawExitBox(Game& g) {

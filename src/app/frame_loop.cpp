@@ -120,7 +120,13 @@ void CloseDisplay(Game& g) {
 void RestoreDisplay(Game& g) {
   if (g.shell.DisplayStarted) {
     UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
+    // Every surface keeps the depth the run started with: a changed
+    // "TrueColorOn" counts from the next start.
+    const bool trueColor = g.settings.TrueColor;
     UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);
+    g.settings.TrueColor = trueColor;
+    // What is heard agrees with the settings just read.
+    ApplyMusicSettings(g.audio, g.settings.MusicOn, g.settings.MusicVolume);
     if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }
   g.shell.Fps = 10;

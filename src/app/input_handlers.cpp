@@ -8,9 +8,10 @@
 #include "audio/music.h"
 #include "persist/settings_io.h"
 #include "platform/virtual_keys.h"
+#include "render/renderer_state.h"
+#include "sim/create_level.h"
 #include "sim/game_end.h"
 #include "sim/hidden_commands.h"
-#include "sim/create_level.h"
 
 namespace kelvarn {
 
@@ -75,8 +76,10 @@ void OnMouseUp(Game& g, bool rightButton, int32_t, int32_t) {
 }
 
 void OnMouseMove(Game& g, int32_t x, int32_t y) {
-  g.shell.MouseX = x;
-  g.shell.MouseY = y;
+  // The window reports places in the side bars of a wider screen, and a
+  // script may name any place at all: the pointer stays on the picture.
+  g.shell.MouseX = std::clamp(x, 0, kScreenWidth - 1);
+  g.shell.MouseY = std::clamp(y, 0, kScreenHeight - 1);
 }
 
 void OnClick(Game& g) { g.shell.Clicked = true; }
@@ -91,9 +94,8 @@ void OnKeyDown(Game& g, int32_t key) {
 
   if (key == kVkEnter && s.GameScreen == kScreenGameSetup) {
     StartNewGame(g, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
-    s.GameScreen = kScreenGame;
   }
-  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(s, kScreenGameSetup);
 
   if (key == kVkP && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
     s.Paused = !s.Paused;
@@ -113,14 +115,10 @@ void OnKeyDown(Game& g, int32_t key) {
     WriteSwitches(st);
   }
 
-  if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenScores) EnterScreen(s, kScreenGameSetup);
 
-  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) {
-    RestoreMusicVolume(g.audio, g.settings.MusicVolume);
-    g.audio.MusicRestart = -1;
-    UpdateScores(g);
-    s.GameScreen = kScreenScores;
-  }
+  // Skips the rest of the after-game sequence, leaving as its end would.
+  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) EndGameAtOnce(g);
 
   if (key == kVkEscape) {
     if (s.GameScreen == kScreenGame) {
@@ -132,9 +130,9 @@ void OnKeyDown(Game& g, int32_t key) {
       WriteSettings(st);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
-      s.GameScreen = kScreenMainMenu;
+      EnterScreen(s, kScreenMainMenu);
     else if (s.GameScreen == kScreenScores)
-      s.GameScreen = s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup;
+      EnterScreen(s, s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
 }
 

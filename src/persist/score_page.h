@@ -1,6 +1,8 @@
 #pragma once
-// The score page: the table written as "Scores.html" beside the executable,
-// with a link per score that sends it to the score site.
+// The score page: the table written as "Scores.html", with a link per score
+// that sends it to the score site. The page goes into the data folder, where
+// the build puts the pictures it shows (img/), so that its relative links
+// find them wherever KELVARN_DATA_DIR points.
 #include <string>
 #include <string_view>
 

@@ -110,8 +110,9 @@ void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
 }
 
 void StartNewGame(Game& g, int32_t level) {
-  CreateLevel(g, level, true, false);
-  g.shell.GameScreen = kScreenGame;
+  CreateLevel(g, level, true, false);  // freezes the game for the level banner
+  g.shell.ScoresFromMenu = false;      // this game's scores return to the game setup
+  EnterScreen(g.shell, kScreenGame);
 }
 
 }  // namespace kelvarn

@@ -86,9 +86,9 @@ void LeaveGame(Game& g) {
     g.shell.ScoresFromMenu = false;
     g.shell.GameOver = true;
     UpdateScores(g);
-    g.shell.GameScreen = kScreenScores;
+    EnterScreen(g.shell, kScreenScores);
   } else {
-    g.shell.GameScreen = kScreenGameSetup;
+    EnterScreen(g.shell, kScreenGameSetup);
   }
 }
 
@@ -109,7 +109,7 @@ void CompleteLevel(Game& g) {
   if ((p.Level - 1) / 4 != (p.Level - 2) / 4) {
     int32_t& reached = g.settings.LevelProgress[static_cast<size_t>(g.settings.GameMode)];
     if (reached < p.Level) reached = p.Level;
-    WriteProgress(g.settings.LevelProgress, g.rng);
+    WriteProgress(g.settings, g.rng);
   }
 }
 

@@ -1,11 +1,15 @@
 #include "sim/hidden_commands.h"
 
+#include <algorithm>
+
 namespace kelvarn {
 
 void FinishStage(Game& g) {
+  // In the last stage the command stops short of its checkpoint, 61; from
+  // there it finishes the stage, and so the game.
   int32_t& level = g.play.Level;
-  level = (level - 1) / 8 * 8 + 8;
-  if (level > 60) level = 60;  // the last stage ends at level 60
+  const int32_t stageEnd = (level - 1) / 8 * 8 + 8;
+  level = level <= 60 ? std::min(stageEnd, 60) : stageEnd;
   g.play.EnemiesLeft = 0;
 }
 

@@ -5,6 +5,8 @@
 // intermediates are carried in double.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/numeric.h"
 #include "base/types.h"
@@ -62,11 +64,27 @@ inline float WrapX(float x) {
   return x;
 }
 
-// An x brought into 0..3200 exclusive however far outside it lies, a world
-// width at a time (the camera and what is measured from it).
+// Any finite x brought within one world width of 0. The remainder is exact, so
+// the sub-pixel part is kept and the whole part fits the wrap tables: for an x
+// that may come from outside the world, like the pointer's aiming mark. A
+// non-finite x is the caller's fault; checked builds stop on it.
+inline float WithinOneWorld(float x) {
+#if defined(KELVARN_CHECKED)
+  if (!std::isfinite(x)) {
+    std::fprintf(stderr, "world x %g is not finite\n", static_cast<double>(x));
+    std::abort();
+  }
+#endif
+  return std::fmod(x, static_cast<float>(kWorldWidth));
+}
+
+// An x brought into 0..3200 exclusive however far outside it lies (the camera
+// and what is measured from it). One remainder, so a huge x costs no more
+// than a near one.
 inline float WrapIntoWorld(float x) {
-  while (x < 0) x += kWorldWidth;
-  while (x >= kWorldWidth) x -= kWorldWidth;
+  x = WithinOneWorld(x);
+  if (x < 0) x += kWorldWidth;
+  if (x >= kWorldWidth) x -= kWorldWidth;  // a tiny negative x rounds up to the width
   return x;
 }
 
