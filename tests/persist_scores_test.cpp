@@ -232,7 +232,8 @@ TEST(PersistScores, RereadDuringANameEntryKeepsTheNewScore) {
   f.g.play.Score = 300;
   f.g.shell.GameOver = true;
   UpdateScores(f.g);
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);  // the display's surfaces were restored meanwhile
+  // The display's surfaces were restored meanwhile.
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
   EXPECT_EQ(f.g.scores.ScoreTable[0].Points, 300);
   EXPECT_EQ(f.g.scores.NameRank, 0);
 }

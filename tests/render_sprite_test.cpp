@@ -174,7 +174,8 @@ TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
   DrawUnit(g_->renderer, g_->assets, pos, 1, 0, 22, 1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(99 + px, 99 + py, TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
+      ExpectWritten(99 + px, 99 + py,
+                    TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
   EXPECT_FALSE(Drawn(98, 100));
   EXPECT_FALSE(Drawn(102, 100));
   // Mirror -1 at angle 0: left and right swap, rows stay.
@@ -182,7 +183,8 @@ TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
   DrawUnit(g_->renderer, g_->assets, right, 0, 0, 22, -1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(201 - px, 99 + py, TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
+      ExpectWritten(201 - px, 99 + py,
+                    TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
   // A quarter turn clockwise: the frame's top row becomes its right column.
   const TPoint2f turned{300.5f, 100.5f};
   DrawUnit(g_->renderer, g_->assets, turned, 0, static_cast<float>(M_PI / 2), 22, 1, kUnitBottomRow);

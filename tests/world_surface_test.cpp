@@ -162,9 +162,11 @@ TEST_F(WorldSurface, ANewGameEmptiesEveryList) {
     CreateFire(g(), 0, 0, 0, 1, 1);
   }
   DeleteAllSurfaceEffects(w());
-  EXPECT_EQ(w().Foams.Count() + w().AlgaePatches.Count() + w().IceFloes.Count() + w().Waves.Count() + w().RisingWaves.Count() + w().Fires.Count(), 0);
-  EXPECT_EQ(w().Foams.FreeSlot() + w().AlgaePatches.FreeSlot() + w().IceFloes.FreeSlot() + w().Waves.FreeSlot() + w().RisingWaves.FreeSlot() +
-                w().Fires.FreeSlot(),
+  EXPECT_EQ(w().Foams.Count() + w().AlgaePatches.Count() + w().IceFloes.Count() + w().Waves.Count() +
+                w().RisingWaves.Count() + w().Fires.Count(),
+            0);
+  EXPECT_EQ(w().Foams.FreeSlot() + w().AlgaePatches.FreeSlot() + w().IceFloes.FreeSlot() + w().Waves.FreeSlot() +
+                w().RisingWaves.FreeSlot() + w().Fires.FreeSlot(),
             6);
   EXPECT_EQ(w().Waves[20].Direction, 0);
   EXPECT_EQ(w().IceFloes[10].InUse, 0);

@@ -24,7 +24,8 @@ void StartUp(Game& g, uint64_t seed) {
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
-  StartAudio(g.audio, g.platform, g.settings.MusicVolume);  // music only when the device opened and the music index was read
+  // Music only when the device opened and the music index was read.
+  StartAudio(g.audio, g.platform, g.settings.MusicVolume);
   g.audio.MusicRestart = 0;
   OpenDisplay(g);
 }
@@ -88,7 +89,8 @@ void RunFrame(Game& g) {
   s.DisplayStarted = true;
   MeasureFrame(g);
 
-  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
+  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame)
+    LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
   s.PreviousScreen = s.GameScreen;
 
   if (s.GameScreen == kScreenGame) {

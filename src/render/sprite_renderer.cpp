@@ -217,7 +217,8 @@ void DrawBlastUpWith(uint8_t* first, int32_t pitch, int32_t width, int32_t heigh
     const int32_t x = ix + p->DX, y = iy + p->DY;
     if (x < 0 || x >= maxX || y < 0 || y >= maxY) continue;
     uint8_t* row = first + static_cast<std::ptrdiff_t>(y) * pitch;
-    const TColor3 out = p->T == 0 ? TColor3{p->B, p->G, p->R} : BlendOver(table, Writer::Get(row, x), p->B, p->G, p->R, p->T);
+    const TColor3 out =
+        p->T == 0 ? TColor3{p->B, p->G, p->R} : BlendOver(table, Writer::Get(row, x), p->B, p->G, p->R, p->T);
     Writer::Put(row, x, out);
   }
 }

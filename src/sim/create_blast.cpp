@@ -124,7 +124,7 @@ void CreateDamage(Game& g, TPoint2f p) {
   if (w.DamageCount >= kMaxDamageMarks) return;
   const TPoint2f corners[4] = {{p.X - 4, p.Y - 4}, {p.X - 4, p.Y + 4}, {p.X + 4, p.Y - 4}, {p.X + 4, p.Y + 4}};
   for (const TPoint2f& c : corners)
-    if (!PointHitsUnit(g.world, g.assets, GameTypeOf(g.settings.GameMode), c, 0)) return;
+    if (!PointHitsUnit(w, g.assets, GameTypeOf(g.settings.GameMode), c, 0)) return;
   TDamageMark& m = w.DamageMarks[++w.DamageCount];
   const TUnit& craft = w.Units[0];
   const double dx = WrapDeltaX(p.X - craft.X), dy = static_cast<double>(p.Y) - craft.Y;

@@ -37,7 +37,8 @@ void LoadLevelQueue(Game& g, int32_t level) {
   }
   g.shell.Paused = true;
   p.LevelBannerTime = 50;  // the level banner freezes the game
-  if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) p.TimeLeft = static_cast<float>(p.EnemiesLeft * static_cast<double>(d.TimePerEnemy));
+  if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery)
+    p.TimeLeft = static_cast<float>(p.EnemiesLeft * static_cast<double>(d.TimePerEnemy));
 }
 
 void ResetSea(Game& g) {
