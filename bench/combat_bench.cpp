@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/units/destruction.h"
 #include "sim/units/weapons.h"
 #include "world/blasts.h"
 #include "world/surface_effects.h"
 #include "world/units.h"
+#include "sim/create_unit.h"
 
 using namespace kelvarn;
 
@@ -31,9 +32,9 @@ std::unique_ptr<Game> MakeGame(HeadlessPlatform& platform) {
 }
 
 void Clear(Game& g) {
-  DeleteAllUnits(g);
-  DeleteAllBlasts(g);
-  DeleteAllSurfaceEffects(g);
+  DeleteAllUnits(g.world);
+  DeleteAllBlasts(g.world);
+  DeleteAllSurfaceEffects(g.world);
   g.sea.SeaPush.fill(0);
 }
 

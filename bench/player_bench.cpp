@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/equipment_presets.h"
 #include "sim/game_passes.h"
 

@@ -11,7 +11,7 @@
 #include "assets/picture_loader.h"
 #include "assets/sprite_prep.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "world/difficulty_tables.h"
 
 using namespace kelvarn;

@@ -8,7 +8,7 @@
 
 #include "assets/sprite_prep.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/sprite_renderer.h"
 #include "world/difficulty_tables.h"
 
@@ -80,7 +80,8 @@ void BM_RenderDrawUnitFighter(benchmark::State& state) {
   int32_t turn = 0;
   for (auto _ : state) {
     // Sixteen headings round the circle, a little off the axes.
-    DrawUnit(g.renderer, g.assets, TPoint2f{1400.3f, 300.7f}, 5, 0.1f + 0.3927f * static_cast<float>(turn), kFighter, 1, kUnitBottomRow);
+    DrawUnit(g.renderer, g.assets, TPoint2f{1400.3f, 300.7f}, 5, 0.1f + 0.3927f * static_cast<float>(turn), kFighter, 1,
+             kUnitBottomRow);
     turn = (turn + 1) & 15;
   }
   benchmark::DoNotOptimize(g.renderer.FramePixels.data());
@@ -91,7 +92,8 @@ void BM_RenderDrawUnitDCHull(benchmark::State& state) {
   Game& g = SpriteGame(static_cast<int32_t>(state.range(0)));
   float angle = -0.05f;
   for (auto _ : state) {
-    DrawUnitDC(g.renderer, g.assets, TPoint2f{1400.5f, 450.5f}, 106, angle, 36, -100, 100, -30, 12, 100.5f, 30.5f, kHull);
+    DrawUnitDC(g.renderer, g.assets, TPoint2f{1400.5f, 450.5f}, 106, angle, 36, -100, 100, -30, 12, 100.5f, 30.5f,
+               kHull);
     angle = -angle;
   }
   benchmark::DoNotOptimize(g.renderer.FramePixels.data());
@@ -114,10 +116,11 @@ void BM_RenderFullFrame(benchmark::State& state) {
   Game& g = SpriteGame(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
     ClearDrawnMask(g.renderer);
-    DrawUnitDC(g.renderer, g.assets, TPoint2f{1400.5f, 450.5f}, 106, 0.03f, 36, -100, 100, -30, 12, 100.5f, 30.5f, kHull);
+    DrawUnitDC(g.renderer, g.assets, TPoint2f{1400.5f, 450.5f}, 106, 0.03f, 36, -100, 100, -30, 12, 100.5f, 30.5f,
+               kHull);
     for (int32_t k = 0; k < 30; ++k)
-      DrawUnit(g.renderer, g.assets, TPoint2f{1000.0f + 26.3f * k, 60.0f + 13.1f * k}, k % 32, 0.21f * k, kFighter, k % 2 ? 1 : -1,
-               kUnitBottomRow);
+      DrawUnit(g.renderer, g.assets, TPoint2f{1000.0f + 26.3f * k, 60.0f + 13.1f * k}, k % 32, 0.21f * k, kFighter,
+               k % 2 ? 1 : -1, kUnitBottomRow);
     for (int32_t k = 0; k < 20; ++k)
       DrawBlast(g.renderer, g.assets, TPoint2f{1010.5f + 39.1f * k, 100.25f + 17.7f * k}, k % 10, kBigBlast);
     for (int32_t k = 0; k < 150; ++k)

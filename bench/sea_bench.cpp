@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/locked_phase.h"
 #include "render/sea_surface_pass.h"
 #include "render/sprite_renderer.h"
 #include "sim/game_passes.h"
 #include "world/surface_effects.h"
 #include "world/world_math.h"
+#include "sim/create_surface_effects.h"
 
 using namespace kelvarn;
 

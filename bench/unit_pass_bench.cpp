@@ -12,12 +12,13 @@
 
 #include "app/staged_loading.h"
 #include "assets/picture_loader.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/sprite_renderer.h"
 #include "sim/game_passes.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
 #include "world/units.h"
+#include "sim/create_unit.h"
 
 using namespace kelvarn;
 
@@ -74,8 +75,8 @@ BenchWorld& World0() {
 // screen and a little beyond it, half on either side; a few passes let them
 // choose their targets before the world is kept as each iteration's start.
 void Populate(Game& g, const std::function<uint8_t(int32_t)>& kindOf) {
-  DeleteAllUnits(g);
-  DeleteAllBlasts(g);
+  DeleteAllUnits(g.world);
+  DeleteAllBlasts(g.world);
   for (int32_t i = 0; g.world.Units.Count() < kMaxUnits; ++i) {
     const TPoint2f at{static_cast<float>(100 + (i * 37) % 800), static_cast<float>(40 + (i * 13) % 420)};
     const float vx = static_cast<float>(i % 5) - 2;
@@ -83,7 +84,7 @@ void Populate(Game& g, const std::function<uint8_t(int32_t)>& kindOf) {
     CreateUnit(g, at, TPoint2f{vx, 0.5f}, vx < 0 ? -1.4f : 1.4f, kindOf(i), code);
   }
   for (int32_t i = 0; i < 3; ++i) UnitPass(g);
-  DeleteAllBlasts(g);
+  DeleteAllBlasts(g.world);
 }
 
 void RunPass(benchmark::State& state, const std::function<uint8_t(int32_t)>& kindOf) {
@@ -99,7 +100,7 @@ void RunPass(benchmark::State& state, const std::function<uint8_t(int32_t)>& kin
   for (auto _ : state) {
     state.PauseTiming();
     g.world.Units = start;
-    DeleteAllBlasts(g);
+    DeleteAllBlasts(g.world);
     state.ResumeTiming();
     UnitPass(g);
   }

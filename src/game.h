@@ -1,6 +1,7 @@
 #pragma once
 // The one object that owns the whole game, split into one plain state struct
-// per subsystem. Functions of each module take Game& (or the narrower state).
+// per subsystem, each declared in its own module. Only sim/, app/ and main
+// see it; the layers below take their own state and plain values.
 #include "app/shell_state.h"
 #include "assets/assets_state.h"
 #include "audio/audio_state.h"

@@ -193,6 +193,36 @@ TEST_F(ArchiveTest, EachDamageGivesAnErrorNamingFileKeyAndFault) {
   }
 }
 
+TEST_F(ArchiveTest, ABadHeaderReportsTheRealFileSize) {
+  std::vector<uint8_t> file = HandMade("abcdef", "One=8\r\nend=14\r\n");
+  PutLE32(file, 4, 500);
+  const std::string msg = ErrorOf([&] { Archive().Open(WriteFile(file)); });
+  EXPECT_NE(msg.find("outside the file of " + std::to_string(file.size()) + " bytes"), std::string::npos) << msg;
+}
+
+// An index of CR-only line ends reads as one line; its text from outside is
+// shown as a short excerpt with unprintable bytes escaped.
+TEST_F(ArchiveTest, IndexTextInMessagesIsAShortSafeExcerpt) {
+  std::string index;
+  for (int i = 0; i < 2000; ++i) index += "Entry" + std::to_string(i) + "=8\r";
+  std::string binaryName(200, 'N');
+  binaryName[3] = '\x1b';
+  binaryName[4] = '\0';
+  const struct {
+    const char* What;
+    std::string Index;
+  } cases[] = {{"CR-only line ends", "One=" + index + "\n"}, {"binary name", binaryName + "=x\n"}};
+  for (const auto& c : cases) {
+    const std::string msg = ErrorOf([&] { Archive().Open(WriteFile(HandMade("ab", c.Index))); });
+    SCOPED_TRACE(c.What);
+    EXPECT_NE(msg.find("bad offset"), std::string::npos) << msg;
+    EXPECT_LT(msg.size(), 400u) << msg;
+    for (const char ch : msg) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << "raw byte " << int(ch) << " in " << msg;
+  }
+  const std::string msg = ErrorOf([&] { Archive().Open(WriteFile(HandMade("ab", binaryName + "=x\n"))); });
+  EXPECT_NE(msg.find("NNN\\x1B\\x00NNN"), std::string::npos) << msg;
+}
+
 TEST_F(ArchiveTest, MissingFileNamesThePath) {
   Archive a;
   const std::string path = "/nonexistent/kelvarn/pdata.dat";

@@ -8,8 +8,9 @@
 #include "assets/sprite_prep.h"
 #include "assets/sprite_tables.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
+#include "render/pointer.h"
 #include "world/difficulty_tables.h"
 
 using namespace kelvarn;
@@ -53,6 +54,6 @@ TEST(AssetsGameData, StagedLoadingOfTheGeneratedArchive) {
     }
     g->shell.MouseX = 400;
     g->shell.MouseY = 300;
-    DrawMenuPointer(*g);
+    DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
   }
 }

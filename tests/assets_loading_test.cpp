@@ -7,7 +7,7 @@
 #include "assets/sprite_prep.h"
 #include "assets_test_pictures.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "world/difficulty_tables.h"
 
 using namespace kelvarn;
@@ -175,7 +175,10 @@ TEST_F(AssetsLoading, DamagedArchivesFailWithAClearMessage) {
     const std::string dir = FreshDataDir("damaged");
     if (c.Bytes) WriteBytes(dir + "/pdata.dat", c.Bytes());
     auto g = NewGame(dir);
-    const std::string fault = FaultOf([&] { UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0); });
+    const std::string fault = FaultOf([&] {
+      UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings),
+                g->shell.LoadStage > 0);
+    });
     EXPECT_NE(fault.find(dir + "/pdata.dat"), std::string::npos) << c.What << ": " << fault;
     EXPECT_NE(fault.find(c.Fault), std::string::npos) << c.What << ": " << fault;
     EXPECT_FALSE(g->assets.PictureArchive.IsOpen()) << c.What;
@@ -192,12 +195,19 @@ TEST_F(AssetsLoading, SheetsSmallerThanTheirLayoutAreRejected) {
   w.Write(dir + "/pdata.dat");
   auto g = NewGame(dir);
   OpenPictureArchive(g->assets, g->platform.DataDir());
-  EXPECT_NE(FaultOf([&] { UpdatePicData3(g->assets); }).find("entry \"FireFon\": picture is 399x50"), std::string::npos);
+  EXPECT_NE(FaultOf([&] { UpdatePicData3(g->assets); }).find("entry \"FireFon\": picture is 399x50"),
+            std::string::npos);
   g->assets.Canvas.Clear();
   LoadFromData(g->assets, "UFighter1", true);
-  EXPECT_NE(FaultOf([&] { PrepareUnitSprite(g->assets, 22, 0, SpriteSmoothingOf(g->settings.GraphicLevel)); }).find("needs at least 128x8"), std::string::npos);
+  EXPECT_NE(FaultOf([&] {
+              PrepareUnitSprite(g->assets, 22, 0, SpriteSmoothingOf(g->settings.GraphicLevel));
+            }).find("needs at least 128x8"),
+            std::string::npos);
   LoadFromData(g->assets, "SparkL", true);
-  EXPECT_NE(FaultOf([&] { PrepareBlastSprite(g->assets, 33, SpriteSmoothingOf(g->settings.GraphicLevel)); }).find("exceed the 252-pixel limit"), std::string::npos);
+  EXPECT_NE(FaultOf([&] {
+              PrepareBlastSprite(g->assets, 33, SpriteSmoothingOf(g->settings.GraphicLevel));
+            }).find("exceed the 252-pixel limit"),
+            std::string::npos);
   RemoveDataDir(dir);
 }
 
@@ -210,6 +220,10 @@ TEST_F(AssetsLoading, SmallIslandPictureIsRejected) {
   const std::string dir = FreshDataDir("small_island");
   w.Write(dir + "/pdata.dat");
   auto g = NewGame(dir);
-  EXPECT_NE(FaultOf([&] { UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0); }).find("entry \"IslandFon\": is 249x40"), std::string::npos);
+  EXPECT_NE(FaultOf([&] {
+              UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings),
+                        g->shell.LoadStage > 0);
+            }).find("entry \"IslandFon\": is 249x40"),
+            std::string::npos);
   RemoveDataDir(dir);
 }

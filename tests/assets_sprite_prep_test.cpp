@@ -10,7 +10,7 @@
 #include "assets_test_pictures.h"
 #include "base/numeric.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "world/difficulty_tables.h"
 
 using namespace kelvarn;

@@ -9,6 +9,7 @@
 #include "world/blasts.h"
 #include "world/world_math.h"
 #include "world_test_support.h"
+#include "sim/create_blast.h"
 
 using namespace kelvarn;
 using kelvarn::testing::WorldTest;
@@ -130,10 +131,10 @@ TEST_F(AttachedBlasts, AUnitsTargetMarkIsKeptWithItsMarker) {
   CreateBlast(g(), {10, 10}, 3, 0, {0, 0}, 1);
   w().Blasts.Rewind();
   while (w().Blasts.Next())
-    if (w().Blasts.Current().Owner == -1) DeleteBlast(g());
+    if (w().Blasts.Current().Owner == -1) DeleteBlast(g().world);
   EXPECT_TRUE(HasTargetMarker(w(), 1));
   // A new game takes every blast and every mark.
-  DeleteAllBlasts(g());
+  DeleteAllBlasts(g().world);
   EXPECT_FALSE(HasTargetMarker(w(), 1));
 }
 

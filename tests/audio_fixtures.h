@@ -21,7 +21,7 @@
 #include "audio/music.h"
 #include "audio/music_decoder.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 
 namespace kelvarn::audio_test {
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "sim/sound_play.h"
@@ -57,7 +59,7 @@ int32_t ZeroCrossings(const std::vector<int16_t>& pcm) {
 
 }  // namespace
 
-TEST(AudioMusic, ReadyOnlyWithADeviceAndAMusicIndex) {
+TEST(AudioMusic, ReadyOnlyWithADeviceAndAMusicFile) {
   MusicRig withBoth;
   withBoth.Start();
   EXPECT_TRUE(withBoth.g().audio.MusicReady);
@@ -65,24 +67,69 @@ TEST(AudioMusic, ReadyOnlyWithADeviceAndAMusicIndex) {
   EXPECT_EQ(withBoth.g().audio.StreamVolume, 50);  // Round(136 * 100 / 273)
 
   AudioRig noDevice(false);
-  WriteArchive(noDevice.Path("m2data.dat"), {{"1", {1}}, {"2", {2}}});
+  WriteArchive(noDevice.Path("m2data.dat"),
+               {{"1", EncodeOgg(44100, 2, 2000, 441)}, {"2", EncodeOgg(44100, 2, 2000, 882)}});
   StartAudio(noDevice.g().audio, noDevice.g().platform, noDevice.g().settings.MusicVolume);
   EXPECT_FALSE(noDevice.g().audio.MusicReady);
 
+  // A missing music file silences only the music.
   AudioRig noFile;
   StartAudio(noFile.g().audio, noFile.g().platform, noFile.g().settings.MusicVolume);
   EXPECT_FALSE(noFile.g().audio.MusicReady);
-
-  AudioRig damagedIndex;
-  WriteBytes(damagedIndex.Path("m2data.dat"), {200, 0, 0, 0, 10, 0, 0, 0, 'x'});
-  StartAudio(damagedIndex.g().audio, damagedIndex.g().platform, damagedIndex.g().settings.MusicVolume);
-  EXPECT_FALSE(damagedIndex.g().audio.MusicReady);
   // Without music every music call is skipped and the frame goes on.
-  damagedIndex.g().audio.MusicRestart = -1;
-  RestartMusicIfAsked(damagedIndex.g().audio, ScreenMusic(damagedIndex.g()), damagedIndex.g().settings.MusicOn);
-  PauseMusic(damagedIndex.g().audio);
-  LowerMusicVolume(damagedIndex.g().audio, damagedIndex.g().settings.MusicVolume);
-  EXPECT_EQ(damagedIndex.g().audio.MusicStream, 0u);
+  noFile.g().audio.MusicRestart = -1;
+  RestartMusicIfAsked(noFile.g().audio, ScreenMusic(noFile.g()), noFile.g().settings.MusicOn);
+  PauseMusic(noFile.g().audio);
+  LowerMusicVolume(noFile.g().audio, noFile.g().settings.MusicVolume);
+  EXPECT_EQ(noFile.g().audio.MusicStream, 0u);
+}
+
+// A music file that is there but damaged ends the start like any other data
+// file, on a machine with sound or without (a headless run too).
+TEST(AudioMusic, ADamagedMusicFileIsRefusedAtStart) {
+  const std::vector<uint8_t> good = EncodeOgg(44100, 2, 2000, 441);
+  std::vector<uint8_t> noHeaders = good;
+  for (size_t i = 0; i < 200; ++i) noHeaders[i] ^= 0x5A;
+  ArchiveWriter pastTheEnd;
+  pastTheEnd.Add("1", good);
+  pastTheEnd.Add("2", good);
+  std::vector<uint8_t> cut = pastTheEnd.Build();  // the last track loses its last 100 bytes
+  const uint32_t indexLength = cut[4] | cut[5] << 8 | cut[6] << 16 | static_cast<uint32_t>(cut[7]) << 24;
+  const std::string index(cut.end() - indexLength, cut.end());
+  cut.resize(cut.size() - index.size() - 100);
+  cut.insert(cut.end(), index.begin(), index.end());
+  const auto indexAt = static_cast<uint32_t>(cut.size() - index.size());
+  for (int i = 0; i < 4; ++i) cut[static_cast<size_t>(i)] = static_cast<uint8_t>(indexAt >> (8 * i));
+  const struct {
+    const char* What;
+    std::function<void(const std::string&)> Write;
+    const char* Fault;
+  } cases[] = {
+      {"a bad index", [](const std::string& p) { WriteBytes(p, {200, 0, 0, 0, 10, 0, 0, 0, 'x'}); },
+       "lies outside the file"},
+      {"a missing track", [&](const std::string& p) { WriteArchive(p, {{"1", good}}); },
+       "entry \"2\": missing from the index"},
+      {"a track that does not open", [&](const std::string& p) { WriteArchive(p, {{"1", noHeaders}, {"2", good}}); },
+       "entry \"1\": not a playable Ogg Vorbis track"},
+      {"a track past the end", [&](const std::string& p) { WriteBytes(p, cut); }, "past the end of the file"},
+  };
+  for (const auto& c : cases) {
+    for (const bool device : {true, false}) {
+      SCOPED_TRACE(std::string(c.What) + (device ? ", with a device" : ", without a device"));
+      AudioRig rig(device);
+      const std::string path = rig.Path("m2data.dat");
+      c.Write(path);
+      try {
+        StartAudio(rig.g().audio, rig.g().platform, rig.g().settings.MusicVolume);
+        ADD_FAILURE() << "accepted";
+      } catch (const DataFileError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(c.Fault), std::string::npos) << message;
+      }
+      EXPECT_FALSE(rig.g().audio.MusicReady);
+    }
+  }
 }
 
 TEST(AudioMusic, EffectsPlayWithoutMusic) {
@@ -219,12 +266,20 @@ TEST(AudioMusic, StreamVolumeAndItsLoweredForm) {
   EXPECT_EQ(later, std::vector<int16_t>(expected.begin() + 4000, expected.end()));
 }
 
-TEST(AudioMusic, ADamagedTrackOnlySilencesTheMusic) {
-  std::vector<uint8_t> damaged = EncodeOgg(44100, 2, kMenuFrames, 882);
-  for (size_t i = 0; i < 200; ++i) damaged[i] ^= 0x5A;  // the headers are gone
-  MusicRig rig(damaged);
+// A track spoiled while the game runs (the start found it good): only that
+// track falls silent, and it is not restarted over and over.
+TEST(AudioMusic, ATrackSpoiledAfterTheStartOnlySilencesTheMusic) {
+  MusicRig rig;
   rig.Start();
   ASSERT_TRUE(rig.g().audio.MusicReady);
+  int64_t offset = 0, length = 0;
+  ASSERT_TRUE(LocateMusicTrack(rig.g().audio, "2", offset, length));
+  {
+    std::fstream file(rig.Path("m2data.dat"), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    const std::string junk(200, 'j');  // the headers are gone
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
   rig.Restart();
   EXPECT_TRUE(Silent(rig.Pull(4000)));
   EXPECT_EQ(rig.g().audio.MusicRestart, 0) << "a damaged track does not loop";
@@ -234,19 +289,6 @@ TEST(AudioMusic, ADamagedTrackOnlySilencesTheMusic) {
   rig.g().shell.GameScreen = kScreenGame;
   rig.Restart();
   EXPECT_EQ(rig.Pull(1000), rig.Expected("1", 50, 1000));
-}
-
-TEST(AudioMusic, AMissingTrackLeavesTheMusicSilent) {
-  AudioRig rig;
-  WriteArchive(rig.Path("m2data.dat"), {{"1", EncodeOgg(44100, 2, 2000, 441)}});
-  StartAudio(rig.g().audio, rig.g().platform, rig.g().settings.MusicVolume);
-  ASSERT_TRUE(rig.g().audio.MusicReady);
-  rig.g().audio.MusicRestart = -1;
-  RestartMusicIfAsked(rig.g().audio, ScreenMusic(rig.g()), rig.g().settings.MusicOn);  // the menu wants "2"
-  EXPECT_EQ(rig.g().audio.MusicStream, 0u);
-  EXPECT_EQ(rig.g().audio.MusicRestart, 0);
-  rig.WaitForDecoder();
-  EXPECT_TRUE(Silent(rig.Pull(1000)));
 }
 
 TEST(AudioMusic, ShutDownFreesTheMusicAndTheDevice) {

@@ -87,3 +87,70 @@ TEST(AudioSampleBank, MissingCollectionIsADataFileError) {
   const TempFolder temp;
   EXPECT_THROW(LoadSampleBank(temp.path + "/mdata.dat", bank), DataFileError);
 }
+
+namespace {
+
+// A 16-bit PCM WAV with the extended format header (WAVE_FORMAT_EXTENSIBLE)
+// that many editors write; the fields after the plain ones can be spoiled.
+struct Extensible {
+  uint16_t ExtraSize = 22;
+  uint16_t ValidBits = 16;
+  uint16_t SubFormat = 1;  // PCM
+  uint8_t GuidByte15 = 0x71;
+  uint32_t ChunkSize = 40;
+};
+
+std::vector<uint8_t> ExtensibleWave(int32_t channels, const std::vector<int16_t>& samples, const Extensible& x = {}) {
+  std::vector<uint8_t> w;
+  const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  w.insert(w.end(), {'R', 'I', 'F', 'F'});
+  PutLE(w, 4 + 8 + x.ChunkSize + 8 + dataBytes, 4);
+  w.insert(w.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  PutLE(w, x.ChunkSize, 4);
+  const size_t fmt = w.size();
+  PutLE(w, 0xFFFE, 2);
+  PutLE(w, static_cast<uint32_t>(channels), 2);
+  PutLE(w, 48000, 4);
+  PutLE(w, static_cast<uint32_t>(48000 * channels * 2), 4);
+  PutLE(w, static_cast<uint32_t>(channels * 2), 2);
+  PutLE(w, 16, 2);
+  PutLE(w, x.ExtraSize, 2);
+  PutLE(w, x.ValidBits, 2);
+  PutLE(w, channels == 1 ? 4 : 3, 4);  // speaker positions
+  PutLE(w, x.SubFormat, 2);
+  w.insert(w.end(), {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, x.GuidByte15});
+  w.resize(fmt + x.ChunkSize, 0);
+  w.insert(w.end(), {'d', 'a', 't', 'a'});
+  PutLE(w, dataBytes, 4);
+  for (int16_t s : samples) PutLE(w, static_cast<uint16_t>(s), 2);
+  return w;
+}
+
+}  // namespace
+
+TEST(AudioSampleBank, ReadsTheExtendedFormatHeader) {
+  SoundSample s;
+  std::string fault;
+  auto bytes = ExtensibleWave(2, {5, -6, 7, -8});
+  ASSERT_TRUE(ParseWave(bytes.data(), bytes.size(), s, fault)) << fault;
+  EXPECT_EQ(s.Rate, 48000);
+  EXPECT_EQ(s.Channels, 2);
+  EXPECT_EQ(s.Data, (std::vector<int16_t>{5, -6, 7, -8, 0, 0}));
+
+  const struct {
+    const char* What;
+    Extensible Header;
+    const char* Fault;
+  } damaged[] = {
+      {"float samples", {.SubFormat = 3}, "not 16-bit PCM (format 3"},
+      {"an unknown kind", {.GuidByte15 = 0x72}, "of an unknown kind"},
+      {"a short extension", {.ExtraSize = 10}, "too short"},
+      {"a short chunk", {.ChunkSize = 18}, "too short"},
+      {"12 bits in 16", {.ValidBits = 12}, "holds 12 bits"},
+  };
+  for (const auto& d : damaged) {
+    bytes = ExtensibleWave(1, {1, 2}, d.Header);
+    EXPECT_FALSE(ParseWave(bytes.data(), bytes.size(), s, fault)) << d.What;
+    EXPECT_NE(fault.find(d.Fault), std::string::npos) << d.What << ": " << fault;
+  }
+}

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/camera.h"
 
 using namespace kelvarn;

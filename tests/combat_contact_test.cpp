@@ -436,7 +436,7 @@ TEST_P(ShieldFlashes, FlashAndSparksBySizeOfTheBlow) {
   TUnit shooter;
   shooter.Kind = c.Kind;
   for (int i = 0; i < 30; ++i) {
-    DeleteAllBlasts(g());
+    DeleteAllBlasts(g().world);
     ShowShieldBlow(g(), shooter, 0, 0.3f);
     EXPECT_EQ(AttachedOfSprite(c.Sprite, 0), c.Sprite ? 1 : 0);
     const int32_t sparks = BlastsOfKind(kBlastFireSparkBlue);

@@ -6,6 +6,8 @@
 #include "sim/units/floating_bodies.h"
 #include "world/surface_effects.h"
 #include "world/world_math.h"
+#include "sim/create_surface_effects.h"
+#include "world/units.h"
 
 using namespace kelvarn;
 using kelvarn::testing::CombatTest;
@@ -197,7 +199,7 @@ TEST_F(FloatingBodies, MinesOfKinds124And127SinkWhereOthersFloat) {
       EXPECT_NEAR(U(mine).Y, kWaterLine, 8) << int(c.Kind);  // rides a little low, by its buoyancy
     }
     w().Units.SetPos(w().Units.Count());
-    DeleteUnit(g());
+    DeleteUnit(g().world);
   }
 }
 

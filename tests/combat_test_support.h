@@ -10,6 +10,7 @@
 #include "sim/units/unit_step.h"
 #include "world/units.h"
 #include "world_test_support.h"
+#include "sim/create_unit.h"
 
 namespace kelvarn::testing {
 

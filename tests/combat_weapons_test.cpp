@@ -173,7 +173,7 @@ TEST_F(Weapons, FireBombsLayACarpetOfOneColourDriftingApart) {
     uint8_t Colour;
   };
   for (const Case c : {Case{134, 0}, Case{135, 2}, Case{136, 1}}) {
-    DeleteAllSurfaceEffects(g());
+    DeleteAllSurfaceEffects(g().world);
     const int32_t slot = Weapon(c.Kind, 100, 515, true);
     UnitStep step = StepOf(slot);
     TriggerWeapon(g(), U(slot), step);

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "app/frame_loop.h"
-#include "started_game.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
+#include "sim/create_unit.h"
 #include "sim/equipment_presets.h"
+#include "started_game.h"
 #include "world/units.h"
 
 using namespace kelvarn;

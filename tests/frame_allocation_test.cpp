@@ -8,8 +8,8 @@
 #include "app/frame_loop.h"
 #include "app/run_report.h"
 #include "app/scenes.h"
-#include "platform/headless_platform.h"
-#include "world/sea_blasts.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/sea_blasts.h"
 
 using namespace kelvarn;
 
@@ -26,14 +26,14 @@ TEST_P(FrameAllocation, FramesOfABusySeaAllocateNothing) {
   if (!kelvarn::testing::CountsAllocations()) GTEST_SKIP() << "the sanitizer keeps its own allocator";
   HeadlessPlatform platform(true);
   auto g = std::make_unique<Game>(platform);
-  FormCreate(*g, 9);
+  StartUp(*g, 9);
   StartScene(*g, GetParam());
   // Everything the sea holds at once: fires, algae, ice, waves, foam, drops.
   MakeFireCarpetScene(*g);
   MakeAlgaeOverFireScene(*g);
   MakeIceUnderFieldScene(*g);
   auto frame = [&] {
-    DXTimer1Timer(*g);
+    RunFrame(*g);
     RecordFrame(*g);
     platform.WaitForNextFrame();
   };

@@ -6,7 +6,7 @@
 #include "persist/settings_store.h"
 #include "started_game.h"
 #include "sim/game_end.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 using namespace kelvarn;
 

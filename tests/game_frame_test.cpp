@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/input_handlers.h"
+#include "sim/difficulty_parameters.h"
 #include "sim/game_frame.h"
+#include "sim/head_up_display.h"
 #include "started_game.h"
 
 using namespace kelvarn;
@@ -13,7 +15,7 @@ namespace {
 void RunFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    DXTimer1Timer(*f.g);
+    RunFrame(*f.g);
   }
 }
 
@@ -57,14 +59,14 @@ TEST(GameFrame, ExitBoxYesLeavesTheGame) {
   StartedGame f;
   f.StartLevel(1, 1);
   RunFrames(f, 3);
-  FormKeyDown(*f.g, 27);
+  OnKeyDown(*f.g, 27);
   EXPECT_TRUE(f.g->shell.ExitConfirm && f.g->shell.Paused);
   RunFrames(f, 3);
   EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
   f.g->shell.MouseX = 300;
   f.g->shell.MouseY = 330;
   f.g->shell.Clicked = true;
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
   EXPECT_FALSE(f.g->shell.Paused || f.g->shell.ExitConfirm);
 }

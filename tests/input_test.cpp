@@ -13,7 +13,7 @@ namespace {
 
 struct Started : kelvarn::testing::StartedGame {
   void Type(const char* keys) {
-    for (; *keys; ++keys) FormKeyDown(*g, *keys);
+    for (; *keys; ++keys) OnKeyDown(*g, *keys);
   }
 };
 
@@ -23,9 +23,9 @@ TEST(Keys, EnterLeadsFromMenuToSetupToGame) {
   Started f;
   f.g->settings.GameMode = 2;
   f.g->settings.LevelProgress = {1, 1, 17, 1};
-  FormKeyDown(*f.g, 13);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
-  FormKeyDown(*f.g, 13);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGame);
 }
 
@@ -43,7 +43,7 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
     f.g->shell.ExitConfirm = c.exitBox;
     f.g->play.LevelBannerTime = c.banner;
     f.g->shell.GameOver = c.gameOver;
-    FormKeyDown(*f.g, 'P');
+    OnKeyDown(*f.g, 'P');
     EXPECT_EQ(f.g->shell.Paused, c.toggles);
   }
 }
@@ -53,24 +53,24 @@ TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
     Started f;
     f.g->shell.GameScreen = kScreenScores;
     f.g->shell.ScoresFromMenu = fromMenu;
-    FormKeyDown(*f.g, 27);
+    OnKeyDown(*f.g, 27);
     EXPECT_EQ(f.g->shell.GameScreen, fromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
   Started f;
   f.g->shell.GameScreen = kScreenGame;
-  FormKeyDown(*f.g, 27);
+  OnKeyDown(*f.g, 27);
   EXPECT_TRUE(f.g->shell.Paused && f.g->shell.ExitConfirm);
 }
 
 TEST(Keys, SoundAndMusicSwitches) {
   Started f;
-  FormKeyDown(*f.g, 'S');
+  OnKeyDown(*f.g, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
-  FormKeyDown(*f.g, 'M');
+  OnKeyDown(*f.g, 'M');
   EXPECT_FALSE(f.g->settings.MusicOn);
   f.g->shell.GameScreen = kScreenScores;
   f.g->shell.GameOver = true;  // a name is being entered: S is a letter of it
-  FormKeyDown(*f.g, 'S');
+  OnKeyDown(*f.g, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
 }
 
@@ -90,7 +90,10 @@ TEST(HiddenCommands, SequencesRunAndAWrongKeyStopsThem) {
   struct Case {
     int32_t level, expected;
   };
-  for (const Case c : {Case{1, 8}, Case{8, 8}, Case{9, 16}, Case{57, 60}, Case{60, 60}}) {
+  // In the last stage the command stops short of the last checkpoint, 61, and
+  // from there on it finishes the stage rather than set the level back.
+  for (const Case c : {Case{1, 8}, Case{8, 8}, Case{9, 16}, Case{57, 60}, Case{60, 60}, Case{61, 64}, Case{63, 64},
+                       Case{64, 64}}) {
     f.g->play.Level = c.level;
     f.g->play.EnemiesLeft = 5;
     f.Type(HiddenSequence(1));

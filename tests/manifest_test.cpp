@@ -151,7 +151,8 @@ TEST(ManifestTest, InterfacePicturesFitTheirScreenPlaces) {
   EXPECT_EQ(FindPicture("Button_demo")->CellWidth, 148);
   EXPECT_EQ(FindPicture("Button_demo")->CellHeight, 48);
   EXPECT_GE(FindPicture("Button_demo")->Height, 48 * 19);
-  EXPECT_EQ(FindPicture("NumberSc")->Width, 36 * 20);
+  EXPECT_EQ(FindPicture("NumberSc")->Width, kScoreStripCells * 20);
+  EXPECT_EQ(kScoreStripGlyphs.substr(0, 36), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");  // DrawNumber's digits at 26
   for (const char* strip : {"NumberUp", "NumberBa", "NumberUn"}) EXPECT_EQ(FindPicture(strip)->Width % 10, 0) << strip;
   EXPECT_LE(589 + FindPicture("NumberUn")->Height, 600);  // the hull number stays on screen
   EXPECT_LE(668 + 6 * FindPicture("NumberBa")->Width / 10, 800);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "app/scores_screen.h"
 #include "persist/score_page.h"
@@ -79,7 +80,7 @@ TEST(PersistScorePage, BlocksForNonEmptyEntriesOnly) {
   EXPECT_EQ(first[5], "<td width=\"36\"><img src=\"img/type3.gif\" alt=\"Game type\" width=\"36\" "
                       "height=\"36\" border=\"0\"></td>");
   EXPECT_EQ(first[6], "<td align=\"center\" width=\"140\"><strong>5000</strong></td> <td width=\"11\"><a");
-  EXPECT_EQ(first[7], "href=\"http://h.example/addscores.php?num=1&str=C0DE\"");
+  EXPECT_EQ(first[7], "href=\"http://h.example/addscores.php?num=1&amp;str=C0DE\"");
   EXPECT_EQ(first[8], "OnMouseOver=\"rolimg('but1','2')\" OnMouseOut=\"rolimg('but1','1')\"><img src=");
   EXPECT_EQ(first[9], "\"img/sendscore.jpg\" alt=\"Send score\" width=\"111\" height=\"38\" border=\"0\" "
                       "name=\"but1\"></a></td> </tr> </table> </td> </tr>");
@@ -89,7 +90,7 @@ TEST(PersistScorePage, BlocksForNonEmptyEntriesOnly) {
   EXPECT_EQ(second[3], "<td>&nbsp;<strong>BO</strong></td>");
   EXPECT_NE(second[4].find("difficulty1.gif"), std::string::npos);
   EXPECT_NE(second[5].find("type4.gif"), std::string::npos);
-  EXPECT_NE(second[7].find("num=3&str="), std::string::npos);  // numbered by its place in the table
+  EXPECT_NE(second[7].find("num=3&amp;str="), std::string::npos);  // numbered by its place in the table
 }
 
 TEST(PersistScorePage, TextFromOutsideIsEscaped) {
@@ -99,7 +100,23 @@ TEST(PersistScorePage, TextFromOutsideIsEscaped) {
   EXPECT_NE(page.find("<strong>&lt;i&gt;&quot;&amp;&#39;</strong>"), std::string::npos);
   EXPECT_EQ(page.find("<i>"), std::string::npos);
   EXPECT_EQ(page.find("evil\"host"), std::string::npos);
-  EXPECT_NE(page.find("http://evil&quot;host/addscores.php?num=1&str=AB&quot;&lt;\""), std::string::npos);
+  EXPECT_NE(page.find("http://evil&quot;host/addscores.php?num=1&amp;str=AB&quot;&lt;\""), std::string::npos);
+}
+
+// The page checks clean as HTML: every '&' starts a character reference,
+// and no element is left empty (a name may be).
+TEST(PersistScorePage, MarkupIsWellFormed) {
+  Scores s;
+  s.ScoreTable[0] = TScores{"", 5000, 0, 3};
+  s.ScoreTable[1] = TScores{"A&B", 400, 1, 1};
+  const std::string page = BuildScorePage(s, "h.example", "C0DE");
+  static const std::regex reference("^&(amp|lt|gt|quot|nbsp|#[0-9]+);");
+  for (size_t at = page.find('&'); at != std::string::npos; at = page.find('&', at + 1))
+    EXPECT_TRUE(std::regex_search(page.substr(at, 8), reference)) << "bare '&' at " << page.substr(at, 20);
+  static const std::regex empty("<(strong|td|a)( [^>]*)?></\\1>");
+  EXPECT_FALSE(std::regex_search(page, empty));
+  EXPECT_NE(page.find("<td>&nbsp;</td>"), std::string::npos);
+  EXPECT_NE(page.find("<strong>A&amp;B</strong>"), std::string::npos);
 }
 
 TEST(PersistScorePage, WrittenBesideTheGameWithTheStoredCode) {
@@ -115,9 +132,21 @@ TEST(PersistScorePage, WrittenBesideTheGameWithTheStoredCode) {
   const std::string code = StoredValue("Scores");
   const std::string page = ReadWholeFile(f.g.scores.PagePath);
   EXPECT_EQ(page, BuildScorePage(f.g.scores, f.g.settings.ScoreSiteHost, code));
-  EXPECT_NE(page.find("&str=" + code + "\""), std::string::npos);
+  EXPECT_NE(page.find("&amp;str=" + code + "\""), std::string::npos);
   const auto perms = std::filesystem::status(f.g.scores.PagePath).permissions();
   EXPECT_NE(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
+}
+
+// The page's links to its pictures (img/) are relative: it goes into the data
+// folder, where the build puts them, wherever KELVARN_DATA_DIR points.
+TEST(PersistScorePage, WrittenIntoTheDataFolderBesideItsPictures) {
+  TempConfigDir tmp;
+  GameFixture f;
+  f.platform.dataDir = tmp.Root();
+  f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
+  ASSERT_TRUE(SaveScorePage(f.g));
+  EXPECT_EQ(f.g.scores.PagePath, tmp.Root() + "/Scores.html");
+  EXPECT_TRUE(std::filesystem::exists(tmp.Root() + "/Scores.html"));
 }
 
 TEST(PersistScorePage, UnwritablePageIsReportedAndLosesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "app/scores_screen.h"
@@ -231,7 +232,8 @@ TEST(PersistScores, RereadDuringANameEntryKeepsTheNewScore) {
   f.g.play.Score = 300;
   f.g.shell.GameOver = true;
   UpdateScores(f.g);
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);  // the display's surfaces were restored meanwhile
+  // The display's surfaces were restored meanwhile.
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
   EXPECT_EQ(f.g.scores.ScoreTable[0].Points, 300);
   EXPECT_EQ(f.g.scores.NameRank, 0);
 }
@@ -318,7 +320,24 @@ TEST(PersistNameEntry, DrawingCells) {
   EXPECT_EQ(NameCharCell('0'), 26);
   EXPECT_EQ(NameCharCell('9'), 35);
   EXPECT_EQ(NameCharCell(' '), -1);
-  EXPECT_EQ(NameCharCell('a'), -1);
+  EXPECT_EQ(NameCharCell('a'), 36);
   EXPECT_EQ(CaretX(3), 87);
   EXPECT_EQ(CaretY(2), 206);
+}
+
+// A stored name shows as it was stored: every character a name may hold but
+// the space has a cell of its own in the letter strip.
+TEST(PersistNameEntry, EveryStorableCharacterHasItsOwnCell) {
+  std::set<int32_t> cells;
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    const int32_t cell = NameCharCell(ch);
+    if (!IsStorableName(std::string(1, ch)) || ch == ' ') {
+      EXPECT_EQ(cell, -1) << "character " << c;
+      continue;
+    }
+    EXPECT_GE(cell, 0) << "character " << c;
+    EXPECT_LT(cell, FindPicture("NumberSc")->Frames) << "character " << c;
+    EXPECT_TRUE(cells.insert(cell).second) << "character " << c << " shares cell " << cell;
+  }
 }

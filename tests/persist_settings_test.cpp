@@ -121,9 +121,9 @@ TEST(PersistSettings, WritersRoundTrip) {
   s.GameMode = 0;
   s.LevelProgress = {61, 1, 33, 64};
   EXPECT_TRUE(WriteSettings(f.g.settings));
-  EXPECT_TRUE(WriteDifficulty(f.g.settings.Difficulty));
-  EXPECT_TRUE(WriteGameMode(f.g.settings.GameMode));
-  EXPECT_TRUE(WriteProgress(f.g.settings.LevelProgress, f.g.rng));
+  EXPECT_TRUE(WriteDifficulty(f.g.settings));
+  EXPECT_TRUE(WriteGameMode(f.g.settings));
+  EXPECT_TRUE(WriteProgress(f.g.settings, f.g.rng));
   EXPECT_EQ(StoredValue("Gm"), "2");
   EXPECT_EQ(StoredValue("MusicOn"), "Off");
   EXPECT_EQ(StoredValue("TrueColorOn"), "Off");
@@ -154,7 +154,7 @@ TEST(PersistSettings, ProgressTextHasRandomFillerAndTwoDigitLevels) {
   TempConfigDir tmp;
   GameFixture f;
   f.g.settings.LevelProgress = {1, 9, 45, 61};
-  ASSERT_TRUE(WriteProgress(f.g.settings.LevelProgress, f.g.rng));
+  ASSERT_TRUE(WriteProgress(f.g.settings, f.g.rng));
   const std::string plain = PlainLev();
   ASSERT_EQ(plain.size(), 32u);
   for (int b = 0; b < 4; ++b)
@@ -298,7 +298,7 @@ TEST(PersistSettings, UnusableStoreChangesNothing) {
   EXPECT_EQ(s.GraphicLevel, 1);
   EXPECT_EQ(s.PlayerName, "KEEP");
   EXPECT_FALSE(WriteSettings(f.g.settings));
-  EXPECT_FALSE(WriteProgress(f.g.settings.LevelProgress, f.g.rng));
+  EXPECT_FALSE(WriteProgress(f.g.settings, f.g.rng));
 }
 
 TEST(PersistSettings, TrueColorFromTheDesktop) {

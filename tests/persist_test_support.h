@@ -11,7 +11,7 @@
 #include <string>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "persist/settings_store.h"
 
 namespace kelvarn::testing {

@@ -5,7 +5,7 @@
 
 #include "app/frame_loop.h"
 #include "started_game.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 using namespace kelvarn;
 using kelvarn::testing::StartedGame;
@@ -15,7 +15,7 @@ namespace {
 void RunFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    DXTimer1Timer(*f.g);
+    RunFrame(*f.g);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "sim/player/steering.h"
 #include "sim/player/timed_effects.h"
 #include "world/surface_effects.h"
+#include "sim/create_surface_effects.h"
 
 using namespace kelvarn;
 

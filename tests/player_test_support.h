@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/equipment_presets.h"
 #include "world/difficulty_tables.h"
 #include "world/sea_state.h"

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "app/staged_loading.h"
 #include "assets/picture_loader.h"
 #include "assets_test_pictures.h"
-#include "platform/headless_platform.h"
-#include "app/staged_loading.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
+#include "render/pointer.h"
 
 using namespace kelvarn;
 using namespace kelvarn::test_pictures;
@@ -72,7 +74,7 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   // The pointer: frame 0 of blast 32 at (MouseX + 12, MouseY + 12), 3 pixels around c = 1.
   g->shell.MouseX = 100;
   g->shell.MouseY = 200;
-  DrawMenuPointer(*g);
+  DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
   EXPECT_EQ(g->shell.BackBuffer.PixelAt(111, 211), sentinel);  // masked corner of the sheet
   EXPECT_NE(g->shell.BackBuffer.PixelAt(112, 211), sentinel);
   EXPECT_NE(g->shell.BackBuffer.PixelAt(113, 213), sentinel);

@@ -10,7 +10,7 @@
 #include "assets/sprite_prep.h"
 #include "base/numeric.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/sprite_renderer.h"
 #include "world/difficulty_tables.h"
@@ -34,8 +34,9 @@ void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
       d = r.Island(y, k).B != 0 ? r.Island(y, k) : r.Far(y, ModPos(x + r.FarScroll, 800));
     }
     const BlendTableData& table = BlendTable();
-    out = TColor3{static_cast<uint8_t>((table(d.B, t.T) + t.B) % 256), static_cast<uint8_t>((table(d.G, t.T) + t.G) % 256),
-              static_cast<uint8_t>((table(d.R, t.T) + t.R) % 256)};
+    out = TColor3{static_cast<uint8_t>((table(d.B, t.T) + t.B) % 256),
+                  static_cast<uint8_t>((table(d.G, t.T) + t.G) % 256),
+                  static_cast<uint8_t>((table(d.R, t.T) + t.R) % 256)};
   }
   Surface& s = g.assets.FrameSurface;
   s.SetPixel(x, y, s.MapRGB(out.R, out.G, out.B));
@@ -137,7 +138,8 @@ struct Scene {
     PrepareBlastSprite(g.assets, 33, SpriteSmoothingOf(g.settings.GraphicLevel));  // four phases
     g.assets.FrameSurface.Create(800, 600, bits);
     for (int32_t y = 0; y < 601; ++y)
-      for (int32_t x = 0; x < 801; ++x) g.renderer.Far(y, x) = TColor3{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};
+      for (int32_t x = 0; x < 801; ++x)
+        g.renderer.Far(y, x) = TColor3{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};
     for (int32_t y = 0; y < 601; ++y)
       for (int32_t x = 0; x < 1601; x += 5) g.renderer.Island(y, x) = TColor3{static_cast<uint8_t>(1 + x % 200), 9, 9};
     ClearDrawnMask(g.renderer);

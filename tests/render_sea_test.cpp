@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/foam_pass.h"
 #include "render/free_blast_pass.h"
@@ -19,6 +19,7 @@
 #include "world/surface_effects.h"
 #include "world/unit_kinds.h"
 #include "world/wrap_tables.h"
+#include "sim/create_surface_effects.h"
 
 using namespace kelvarn;
 

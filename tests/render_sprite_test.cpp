@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/pixel_compose.h"
 #include "render/round_sample.h"
@@ -174,7 +174,8 @@ TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
   DrawUnit(g_->renderer, g_->assets, pos, 1, 0, 22, 1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(99 + px, 99 + py, TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
+      ExpectWritten(99 + px, 99 + py,
+                    TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
   EXPECT_FALSE(Drawn(98, 100));
   EXPECT_FALSE(Drawn(102, 100));
   // Mirror -1 at angle 0: left and right swap, rows stay.
@@ -182,7 +183,8 @@ TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
   DrawUnit(g_->renderer, g_->assets, right, 0, 0, 22, -1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(201 - px, 99 + py, TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
+      ExpectWritten(201 - px, 99 + py,
+                    TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
   // A quarter turn clockwise: the frame's top row becomes its right column.
   const TPoint2f turned{300.5f, 100.5f};
   DrawUnit(g_->renderer, g_->assets, turned, 0, static_cast<float>(M_PI / 2), 22, 1, kUnitBottomRow);
@@ -289,6 +291,29 @@ TEST_P(RenderSprites, BlastsMoveByHalfPixels) {
   DrawBlast(g_->renderer, g_->assets, TPoint2f{-0.75f, 210}, 0, 33);  // whole part -1, phase 0
   EXPECT_EQ(Frame(99, 210).B, 11);
 }
+
+TEST_P(RenderSprites, BlastsFarOutsideTheWorldWrapIntoIt) {
+  // The aiming mark's x comes from outside the world: any whole number of
+  // world widths away it lands where its remainder does, at the same phase.
+  g_->renderer.CameraLeft = 3000;
+  const float worldX = 3050.5f;  // screen column 50, phase 1
+  for (const float far : {worldX + 3200, worldX + 6400, worldX + 3200 * 31, worldX + 3200 * 1000, worldX - 3200 * 500}) {
+    ClearDrawnMask(g_->renderer);
+    DrawBlast(g_->renderer, g_->assets, TPoint2f{far, 300}, 0, 33);
+    EXPECT_EQ(Frame(50, 300).B, 1) << far;
+    EXPECT_TRUE(Drawn(50, 300)) << far;
+  }
+  // Further out than any table reaches, nothing is read outside the renderer's data.
+  for (const float far : {1e9f, -1e9f, 3.0e38f, -3.0e38f}) DrawBlast(g_->renderer, g_->assets, TPoint2f{far, 300}, 0, 33);
+  for (const float far : {1e9f, 3.0e38f}) DrawBlast(g_->renderer, g_->assets, TPoint2f{400, far}, 0, 33);
+}
+
+#if defined(KELVARN_CHECKED)
+TEST_P(RenderSprites, ANonFiniteBlastPositionIsAFault) {
+  EXPECT_DEATH(DrawBlast(g_->renderer, g_->assets, TPoint2f{std::nanf(""), 300}, 0, 33), "not finite");
+  EXPECT_DEATH(DrawBlast(g_->renderer, g_->assets, TPoint2f{INFINITY, 300}, 0, 33), "not finite");
+}
+#endif
 
 TEST_P(RenderSprites, SixteenBitWritesKeepFullPrecisionInFramePixels) {
   DrawOneBlast(50, 50, 0x0F, 0x07, 0xFF, 0);

@@ -8,9 +8,10 @@
 
 #include "app/frame_loop.h"
 #include "app/state_hash.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "started_game.h"
 #include "world/surface_effects.h"
+#include "sim/create_surface_effects.h"
 
 using namespace kelvarn;
 
@@ -132,7 +133,7 @@ struct TwinGames {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i)
-      for (kelvarn::testing::StartedGame* s : {&A, &B}) DXTimer1Timer(*s->g);
+      for (kelvarn::testing::StartedGame* s : {&A, &B}) RunFrame(*s->g);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "sim/sea/sea_frame.h"
 #include "world/surface_effects.h"
 #include "world_test_support.h"
+#include "sim/create_surface_effects.h"
 
 using namespace kelvarn;
 using kelvarn::testing::WorldTest;

@@ -7,7 +7,8 @@
 #include "app/input_handlers.h"
 #include "app/options.h"
 #include "app/run_loop.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/steering_keys.h"
 
 using namespace kelvarn;
 
@@ -108,6 +109,45 @@ TEST(RunLoop, ScriptDrivesPointerButtonsAndSteering) {
   EXPECT_FALSE(SteerLeftHeld(*f.g));
 }
 
+TEST(Pointer, StaysOnThePictureFromTheWindowAndFromScripts) {
+  struct Case {
+    int32_t x, y, expectX, expectY;
+  };
+  // The window reports logical coordinates, which run into the side bars of a
+  // wider screen; a script may name any place.
+  const Case cases[] = {{400, 300, 400, 300}, {0, 0, 0, 0},         {799, 599, 799, 599},
+                        {800, 600, 799, 599}, {-133, -1, 0, 0},     {932, 700, 799, 599},
+                        {6451, 300, 799, 300}, {100000, -100000, 799, 0}, {-100000, 100000, 0, 599}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    for (const InputEvent::Type type :
+         {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+      Fixture window;
+      InputEvent e;
+      e.Kind = type;
+      e.X = c.x;
+      e.Y = c.y;
+      window.platform.Push(e);
+      Options o;
+      o.Frames = 1;
+      InputScript none;
+      ASSERT_EQ(RunGame(*window.g, o, none), 0);
+      EXPECT_EQ(window.g->shell.MouseX, c.expectX);
+      EXPECT_EQ(window.g->shell.MouseY, c.expectY);
+    }
+    for (const char* verb : {"move", "click"}) {
+      Fixture scripted;
+      std::istringstream in("1 " + std::string(verb) + " " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+      InputScript s;
+      std::string err;
+      ASSERT_TRUE(ParseInputScript(in, s, err)) << err;
+      ApplyScriptEvents(*scripted.g, s, 1);
+      EXPECT_EQ(scripted.g->shell.MouseX, c.expectX);
+      EXPECT_EQ(scripted.g->shell.MouseY, c.expectY);
+    }
+  }
+}
+
 TEST(RunLoop, LoadingLastsSevenFramesThenAsksForMusic) {
   Fixture f;
   Options o;
@@ -116,29 +156,29 @@ TEST(RunLoop, LoadingLastsSevenFramesThenAsksForMusic) {
   EXPECT_EQ(RunGame(*f.g, o, s), 0);
   EXPECT_EQ(f.g->shell.LoadStage, 1);
   EXPECT_EQ(f.platform.framesPresented, 6);
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.g->shell.LoadStage, 0);
   EXPECT_EQ(f.g->audio.MusicRestart, -1);  // music asked for; without a device it stays unserved
 }
 
 TEST(RunLoop, KeysDuringLoadingAreDropped) {
   Fixture f;
-  FormCreate(*f.g, 1);
-  FormKeyDown(*f.g, 13);
+  StartUp(*f.g, 1);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenMainMenu);
   f.g->shell.LoadStage = 0;
-  FormKeyDown(*f.g, 13);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
 }
 
 TEST(RunLoop, FramesStopWhileUnfocusedAndUndrawable) {
   Fixture f;
-  FormCreate(*f.g, 1);
+  StartUp(*f.g, 1);
   f.platform.canDraw = false;
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.platform.framesPresented, 0);
   EXPECT_FALSE(f.g->shell.DisplayStarted);
   f.platform.canDraw = true;
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.platform.framesPresented, 1);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "sim/create_unit.h"
+#include "sim/difficulty_parameters.h"
 #include "sim/game_frame.h"
 #include "sim/unit_release.h"
-#include "world/units.h"
 #include "started_game.h"
+#include "world/units.h"
 
 using namespace kelvarn;
 using kelvarn::testing::StartedGame;
@@ -66,7 +68,7 @@ TEST(UnitRelease, TheOneInTwentyDrawPacesArrivals) {
     released += before - f.Live()[34];
     while (f.g->world.Units.Count() > 0) {
       f.g->world.Units.SetPos(f.g->world.Units.Count());
-      DeleteUnit(*f.g);
+      DeleteUnit(f.g->world);
     }
   }
   // The fighter band is picked 1 time in 3, then the draw succeeds 1 time in 20.

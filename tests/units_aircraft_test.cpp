@@ -9,6 +9,7 @@
 #include "units_test_support.h"
 #include "world/unit_types.h"
 #include "world/world_math.h"
+#include "sim/create_unit.h"
 
 using namespace kelvarn;
 

@@ -5,6 +5,7 @@
 #include "allocation_counter.h"
 #include "sim/game_passes.h"
 #include "units_test_support.h"
+#include "sim/create_unit.h"
 
 namespace {
 

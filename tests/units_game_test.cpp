@@ -7,8 +7,8 @@
 #include "app/screens.h"
 #include "app/staged_loading.h"
 #include "base/numeric.h"
-#include "platform/headless_platform.h"
-#include "world/create_level.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/create_level.h"
 #include "world/hit_tests.h"
 
 using namespace kelvarn;
@@ -22,7 +22,7 @@ struct PlayedGame {
   std::unique_ptr<Game> g = std::make_unique<Game>(platform);
 
   PlayedGame(int32_t gameMode, int32_t level, uint64_t seed = 1) {
-    FormCreate(*g, seed);
+    StartUp(*g, seed);
     g->settings.GraphicLevel = 0;
     while (g->shell.LoadStage > 0) RunStagedLoadingFrame(*g);
     g->settings.GameMode = gameMode;
@@ -35,7 +35,7 @@ struct PlayedGame {
 
   void Frame() {
     platform.WaitForNextFrame();
-    DXTimer1Timer(*g);
+    RunFrame(*g);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "sim/game_passes.h"
 #include "units_test_support.h"
 #include "world/unit_types.h"
+#include "sim/create_unit.h"
 
 using namespace kelvarn;
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "sim/create_blast.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
 #include "world_test_support.h"
@@ -73,7 +74,7 @@ TEST_F(WorldBlasts, TheFullPoolOfTenThousandKeepsItsCursorInside) {
   Free();
   EXPECT_EQ(w().Blasts.Count(), kBlastSlots);
   w().Blasts.SetPos(1234);  // position 1234 holds slot 1234
-  DeleteBlast(g());
+  DeleteBlast(w());
   Free(5);
   EXPECT_EQ(w().Blasts.Order(w().Blasts.Count()), 1234);
   EXPECT_EQ(w().Blasts[1234].Kind, 5);
@@ -86,14 +87,14 @@ TEST_F(WorldBlasts, AWalkVisitsMovedAndNewBlastsInTheSamePass) {
     const uint8_t kind = w().Blasts.Current().Kind;
     visited.push_back(kind);
     if (kind == 0) Free(9);
-    if (kind == 1 || kind == 9) DeleteBlast(g());
+    if (kind == 1 || kind == 9) DeleteBlast(w());
   }
   EXPECT_EQ(visited, (std::vector<int>{0, 1, 9, 3, 2}));
   EXPECT_EQ(w().Blasts.Count(), 3);
   EXPECT_EQ(w().Blasts.FreeSlot(), 2);
   Free(7);
   EXPECT_EQ(w().Blasts.Order(w().Blasts.Count()), 2);
-  DeleteAllBlasts(g());
+  DeleteAllBlasts(w());
   EXPECT_EQ(w().Blasts.Count(), 0);
   EXPECT_EQ(w().Blasts.FreeSlot(), 1);
 }

@@ -82,6 +82,14 @@ TEST(WorldMath, WrapXNeverReturnsTheWorldWidthItself) {
   EXPECT_LT(WrapX(-0.001f), 3200);
 }
 
+TEST(WorldMath, WrapIntoWorldTakesAsManyWidthsAsItNeeds) {
+  EXPECT_EQ(WrapIntoWorld(6500), 100);
+  EXPECT_EQ(WrapIntoWorld(-6500), 3100);
+  EXPECT_EQ(WrapIntoWorld(3200), 0);
+  EXPECT_EQ(WrapIntoWorld(-0.5f), 3199.5f);
+  EXPECT_EQ(WrapIntoWorld(0), 0);
+}
+
 TEST(WorldMath, ClampAbsAndRecords) {
   EXPECT_EQ(ClampAbs(2, 5), 2);
   EXPECT_EQ(ClampAbs(2, -5), -2);

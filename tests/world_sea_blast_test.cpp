@@ -4,7 +4,8 @@
 #include <map>
 #include <string>
 
-#include "world/sea_blasts.h"
+#include "sim/create_surface_effects.h"
+#include "sim/sea_blasts.h"
 #include "world/surface_effects.h"
 #include "world_test_support.h"
 
@@ -350,7 +351,7 @@ TEST_F(WorldSeaBlast, SplashSoundsByKind) {
         EXPECT_STREQ(calls[0].Name, "SeaBlast2");
         EXPECT_EQ(calls[0].Volume, c.Volume2);
       }
-      DeleteAllSurfaceEffects(g());
+      DeleteAllSurfaceEffects(w());
     }
     EXPECT_TRUE(heard1 && heard2) << int(c.Kind);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sim/create_surface_effects.h"
 #include "world/surface_effects.h"
 #include "world_test_support.h"
 
@@ -63,7 +64,7 @@ TEST_F(WorldSurface, WaveSpeedGivesDirectionAndSlowOrFlatWavesAreRefused) {
 TEST_F(WorldSurface, AFreedWaveSlotIsTakenAgain) {
   for (int i = 0; i < 3; ++i) CreateWawe(g(), 1, 0, static_cast<float>(i), 1, 1);
   w().Waves.SetPos(1);
-  DeleteWawe(g());
+  DeleteWawe(w());
   EXPECT_EQ(w().Waves[1].Direction, 0);
   EXPECT_EQ(w().Waves.FreeSlot(), 1);
   CreateWawe(g(), 1, 0, 50, -1, 1);
@@ -85,7 +86,7 @@ TEST_F(WorldSurface, TenIceFloesAtMostAndNoneTooLight) {
   EXPECT_EQ(f.Profile[-128], 0);
   EXPECT_EQ(w().IceFloes[10].X, 900);
   w().IceFloes.SetPos(10);
-  DeleteIce(g());
+  DeleteIce(w());
   CreateIce(g(), 7, 2, 0.5f);
   EXPECT_EQ(w().IceFloes.Count(), 10);
   EXPECT_EQ(w().IceFloes[10].X, 7);
@@ -143,7 +144,7 @@ TEST_F(WorldSurface, AFullListRefusesMore) {
 TEST_F(WorldSurface, DeletingTheLastRecordOnlyShortensTheList) {
   for (int i = 0; i < 3; ++i) CreateFire(g(), 0, static_cast<float>(i), 0, 1, 1);
   w().Fires.SetPos(3);
-  DeleteFire(g());
+  DeleteFire(w());
   EXPECT_EQ(w().Fires.Count(), 2);
   EXPECT_EQ(w().Fires.Pos(), 2);
   EXPECT_EQ(w().Fires.Order(1), 1);
@@ -160,10 +161,12 @@ TEST_F(WorldSurface, ANewGameEmptiesEveryList) {
     CreateWaweUp(g(), 0, 0, 1);
     CreateFire(g(), 0, 0, 0, 1, 1);
   }
-  DeleteAllSurfaceEffects(g());
-  EXPECT_EQ(w().Foams.Count() + w().AlgaePatches.Count() + w().IceFloes.Count() + w().Waves.Count() + w().RisingWaves.Count() + w().Fires.Count(), 0);
-  EXPECT_EQ(w().Foams.FreeSlot() + w().AlgaePatches.FreeSlot() + w().IceFloes.FreeSlot() + w().Waves.FreeSlot() + w().RisingWaves.FreeSlot() +
-                w().Fires.FreeSlot(),
+  DeleteAllSurfaceEffects(w());
+  EXPECT_EQ(w().Foams.Count() + w().AlgaePatches.Count() + w().IceFloes.Count() + w().Waves.Count() +
+                w().RisingWaves.Count() + w().Fires.Count(),
+            0);
+  EXPECT_EQ(w().Foams.FreeSlot() + w().AlgaePatches.FreeSlot() + w().IceFloes.FreeSlot() + w().Waves.FreeSlot() +
+                w().RisingWaves.FreeSlot() + w().Fires.FreeSlot(),
             6);
   EXPECT_EQ(w().Waves[20].Direction, 0);
   EXPECT_EQ(w().IceFloes[10].InUse, 0);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 
 namespace kelvarn::testing {
 
@@ -18,6 +18,8 @@ class WorldTest : public ::testing::Test {
 
   Game& g() { return *game_; }
   World& w() { return game_->world; }
+  // The game type whose craft the hit tests see.
+  GameType Type() const { return GameTypeOf(game_->settings.GameMode); }
 
   // Puts a live unit of this kind, side and radius into a slot by hand and
   // appends it to the live list.

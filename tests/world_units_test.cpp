@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "sim/create_unit.h"
 #include "world/unit_types.h"
 #include "world/units.h"
 #include "world_test_support.h"
@@ -31,7 +32,7 @@ class WorldUnits : public WorldTest {
     for (int32_t p = 1; p <= w().Units.Count(); ++p) {
       if (w().Units.Order(p) == slot) {
         w().Units.SetPos(p);
-        DeleteUnit(g());
+        DeleteUnit(w());
         return;
       }
     }
@@ -89,13 +90,13 @@ TEST_F(WorldUnits, DeletingTheLastUnitOnlyShortensTheList) {
   Create(21, -3);
   Create(22, -3);
   w().Units.SetPos(3);
-  DeleteUnit(g());
+  DeleteUnit(w());
   EXPECT_EQ(w().Units.Count(), 2);
   EXPECT_EQ(w().Units.Pos(), 2);
   EXPECT_EQ(w().Units.Order(1), 1);
   EXPECT_EQ(w().Units.Order(2), 2);
   w().Units.SetPos(1);  // a middle deletion moves the last entry in
-  DeleteUnit(g());
+  DeleteUnit(w());
   EXPECT_EQ(w().Units.Order(1), 2);
   EXPECT_EQ(w().Units.Pos(), 0);
 }
@@ -123,7 +124,7 @@ TEST_F(WorldUnits, AWalkVisitsMovedAndNewUnitsInTheSamePass) {
     const TUnit& u = w().Units.Current();
     visitedKinds.push_back(u.Kind);
     if (u.Kind == 21) CreateUnit(g(), {0, 0}, {0, 0}, 0, 30, -3);  // appended during the walk
-    if (u.Kind == 22 || u.Kind == 30) DeleteUnit(g());              // the last entry moves in
+    if (u.Kind == 22 || u.Kind == 30) DeleteUnit(w());              // the last entry moves in
   }
   EXPECT_EQ(visitedKinds, (std::vector<int>{20, 21, 22, 30, 24, 23}));
   EXPECT_EQ(w().Units.Count(), 4);
@@ -132,7 +133,7 @@ TEST_F(WorldUnits, AWalkVisitsMovedAndNewUnitsInTheSamePass) {
 
 TEST_F(WorldUnits, DeleteAllEmptiesTheWorld) {
   for (int i = 0; i < 30; ++i) Create(20, -3);
-  DeleteAllUnits(g());
+  DeleteAllUnits(w());
   EXPECT_EQ(w().Units.Count(), 0);
   EXPECT_EQ(w().Units.FreeSlot(), 1);
   ExpectListConsistent();
@@ -247,7 +248,7 @@ TEST_F(WorldUnits, WeaponsGetAmmunitionAndRangeByFamily) {
   int extraRounds = 0;
   const int n = 800;
   for (int i = 0; i < n; ++i) {
-    DeleteAllUnits(g());
+    DeleteAllUnits(w());
     const TUnit& u = Create(static_cast<uint8_t>(i % 2 == 0 ? 0 : 17), -3);
     // kind 0: shots 79 (15 x 0.65 = 9.75) and missiles 147 (2 x 0.65 = 1.3)
     // kind 17: torpedoes 128 (1.3) and mines 126 (0.65)

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "app/scores_screen.h"
-#include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/settings_io.h"
+#include "render/banners.h"
 #include "sim/game_end.h"
 #include "sim/sound_play.h"
+#include "sim/create_level.h"
 
 namespace kelvarn {
 
@@ -88,7 +89,8 @@ void PerformAction(Game& g, int32_t id) {
     case 4: s.ScoresFromMenu = true; break;
     case 25: SaveScorePage(g); break;
     case 22:
-      if (s.GameScreen == kScreenGame) s.Paused = false;
+      // The level banner keeps the game frozen until it has shown its time.
+      if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) s.Paused = false;
       s.ExitConfirm = false;
       break;
     case 23:
@@ -177,19 +179,23 @@ void DrawButton(Game& g, int32_t id) {
   if (h == 2 && s.Clicked) {
     if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.renderer.CameraLeft + 400));
     PerformAction(g, id);
-    if (id <= 20) s.GameScreen = b.TargetScreen;
+    if (id <= 20) EnterScreen(s, b.TargetScreen);
   }
 
   const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;
-  if (difficultyChanged) WriteDifficulty(st.Difficulty);
-  if (gameModeChanged) WriteGameMode(st.GameMode);
+  if (difficultyChanged) WriteDifficulty(st);
+  if (gameModeChanged) WriteGameMode(st);
+}
+
+void DrawExitBox(Game& g) {
+  DrawExitBoxPicture(g.shell.BackBuffer, g.assets);
+  DrawButton(g, 23);
+  DrawButton(g, 22);
 }
 
 void DrawMainMenuButtons(Game& g) {
   if (g.shell.ExitConfirm) {
-    DrawPicture(g, kSlotExitCheck, 210, 200);
-    DrawButton(g, 23);
-    DrawButton(g, 22);
+    DrawExitBox(g);
     return;
   }
   for (int32_t id : {0, 3, 4, 1, 24}) DrawButton(g, id);

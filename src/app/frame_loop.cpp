@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/buttons.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
@@ -9,25 +10,27 @@
 #include "base/numeric.h"
 #include "persist/settings_io.h"
 #include "render/blend_table.h"
+#include "render/pointer.h"
 #include "render/tiny_font.h"
 #include "sim/game_frame.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 #include "world/difficulty_tables.h"
 
 namespace kelvarn {
 
-void FormCreate(Game& g, uint64_t seed) {
+void StartUp(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
-  StartAudio(g.audio, g.platform, g.settings.MusicVolume);  // music only when the device opened and the music index was read
+  // Music only when the device opened and the music index was read.
+  StartAudio(g.audio, g.platform, g.settings.MusicVolume);
   g.audio.MusicRestart = 0;
-  DXDraw1Initialize(g);
+  OpenDisplay(g);
 }
 
-void DXDraw1Initialize(Game& g) {
+void OpenDisplay(Game& g) {
   if (!g.shell.TablesBuilt) {
     Shell& s = g.shell;
     s.GameScreen = s.PreviousScreen = kScreenMainMenu;
@@ -65,19 +68,34 @@ void MeasureFrame(Game& g) {
     s.FrameFactor = 25 / s.Fps;
 }
 
+namespace {
+
+// The menu pointer outside the game (and over its exit box), the aiming cursor in it.
+void DrawPointer(Game& g) {
+  Shell& s = g.shell;
+  if (s.GameScreen != kScreenGame || s.ExitConfirm)
+    DrawMenuPointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+  else
+    DrawGamePointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+}
+
+}  // namespace
+
 const char* ScreenMusic(const Game& g) { return g.shell.GameScreen == kScreenGame ? kGameMusic : kMenuMusic; }
 
-void DXTimer1Timer(Game& g) {
+void RunFrame(Game& g) {
   Shell& s = g.shell;
   if (!g.platform.CanDraw()) return;
   s.DisplayStarted = true;
   MeasureFrame(g);
 
-  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
+  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame)
+    LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
   s.PreviousScreen = s.GameScreen;
 
   if (s.GameScreen == kScreenGame) {
     RunGameFrame(g);
+    if (s.ExitConfirm) DrawExitBox(g);  // the game frame's last step, with the menus' buttons
   } else {
     s.BackBuffer.Blit(0, 0, g.assets.BackgroundSurface, false);
     DrawScreen(g);
@@ -97,19 +115,25 @@ void DXTimer1Timer(Game& g) {
   g.platform.Present(s.BackBuffer);
 }
 
-void DXDraw1Finalize(Game& g) {
+void CloseDisplay(Game& g) {
   FreeDisplaySurfaces(g.assets);
 }
 
-void DXDraw1RestoreSurface(Game& g) {
+void RestoreDisplay(Game& g) {
   if (g.shell.DisplayStarted) {
     UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
+    // Every surface keeps the depth the run started with: a changed
+    // "TrueColorOn" counts from the next start.
+    const bool trueColor = g.settings.TrueColor;
     UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);
+    g.settings.TrueColor = trueColor;
+    // What is heard agrees with the settings just read.
+    ApplyMusicSettings(g.audio, g.settings.MusicOn, g.settings.MusicVolume);
     if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }
   g.shell.Fps = 10;
 }
 
-void FormClose(Game& g) { StopAudio(g.audio); }
+void ShutDown(Game& g) { StopAudio(g.audio); }
 
 }  // namespace kelvarn

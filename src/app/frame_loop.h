@@ -5,17 +5,17 @@
 namespace kelvarn {
 
 // Once at start: seeds, reads the settings, starts the music, initialises the display.
-void FormCreate(Game& g, uint64_t seed);
+void StartUp(Game& g, uint64_t seed);
 // Each time the display is initialised; builds the constant tables the first time.
-void DXDraw1Initialize(Game& g);
+void OpenDisplay(Game& g);
 // One frame.
-void DXTimer1Timer(Game& g);
+void RunFrame(Game& g);
 // The display shuts down: frees the surfaces.
-void DXDraw1Finalize(Game& g);
+void CloseDisplay(Game& g);
 // The presentation target was lost and recreated.
-void DXDraw1RestoreSurface(Game& g);
+void RestoreDisplay(Game& g);
 // The window closes.
-void FormClose(Game& g);
+void ShutDown(Game& g);
 
 // The timing step of a frame: Fps from the clock readings, then FrameFactor.
 void MeasureFrame(Game& g);

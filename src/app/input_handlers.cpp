@@ -5,16 +5,17 @@
 
 #include "app/scores_screen.h"
 #include "app/screens.h"
-#include "sim/game_end.h"
 #include "audio/music.h"
 #include "persist/settings_io.h"
+#include "platform/virtual_keys.h"
+#include "render/renderer_state.h"
+#include "sim/create_level.h"
+#include "sim/game_end.h"
+#include "sim/hidden_commands.h"
 
 namespace kelvarn {
 
 namespace {
-
-constexpr int32_t kVkEnter = 13, kVkEsc = 27, kVkP = 80, kVkS = 83, kVkM = 77;
-constexpr int32_t kVkLeft = 37, kVkRight = 39, kVkH = 72, kVkL = 76, kVkPad4 = 100, kVkPad6 = 102;
 
 // The hidden commands' key sequences. They avoid the command keys (P, S, M)
 // and the steering keys (H, L), and each starts with its own key.
@@ -26,13 +27,7 @@ constexpr std::array<const char*, 3> kHiddenSequences = {
 
 void RunHiddenCommand(Game& g, int32_t sequence) {
   switch (sequence) {
-    case 1: {
-      int32_t& level = g.play.Level;
-      level = (level - 1) / 8 * 8 + 8;
-      if (level > 60) level = 60;  // the last stage ends at level 60
-      g.play.EnemiesLeft = 0;
-      break;
-    }
+    case 1: FinishStage(g); break;
     case 2: RepairPlayerCraft(g); break;
     case 3: g.shell.ShowFps = !g.shell.ShowFps; break;
   }
@@ -67,7 +62,7 @@ void FeedHiddenSequence(Game& g, int32_t key) {
   }
 }
 
-void DXDraw1MouseDown(Game& g, bool rightButton, int32_t, int32_t) {
+void OnMouseDown(Game& g, bool rightButton, int32_t, int32_t) {
   if (rightButton) {
     g.shell.RightPressed = true;
   } else {
@@ -76,18 +71,20 @@ void DXDraw1MouseDown(Game& g, bool rightButton, int32_t, int32_t) {
   }
 }
 
-void DXDraw1MouseUp(Game& g, bool rightButton, int32_t, int32_t) {
+void OnMouseUp(Game& g, bool rightButton, int32_t, int32_t) {
   if (!rightButton) g.shell.LeftHeld = false;
 }
 
-void DXDraw1MouseMove(Game& g, int32_t x, int32_t y) {
-  g.shell.MouseX = x;
-  g.shell.MouseY = y;
+void OnMouseMove(Game& g, int32_t x, int32_t y) {
+  // The window reports places in the side bars of a wider screen, and a
+  // script may name any place at all: the pointer stays on the picture.
+  g.shell.MouseX = std::clamp(x, 0, kScreenWidth - 1);
+  g.shell.MouseY = std::clamp(y, 0, kScreenHeight - 1);
 }
 
-void DXDraw1Click(Game& g) { g.shell.Clicked = true; }
+void OnClick(Game& g) { g.shell.Clicked = true; }
 
-void FormKeyDown(Game& g, int32_t key) {
+void OnKeyDown(Game& g, int32_t key) {
   Shell& s = g.shell;
   Settings& st = g.settings;
   if (s.LoadStage > 0) return;  // keys during the staged loading are dropped
@@ -97,9 +94,8 @@ void FormKeyDown(Game& g, int32_t key) {
 
   if (key == kVkEnter && s.GameScreen == kScreenGameSetup) {
     StartNewGame(g, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
-    s.GameScreen = kScreenGame;
   }
-  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(s, kScreenGameSetup);
 
   if (key == kVkP && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
     s.Paused = !s.Paused;
@@ -119,16 +115,12 @@ void FormKeyDown(Game& g, int32_t key) {
     WriteSwitches(st);
   }
 
-  if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenScores) EnterScreen(s, kScreenGameSetup);
 
-  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) {
-    RestoreMusicVolume(g.audio, g.settings.MusicVolume);
-    g.audio.MusicRestart = -1;
-    UpdateScores(g);
-    s.GameScreen = kScreenScores;
-  }
+  // Skips the rest of the after-game sequence, leaving as its end would.
+  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) EndGameAtOnce(g);
 
-  if (key == kVkEsc) {
+  if (key == kVkEscape) {
     if (s.GameScreen == kScreenGame) {
       s.Paused = true;
       s.ExitConfirm = true;
@@ -138,20 +130,10 @@ void FormKeyDown(Game& g, int32_t key) {
       WriteSettings(st);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
-      s.GameScreen = kScreenMainMenu;
+      EnterScreen(s, kScreenMainMenu);
     else if (s.GameScreen == kScreenScores)
-      s.GameScreen = s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup;
+      EnterScreen(s, s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
-}
-
-bool SteerLeftHeld(const Game& g) {
-  const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerLeft() || k[kVkH] || k[kVkLeft] || k[kVkPad4];
-}
-
-bool SteerRightHeld(const Game& g) {
-  const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerRight() || k[kVkL] || k[kVkRight] || k[kVkPad6];
 }
 
 }  // namespace kelvarn

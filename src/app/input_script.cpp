@@ -1,8 +1,14 @@
 #include "app/input_script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "base/text_excerpt.h"
 
 namespace kelvarn {
 
@@ -62,7 +68,7 @@ bool ParseInputScript(std::istream& in, InputScript& script, std::string& error)
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     ScriptEvent e;
     if (!ParseLine(line, e)) {
-      error = "line " + std::to_string(lineNo) + ": cannot read \"" + line + "\"";
+      error = "line " + std::to_string(lineNo) + ": cannot read \"" + TextExcerpt(line) + "\"";
       return false;
     }
     script.Events.push_back(e);
@@ -73,13 +79,28 @@ bool ParseInputScript(std::istream& in, InputScript& script, std::string& error)
 }
 
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot open " + path;
+  // A folder opens like a file but reads as nothing: it would run as an empty script.
+  struct stat st {};
+  int fault = 0;
+  if (::stat(path.c_str(), &st) != 0)
+    fault = errno;
+  else if (S_ISDIR(st.st_mode))
+    fault = EISDIR;
+  std::ifstream in;
+  if (fault == 0) {
+    in.open(path, std::ios::binary);
+    if (!in) fault = errno != 0 ? errno : EIO;
+  }
+  if (fault != 0) {
+    error = "cannot open " + path + " (" + std::strerror(fault) + ")";
     return false;
   }
   if (!ParseInputScript(in, script, error)) {
     error = path + ": " + error;
+    return false;
+  }
+  if (in.bad()) {
+    error = "cannot read " + path;
     return false;
   }
   return true;

@@ -6,8 +6,10 @@
 #include "app/run_report.h"
 #include "app/screens.h"
 #include "app/staged_loading.h"
+#include "sim/create_level.h"
+#include "sim/create_surface_effects.h"
 #include "sim/sea/sea_frame.h"
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 #include "world/surface_effects.h"
 #include "world/unit_kinds.h"
 

@@ -1,11 +1,12 @@
 #include "app/scores_screen.h"
 
-#include "assets/picture_loader.h"
 #include "app/buttons.h"
 #include "app/screens.h"
+#include "assets/picture_loader.h"
 #include "persist/name_entry.h"
 #include "persist/score_page.h"
 #include "persist/scores.h"
+#include "platform/data_dir.h"
 #include "render/digit_strips.h"
 
 namespace kelvarn {
@@ -13,6 +14,31 @@ namespace kelvarn {
 namespace {
 
 constexpr int32_t kIconCell = 36, kLetterCell = 20;
+// The line that tells what became of "Save page" ends at the button's right
+// edge, just above it.
+constexpr int32_t kPageStatusRight = 779, kPageStatusY = 449;
+
+// Text in the letter strip's cells from (x, y); spaces leave their place empty.
+void DrawLetters(Game& g, int32_t x, int32_t y, std::string_view text) {
+  const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
+  if (!letters) return;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const int32_t cell = NameCharCell(text[k]);
+    if (cell < 0) continue;
+    g.shell.BackBuffer.Blit(x + kLetterCell * static_cast<int32_t>(k), y, *letters,
+                            Rect{kLetterCell * cell, 0, kLetterCell * cell + kLetterCell, letters->Height()}, false);
+  }
+}
+
+void DrawPageStatus(Game& g) {
+  std::string_view text;
+  switch (g.scores.PageStatus) {
+    case ScorePageStatus::None: return;
+    case ScorePageStatus::Written: text = kPageWrittenText; break;
+    case ScorePageStatus::Failed: text = kPageFailedText; break;
+  }
+  DrawLetters(g, kPageStatusRight - kLetterCell * static_cast<int32_t>(text.size()), kPageStatusY, text);
+}
 
 void DrawEntry(Game& g, const TScores& entry, int32_t y) {
   Surface& back = g.shell.BackBuffer;
@@ -21,15 +47,8 @@ void DrawEntry(Game& g, const TScores& entry, int32_t y) {
     back.Blit(237, y + 118, *icons, Rect{type, 0, type + kIconCell, kIconCell}, false);
     back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
   }
-  DrawNumber(g, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
-  const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
-  if (!letters) return;
-  for (size_t k = 0; k < entry.Name.size(); ++k) {
-    const int32_t cell = NameCharCell(entry.Name[k]);
-    if (cell < 0) continue;  // spaces leave their place empty
-    back.Blit(kLetterCell * static_cast<int32_t>(k + 1) + 7, y + 124, *letters,
-              Rect{kLetterCell * cell, 0, kLetterCell * cell + kLetterCell, letters->Height()}, false);
-  }
+  DrawNumber(back, g.assets, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
+  DrawLetters(g, kLetterCell + 7, y + 124, entry.Name);
 }
 
 }  // namespace
@@ -45,6 +64,7 @@ void DrawScoresScreen(Game& g) {
     if (const Surface* icons = PictureSurface(g.assets, kSlotScore))
       g.shell.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
                               Rect{288, 0, 290, kIconCell}, true);
+  DrawPageStatus(g);
   DrawButton(g, 25);
   DrawButton(g, 2);
 }
@@ -78,6 +98,6 @@ bool SaveScorePage(Game& g, const std::string& dir) {
   return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
 }
 
-bool SaveScorePage(Game& g) { return SaveScorePage(g, ExecutableDir()); }
+bool SaveScorePage(Game& g) { return SaveScorePage(g, g.platform.DataDir()); }
 
 }  // namespace kelvarn

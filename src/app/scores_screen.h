@@ -2,11 +2,16 @@
 // The scores screen: the table of the ten best games and the name entry.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game.h"
 #include "persist/name_entry.h"
 
 namespace kelvarn {
+
+// What the screen says after "Save page" (capitals: every letter strip has them).
+inline constexpr std::string_view kPageWrittenText = "PAGE SAVED";
+inline constexpr std::string_view kPageFailedText = "PAGE NOT SAVED";
 
 void DrawScoresScreen(Game& g);
 
@@ -24,7 +29,8 @@ bool StepNameEntry(Game& g);
 std::string EndNameEntry(Game& g);
 
 // "Save page": ends a running name entry and stores the table, then writes
-// the score page into `dir` (the executable's folder when none is given).
+// the score page into `dir` (the data folder, beside the page's pictures,
+// when none is given).
 bool SaveScorePage(Game& g, const std::string& dir);
 bool SaveScorePage(Game& g);
 

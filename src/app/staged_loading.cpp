@@ -21,7 +21,7 @@ void RunLoadingStep(Game& g) {
 
 void RunStagedLoadingFrame(Game& g) {
   if (g.shell.LoadStage <= 0) return;
-  DrawLoadingBanner(g);
+  DrawLoadingBanner(g.shell.BackBuffer, g.assets, g.shell.LoadStage);
   RunLoadingStep(g);
   --g.shell.LoadStage;
   if (g.shell.LoadStage == 0) g.audio.MusicRestart = -1;

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "base/text_excerpt.h"
+
 namespace kelvarn {
 
 namespace {
@@ -56,8 +58,8 @@ void ArchiveIndex::Parse(const std::string& fileName, const char* text, size_t l
     const char* last = value.data() + value.size();
     auto [ptr, ec] = std::from_chars(first, last, e.Offset);
     if (ec != std::errc() || ptr != last || value.empty())
-      throw DataFileError(fileName + ": index line " + std::to_string(lineNo) + " (\"" + e.Name +
-                          "\") has a bad offset \"" + value + "\"");
+      throw DataFileError(fileName + ": index line " + std::to_string(lineNo) + " (\"" + TextExcerpt(e.Name) +
+                          "\") has a bad offset \"" + TextExcerpt(value) + "\"");
     entries_.push_back(std::move(e));
   }
 }
@@ -90,10 +92,11 @@ void Archive::Open(const std::string& path) {
   const int64_t indexOffset = ReadLE32(header);
   const int64_t indexLength = ReadLE32(header + 4);
   if (indexOffset < 8 || indexLength < 0 || indexOffset + indexLength > fileSize_) {
+    const int64_t fileSize = fileSize_;  // Close clears it
     Close();
     path_ = path;
     Fail("", "index (offset " + std::to_string(indexOffset) + ", length " + std::to_string(indexLength) +
-                 ") lies outside the file of " + std::to_string(fileSize_) + " bytes");
+                 ") lies outside the file of " + std::to_string(fileSize) + " bytes");
   }
   std::vector<char> text(static_cast<size_t>(indexLength));
   std::fseek(file_, static_cast<long>(indexOffset), SEEK_SET);

@@ -45,6 +45,18 @@ void InstallTrap(jpeg_decompress_struct& info, JpegErrorTrap& trap) {
   trap.Damaged = false;
 }
 
+// Ink amounts to blue, green, red. Files with an Adobe marker (those of
+// Photoshop and most tools after it) store every amount inverted, 255 for no ink.
+void CmykRowToBgr(const JSAMPLE* cmyk, uint8_t* bgr, JDIMENSION width, bool inverted) {
+  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, bgr += 3) {
+    const unsigned k = inverted ? cmyk[3] : 255u - cmyk[3];
+    for (int i = 0; i < 3; ++i) {
+      const unsigned ink = inverted ? cmyk[2 - i] : 255u - cmyk[2 - i];  // yellow, magenta, cyan
+      bgr[i] = static_cast<uint8_t>((ink * k + 127) / 255);
+    }
+  }
+}
+
 // Runs the decoder. Only plain C data live in this frame, so the long jump
 // out of libjpeg skips no destructor. Returns false with trap.Message filled.
 bool RunDecoder(jpeg_decompress_struct& info, JpegErrorTrap& trap, const uint8_t* bytes, std::size_t length,
@@ -57,10 +69,13 @@ bool RunDecoder(jpeg_decompress_struct& info, JpegErrorTrap& trap, const uint8_t
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_EXT_BGR;
+  // libjpeg turns YCCK into CMYK but neither into RGB: that step is ours.
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  const bool inverted = cmyk && info.saw_Adobe_marker;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
   jpeg_start_decompress(&info);
   // The caller sized the pixels from the header; write no row unless they fit.
-  if (info.output_components != 3 ||
+  if (info.output_components != (cmyk ? 4 : 3) ||
       static_cast<std::size_t>(info.output_width) * info.output_height * 3 != out.Bgr.size()) {
     std::snprintf(trap.Message, sizeof trap.Message, "decoded size %ux%u differs from its header",
                   info.output_width, info.output_height);
@@ -70,9 +85,15 @@ bool RunDecoder(jpeg_decompress_struct& info, JpegErrorTrap& trap, const uint8_t
   out.Width = static_cast<int32_t>(info.output_width);
   out.Height = static_cast<int32_t>(info.output_height);
   uint8_t* pixels = out.Bgr.data();
+  // A CMYK row goes through a buffer of libjpeg's own, freed with the decoder.
+  JSAMPARRAY cmykRow =
+      cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
+           : nullptr;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = pixels + static_cast<std::size_t>(info.output_scanline) * info.output_width * 3;
-    jpeg_read_scanlines(&info, &row, 1);
+    uint8_t* bgr = pixels + static_cast<std::size_t>(info.output_scanline) * info.output_width * 3;
+    JSAMPROW row = cmyk ? cmykRow[0] : bgr;
+    if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
+    if (cmyk) CmykRowToBgr(cmykRow[0], bgr, info.output_width, inverted);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);

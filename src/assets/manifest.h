@@ -43,6 +43,14 @@ const PictureInfo* FindPicture(std::string_view key);  // letter case ignored; n
 std::span<const char* const> JpegKeys();
 bool IsJpegKey(std::string_view key);
 
+// The letter strip "NumberSc" of the scores screen: one 20-pixel cell per
+// character, in this order. Cells 0..35 are the capitals and the digits that
+// DrawNumber uses; then every other character a stored name may hold (printable
+// ASCII but the space, which is left blank, and '|', which a name cannot hold).
+inline constexpr std::string_view kScoreStripGlyphs =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz!\"#$%&'()*+,-./:;<=>?@[\\]^_`{}~";
+inline constexpr int32_t kScoreStripCells = static_cast<int32_t>(kScoreStripGlyphs.size());
+
 // Unit sprite kinds without a sheet of their own.
 bool UnitKindHasSheet(int32_t kind);
 // The aircraft sprite kinds in the order their wreck pieces fill "UUnitDrop":

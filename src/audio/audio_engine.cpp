@@ -1,8 +1,13 @@
 #include "audio/audio_engine.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "audio/audio_state.h"
 #include "audio/levels.h"
 #include "audio/music.h"
+#include "audio/music_decoder.h"
 #include "platform/platform.h"
 
 namespace kelvarn {
@@ -27,17 +32,33 @@ AudioEngine::~AudioEngine() {
 
 void AudioEngineDeleter::operator()(AudioEngine* engine) const { delete engine; }
 
+bool OpenMusicFile(const std::string& path, Archive& archive) {
+  archive.Close();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return false;
+  archive.Open(path);
+  for (const char* track : {kGameMusic, kMenuMusic}) {
+    int64_t offset = 0, length = 0;
+    archive.Locate(track, offset, length);
+    MusicDecoder decoder;
+    if (!decoder.Open(path, offset, length))
+      throw DataFileError(path + ": entry \"" + track + "\": not a playable Ogg Vorbis track");
+  }
+  return true;
+}
+
 void StartAudio(Audio& audio, Platform& platform, int32_t musicVolume) {
   AudioEngine& e = EngineOf(audio, platform);
   audio.MusicReady = false;
   audio.MusicRestart = 0;
-  if (!e.deviceOpen) e.deviceOpen = platform.OpenAudio(kMixRate, &MixCallback, &e);
-  if (!e.deviceOpen) return;
+  // Checked before the device, so that a damaged file is found on every
+  // machine, with sound or without.
   const std::string path = platform.DataDir() + "/m2data.dat";
-  try {
-    e.musicArchive.Open(path);
-  } catch (const DataFileError&) {
-    return;  // no music file, or a damaged index: no music
+  const bool musicFile = OpenMusicFile(path, e.musicArchive);
+  if (!e.deviceOpen) e.deviceOpen = platform.OpenAudio(kMixRate, &MixCallback, &e);
+  if (!e.deviceOpen || !musicFile) {
+    e.musicArchive.Close();
+    return;
   }
   e.music.StartDecoder(path);
   audio.MusicReady = true;

@@ -32,10 +32,16 @@ struct AudioEngine {
   uint32_t lastMusicStream = 0;  // the newest stream handle given out
 };
 
-// Start-up: opens the platform's audio device and, when it opened, the music:
-// reads the index of m2data.dat in the data folder, sets MusicReady and the
-// stream volume for `musicVolume` (0..273). Without a device or a readable
-// music index the game goes on without music.
+// Opens the music file and checks it: its index, and that both tracks open
+// as Ogg Vorbis. False when there is no such file (the game then plays
+// without music); throws DataFileError naming the file when it is damaged.
+bool OpenMusicFile(const std::string& path, Archive& archive);
+
+// Start-up: checks m2data.dat in the data folder (a damaged one throws
+// DataFileError, with or without a device), opens the platform's audio device
+// and, when it opened and the music file is there, sets MusicReady and the
+// stream volume for `musicVolume` (0..273). Without a device or without the
+// music file the game goes on without music.
 void StartAudio(Audio& audio, Platform& platform, int32_t musicVolume);
 
 // Loads the effect collection mdata.dat into the mixer (once). Throws

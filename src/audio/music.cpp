@@ -67,11 +67,24 @@ void ResumeMusic(Audio& audio) {
 }
 
 void RestoreMusicVolume(Audio& audio, int32_t musicVolume) {
+  audio.MusicLowered = false;
   if (audio.MusicReady) SetStreamVolume(audio, MusicStreamVolume(musicVolume));
 }
 
 void LowerMusicVolume(Audio& audio, int32_t musicVolume) {
+  audio.MusicLowered = true;
   if (audio.MusicReady) SetStreamVolume(audio, LoweredMusicStreamVolume(musicVolume));
+}
+
+void ApplyMusicSettings(Audio& audio, bool musicOn, int32_t musicVolume) {
+  if (audio.MusicLowered)
+    LowerMusicVolume(audio, musicVolume);
+  else
+    RestoreMusicVolume(audio, musicVolume);
+  if (musicOn)
+    ResumeMusic(audio);
+  else
+    PauseMusic(audio);
 }
 
 bool MusicDecoderIdle(const Audio& audio) { return !audio.Engine || audio.Engine->music.DecoderIdle(); }

@@ -33,6 +33,10 @@ void RestoreMusicVolume(Audio& audio, int32_t musicVolume);
 // Stream volume Round(musicVolume * 0.2 * 100 / 273): a lost game, slow motion.
 void LowerMusicVolume(Audio& audio, int32_t musicVolume);
 
+// After the settings were read again: the volume (lowered or not, as it was)
+// and the pause follow `musicVolume` and `musicOn`.
+void ApplyMusicSettings(Audio& audio, bool musicOn, int32_t musicVolume);
+
 // The stream volumes (0..100) for a MusicVolume of 0..273.
 int32_t MusicStreamVolume(int32_t musicVolume);
 int32_t LoweredMusicStreamVolume(int32_t musicVolume);

@@ -13,6 +13,13 @@ uint32_t LE32(const uint8_t* p) {
 }
 uint16_t LE16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
+constexpr uint16_t kFormatPcm = 1;
+constexpr uint16_t kFormatExtensible = 0xFFFE;
+// Bytes 2..15 of the sub-format GUID of every standard format
+// (xxxxxxxx-0000-0010-8000-00AA00389B71, its first two bytes the format code).
+constexpr uint8_t kStandardFormatGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
 }  // namespace
 
 bool ParseWave(const uint8_t* bytes, size_t size, SoundSample& out, std::string& fault) {
@@ -22,6 +29,7 @@ bool ParseWave(const uint8_t* bytes, size_t size, SoundSample& out, std::string&
   }
   // The RIFF size may overstate a truncated file; the chunks are checked one by one instead.
   const uint8_t* fmt = nullptr;
+  size_t fmtSize = 0;
   const uint8_t* data = nullptr;
   size_t dataSize = 0;
   size_t pos = 12;
@@ -38,6 +46,7 @@ bool ParseWave(const uint8_t* bytes, size_t size, SoundSample& out, std::string&
         return false;
       }
       fmt = chunk + 8;
+      fmtSize = chunkSize;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       data = chunk + 8;
       dataSize = chunkSize;
@@ -52,12 +61,30 @@ bool ParseWave(const uint8_t* bytes, size_t size, SoundSample& out, std::string&
     fault = "has no data chunk";
     return false;
   }
-  const uint16_t format = LE16(fmt);
+  uint16_t format = LE16(fmt);
   const uint16_t channels = LE16(fmt + 2);
   const uint32_t rate = LE32(fmt + 4);
   const uint16_t blockAlign = LE16(fmt + 12);
   const uint16_t bits = LE16(fmt + 14);
-  if (format != 1 || bits != 16) {
+  // The extended header names its real format in a GUID whose first two bytes
+  // are the plain format code; the rest is fixed for the standard formats.
+  if (format == kFormatExtensible) {
+    if (fmtSize < 40 || LE16(fmt + 16) < 22) {
+      fault = "has an extended format header that is too short";
+      return false;
+    }
+    if (std::memcmp(fmt + 26, kStandardFormatGuidTail, sizeof kStandardFormatGuidTail) != 0) {
+      fault = "has an extended format header of an unknown kind";
+      return false;
+    }
+    const uint16_t validBits = LE16(fmt + 18);
+    if (validBits != 0 && validBits != bits) {
+      fault = "holds " + std::to_string(validBits) + " bits in " + std::to_string(bits) + "-bit samples";
+      return false;
+    }
+    format = LE16(fmt + 24);
+  }
+  if (format != kFormatPcm || bits != 16) {
     fault = "is not 16-bit PCM (format " + std::to_string(format) + ", " + std::to_string(bits) + " bits)";
     return false;
   }

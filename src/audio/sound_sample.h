@@ -16,8 +16,9 @@ struct SoundSample {
   std::vector<int16_t> Data;
 };
 
-// Parses a RIFF WAV file of 16-bit PCM, mono or stereo. On a fault returns
-// false and describes it in `fault`; reads nothing outside `bytes`.
+// Parses a RIFF WAV file of 16-bit PCM, mono or stereo, with the plain or the
+// extended (WAVE_FORMAT_EXTENSIBLE) format header. On a fault returns false
+// and describes it in `fault`; reads nothing outside `bytes`.
 bool ParseWave(const uint8_t* bytes, size_t size, SoundSample& out, std::string& fault);
 
 }  // namespace kelvarn

@@ -4,24 +4,11 @@
 #include <string>
 
 #include "persist/scores.h"
+#include "platform/virtual_keys.h"
 
 namespace kelvarn {
 
 namespace {
-
-// Windows virtual-key codes of the keys that edit a name.
-constexpr int32_t kVkBack = 8;
-constexpr int32_t kVkReturn = 13;
-constexpr int32_t kVkEscape = 27;
-constexpr int32_t kVkSpace = 32;
-constexpr int32_t kVkEnd = 35;
-constexpr int32_t kVkHome = 36;
-constexpr int32_t kVkLeft = 37;
-constexpr int32_t kVkRight = 39;
-constexpr int32_t kVkDelete = 46;
-constexpr int32_t kVk0 = 48, kVk9 = 57;
-constexpr int32_t kVkA = 65, kVkZ = 90;
-constexpr int32_t kVkNumpad0 = 96, kVkNumpad9 = 105;
 
 // The character a key types into a name; 0 for none.
 char TypedChar(int32_t key) {
@@ -60,7 +47,7 @@ NameKey EditName(Scores& scores, int32_t key) {
     c -= 1;
   } else if (key == kVkRight) {
     c += 1;
-  } else if (key == kVkReturn || key == kVkEscape) {
+  } else if (key == kVkEnter || key == kVkEscape) {
     result = NameKey::Finished;
   } else {
     result = NameKey::Ignored;

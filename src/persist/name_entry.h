@@ -1,7 +1,9 @@
 #pragma once
 // Entering the player's name into the score table on the scores screen.
 #include <cstdint>
+#include <string_view>
 
+#include "assets/manifest.h"
 #include "persist/scores_state.h"
 
 namespace kelvarn {
@@ -25,12 +27,12 @@ constexpr int32_t GameTypeIconX(int32_t gameType) {
 }
 // x of the 36x36 difficulty icon cell in the picture "Score".
 constexpr int32_t SkillIconX(int32_t skill) { return 36 * skill; }
-// Cell of a name character in the picture "NumberSc" (A-Z 0..25, 0-9 26..35);
-// -1 leaves the place empty.
+// Cell of a name character in the picture "NumberSc" (A-Z 0..25, 0-9 26..35,
+// then the lower-case letters and punctuation of kScoreStripGlyphs); -1 (the
+// space) leaves the place empty.
 constexpr int32_t NameCharCell(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= '0' && c <= '9') return 26 + (c - '0');
-  return -1;
+  const size_t cell = kScoreStripGlyphs.find(c);
+  return cell == std::string_view::npos ? -1 : static_cast<int32_t>(cell);
 }
 // Top-left corner of the caret (the 2x36 cell at x 288 of "Score").
 constexpr int32_t CaretX(int32_t nameCursor) { return 20 * nameCursor + 27; }

@@ -1,9 +1,5 @@
 #include "persist/score_page.h"
 
-#include <unistd.h>
-
-#include <climits>
-
 #include "persist/atomic_file.h"
 
 namespace kelvarn {
@@ -70,7 +66,11 @@ void WriteScoreBlock(PageText& p, const TScores& e, long long n, std::string_vie
   p.Line("<tr> <td>");
   p.Line("<table cellpadding=\"0\" cellspacing=\"5\" border=\"0\" class=\"scores\" width=\"609\" "
          "onmouseover=\"this.className='scores1';\" onmouseout=\"this.className='scores';\"> <tr>");
-  p << "<td>&nbsp;<strong>" << HtmlEscape(e.Name) << "</strong></td>";
+  // An empty <strong> is an error to HTML checkers; a name may be empty.
+  if (e.Name.empty())
+    p << "<td>&nbsp;</td>";
+  else
+    p << "<td>&nbsp;<strong>" << HtmlEscape(e.Name) << "</strong></td>";
   p.EndLine();
   p << "<td width=\"36\"><img src=\"img/difficulty" << static_cast<long long>(e.Skill & 3) + 1
     << ".gif\" alt=\"Difficulty\" width=\"36\" height=\"36\" border=\"0\"></td>";
@@ -81,7 +81,9 @@ void WriteScoreBlock(PageText& p, const TScores& e, long long n, std::string_vie
   p << "<td align=\"center\" width=\"140\"><strong>" << static_cast<long long>(e.Points)
     << "</strong></td> <td width=\"11\"><a";
   p.EndLine();
-  p << "href=\"http://" << HtmlEscape(host) << "/addscores.php?num=" << n << "&str=" << HtmlEscape(code) << "\"";
+  // Inside an attribute the query's '&' is written as a character reference.
+  p << "href=\"http://" << HtmlEscape(host) << "/addscores.php?num=" << n << "&amp;str=" << HtmlEscape(code)
+    << "\"";
   p.EndLine();
   p << "OnMouseOver=\"rolimg('but" << n << "','2')\" OnMouseOut=\"rolimg('but" << n << "','1')\"><img src=";
   p.EndLine();
@@ -119,16 +121,6 @@ std::string BuildScorePage(const Scores& scores, std::string_view host, std::str
   p.Line("</table> <br>");
   p.Line("</body> </html>");
   return p.Take();
-}
-
-std::string ExecutableDir() {
-  char buf[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  const std::string path(buf, static_cast<size_t>(n));
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool WriteScorePage(Scores& s, std::string_view host, std::string_view code, const std::string& dir) {

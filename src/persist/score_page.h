@@ -1,6 +1,8 @@
 #pragma once
-// The score page: the table written as "Scores.html" beside the executable,
-// with a link per score that sends it to the score site.
+// The score page: the table written as "Scores.html", with a link per score
+// that sends it to the score site. The page goes into the data folder, where
+// the build puts the pictures it shows (img/), so that its relative links
+// find them wherever KELVARN_DATA_DIR points.
 #include <string>
 #include <string_view>
 
@@ -16,9 +18,6 @@ std::string HtmlEscape(std::string_view text);
 // The page's text for entries 0..9 of `scores`; `code` is the scrambled table
 // as stored, sent by every link. Lines end with CR LF.
 std::string BuildScorePage(const Scores& scores, std::string_view host, std::string_view code);
-
-// The executable's folder ("." when it cannot be found).
-std::string ExecutableDir();
 
 // Writes the page of `scores` with the stored table text `code` into `dir`
 // (atomically). Sets PageStatus and PagePath; false when the page could not

@@ -133,7 +133,7 @@ std::string WriteScores(Scores& s, Settings& settings, Rng& rng, bool nameEntryR
   }
   std::string code = EncodeScrambled(plain, kScoreScramble);
   SettingsKey key;
-  if (key.Open()) {
+  if (key.Open(settings.StoreCache)) {
     key.Write("Scores", code);
     key.Write("Name", settings.PlayerName);
     key.Close();

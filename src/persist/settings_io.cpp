@@ -53,9 +53,9 @@ void ReadProgress(Settings& settings, SettingsKey& key) {
 }
 
 template <typename Fill>
-bool WriteValues(Fill&& fill) {
+bool WriteValues(Settings& settings, Fill&& fill) {
   SettingsKey key;
-  if (!key.Open()) return false;
+  if (!key.Open(settings.StoreCache)) return false;
   fill(key);
   return key.Close();
 }
@@ -83,7 +83,7 @@ bool IsValidHost(std::string_view host) {
 
 void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bool nameEntryRunning) {
   SettingsKey key;
-  if (!key.Open()) return;
+  if (!key.Open(s.StoreCache)) return;
 
   auto id = ReadInRange(key, "id", 0, kMaxPlayerId);
   if (!id) {
@@ -140,8 +140,8 @@ void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bo
   key.Close();
 }
 
-bool WriteSettings(const Settings& s) {
-  return WriteValues([&s](SettingsKey& key) {
+bool WriteSettings(Settings& s) {
+  return WriteValues(s, [&s](SettingsKey& key) {
     key.Write("Music", std::to_string(s.MusicVolume));
     key.Write("MusicOn", OnOff(s.MusicOn));
     key.Write("Sound", std::to_string(s.SoundVolume));
@@ -151,25 +151,26 @@ bool WriteSettings(const Settings& s) {
   });
 }
 
-bool WriteSwitches(const Settings& s) {
-  return WriteValues([&s](SettingsKey& key) {
+bool WriteSwitches(Settings& s) {
+  return WriteValues(s, [&s](SettingsKey& key) {
     key.Write("MusicOn", OnOff(s.MusicOn));
     key.Write("SoundOn", OnOff(s.SoundOn));
   });
 }
 
-bool WriteDifficulty(int32_t difficulty) {
-  return WriteValues([difficulty](SettingsKey& key) { key.Write("dif", std::to_string(difficulty)); });
+bool WriteDifficulty(Settings& s) {
+  const int32_t d = s.Difficulty;
+  return WriteValues(s, [d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
 }
 
-bool WriteGameMode(int32_t gameMode) {
-  const char code = GameModeCode(gameMode);
-  return WriteValues([code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
+bool WriteGameMode(Settings& s) {
+  const char code = GameModeCode(s.GameMode);
+  return WriteValues(s, [code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
 }
 
-bool WriteProgress(const LevelProgressArray& levels, Rng& rng) {
-  const std::string code = EncodeScrambled(BuildProgressText(levels, rng), kProgressScramble);
-  return WriteValues([&code](SettingsKey& key) { key.Write("lev", code); });
+bool WriteProgress(Settings& s, Rng& rng) {
+  const std::string code = EncodeScrambled(BuildProgressText(s.LevelProgress, rng), kProgressScramble);
+  return WriteValues(s, [&code](SettingsKey& key) { key.Write("lev", code); });
 }
 
 }  // namespace kelvarn

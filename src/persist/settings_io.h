@@ -49,14 +49,15 @@ void UpdateP(Settings& settings, Scores& scores, Rng& rng, const Platform& platf
 
 // The settings screen's values: "Music", "MusicOn", "Sound", "SoundOn",
 // "Graphic", "TrueColorOn". False when the store could not be written.
-bool WriteSettings(const Settings& settings);
+// Each writer keeps the store's cache in `settings` up to date.
+bool WriteSettings(Settings& settings);
 // "MusicOn" and "SoundOn" (the S and M keys).
-bool WriteSwitches(const Settings& settings);
+bool WriteSwitches(Settings& settings);
 // "dif" and "Gm", when the game-setup choices change.
-bool WriteDifficulty(int32_t difficulty);
-bool WriteGameMode(int32_t gameMode);
+bool WriteDifficulty(Settings& settings);
+bool WriteGameMode(Settings& settings);
 // "lev", the progress of all four game types; the meaningless digits drawn from `rng`.
-bool WriteProgress(const LevelProgressArray& levels, Rng& rng);
+bool WriteProgress(Settings& settings, Rng& rng);
 
 // Round(level * 68.2): the detail slider's knob place.
 int32_t GraphicSliderFor(int32_t graphicLevel);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "persist/settings_store.h"
+
 namespace kelvarn {
 
 struct Settings {
@@ -20,6 +22,7 @@ struct Settings {
   std::array<int32_t, 4> LevelProgress{1, 1, 1, 1};
   int32_t GraphicSlider = 136;  // knob place of the detail slider, Round(GraphicLevel * 68.2)
   std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
+  SettingsCache StoreCache;  // the settings file as last read or saved
 };
 
 // Bits per pixel of every surface: 32 in true colour, else 16 (5-6-5).

@@ -1,5 +1,7 @@
 #include "persist/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,17 +24,80 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-// Reads at most kMaxFileBytes. A missing file is an empty store.
-bool ReadStoreFile(const std::string& path, std::string& text) {
-  text.clear();
+SettingsCache::Stamp StampOf(const struct stat& st) {
+  SettingsCache::Stamp stamp;
+  stamp.Exists = true;
+  stamp.Device = st.st_dev;
+  stamp.Inode = st.st_ino;
+  stamp.Size = st.st_size;
+  stamp.ModifiedNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+// The stamp of the file at `path`; false when it cannot be looked at (a
+// missing file has a stamp that says so).
+bool StampFile(const std::string& path, SettingsCache::Stamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    stamp = {};
+    return errno == ENOENT;
+  }
+  stamp = StampOf(st);
+  return true;
+}
+
+// Feeds every line of the file to the table, in pieces of a fixed size, so a
+// file of any size is read whole without being held in memory. A line longer
+// than kMaxLineLength is dropped as it streams past. A missing file is an
+// empty store.
+bool ReadStoreFile(const std::string& path, SettingsTable& table, SettingsCache::Stamp& stamp) {
+  stamp = {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return errno == ENOENT;
-  text.resize(kMaxFileBytes);
-  const size_t n = std::fread(text.data(), 1, text.size(), f);
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) != 0) {
+    std::fclose(f);
+    return false;
+  }
+  stamp = StampOf(st);
+  std::vector<char> chunk(64 * 1024);
+  std::string line;
+  bool overlong = false;
+  size_t n = 0;
+  while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
+    std::string_view rest(chunk.data(), n);
+    while (!rest.empty()) {
+      const size_t end = rest.find('\n');
+      const std::string_view piece = rest.substr(0, end);
+      if (!overlong && line.size() + piece.size() <= kMaxLineLength) {
+        line.append(piece);
+      } else {
+        overlong = true;
+        line.clear();
+      }
+      if (end == std::string_view::npos) break;
+      if (!overlong) table.AddLine(line);
+      line.clear();
+      overlong = false;
+      rest.remove_prefix(end + 1);
+    }
+  }
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  text.resize(n);
-  return !failed;
+  if (failed) return false;
+  if (!overlong && !line.empty()) table.AddLine(line);  // a last line without its LF
+  return true;
+}
+
+// The name and value of a good line.
+bool ParseSettingLine(std::string_view line, std::string_view& name, std::string& value) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty() || line.front() == '#') return false;
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  name = line.substr(0, eq);
+  if (!IsValidSettingName(name)) return false;
+  return UnescapeSettingValue(line.substr(eq + 1), value) && value.size() <= kMaxValueLength;
 }
 
 }  // namespace
@@ -45,7 +110,7 @@ std::string ConfigDir() {
 }
 
 bool IsValidSettingName(std::string_view name) {
-  if (name.empty() || name.size() > 64) return false;
+  if (name.empty() || name.size() > kMaxSettingNameLength) return false;
   for (const char c : name) {
     const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
                     c == '.' || c == '-';
@@ -117,70 +182,88 @@ std::string FormatSettingsFile(const SettingsValues& values) {
   return text;
 }
 
-SettingsValues ParseSettingsFile(std::string_view text) {
-  SettingsValues values;
-  std::string value;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') continue;
-    const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    const std::string_view name = line.substr(0, eq);
-    if (!IsValidSettingName(name)) continue;
-    if (!UnescapeSettingValue(line.substr(eq + 1), value) || value.size() > kMaxValueLength) continue;
-    bool replaced = false;
-    for (auto& entry : values) {
-      if (entry.first == name) {
-        entry.second = value;
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) values.emplace_back(std::string(name), value);
-  }
-  return values;
+const std::string* SettingsTable::Find(std::string_view name) const {
+  const auto it = where_.find(name);
+  return it == where_.end() ? nullptr : &values_[it->second].second;
 }
 
-bool SettingsKey::Open() { return Open(ConfigDir()); }
+void SettingsTable::Set(std::string_view name, std::string_view value) {
+  const auto it = where_.find(name);
+  if (it != where_.end()) {
+    values_[it->second].second = value;
+    return;
+  }
+  where_.emplace(std::string(name), values_.size());
+  values_.emplace_back(std::string(name), std::string(value));
+}
 
-bool SettingsKey::Open(const std::string& dir) {
+void SettingsTable::AddLine(std::string_view line) {
+  std::string_view name;
+  std::string value;
+  if (ParseSettingLine(line, name, value)) Set(name, value);
+}
+
+SettingsValues SettingsTable::TakeValues() {
+  where_.clear();
+  return std::move(values_);
+}
+
+SettingsValues ParseSettingsFile(std::string_view text) {
+  SettingsTable table;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    table.AddLine(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return table.TakeValues();
+}
+
+bool SettingsKey::Open() { return Open(ConfigDir(), nullptr); }
+
+bool SettingsKey::Open(SettingsCache& cache) { return Open(ConfigDir(), &cache); }
+
+bool SettingsKey::Open(const std::string& dir, SettingsCache* cache) {
   open_ = changed_ = false;
-  values_.clear();
+  table_ = SettingsTable();
+  cache_ = cache;
   if (dir.empty() || !MakeDirectories(dir)) return false;
   path_ = dir + "/" + kSettingsFileName;
-  std::string text;
-  if (!ReadStoreFile(path_, text)) return false;
-  values_ = ParseSettingsFile(text);
+  const bool cached =
+      cache && cache->Valid && cache->Path == path_ && StampFile(path_, stamp_) && stamp_ == cache->FileStamp;
+  // The values are this key's until Close hands them back; values written but
+  // never saved must not pass for the file's contents.
+  if (cache) cache->Valid = false;
+  if (cached) {
+    table_ = std::move(cache->Table);
+  } else {
+    if (!ReadStoreFile(path_, table_, stamp_)) return false;
+    if (cache) ++cache->FileReads;
+  }
   open_ = true;
   return true;
 }
 
-const std::string* SettingsKey::Read(std::string_view name) const {
-  for (const auto& entry : values_)
-    if (entry.first == name) return &entry.second;
-  return nullptr;
-}
+const std::string* SettingsKey::Read(std::string_view name) const { return table_.Find(name); }
 
 void SettingsKey::Write(std::string_view name, std::string_view value) {
   if (!open_ || !IsValidSettingName(name) || value.size() > kMaxValueLength) return;
   changed_ = true;
-  for (auto& entry : values_) {
-    if (entry.first == name) {
-      entry.second = value;
-      return;
-    }
-  }
-  values_.emplace_back(std::string(name), std::string(value));
+  table_.Set(name, value);
 }
 
 bool SettingsKey::Close() {
   bool ok = true;
-  if (open_ && changed_) ok = WriteFileAtomically(path_, FormatSettingsFile(values_));
+  if (open_ && changed_) ok = WriteFileAtomically(path_, FormatSettingsFile(table_.Values()));
+  // The cache takes the values back only when they are what the file now holds.
+  if (open_ && ok && cache_ && (!changed_ || StampFile(path_, stamp_))) {
+    cache_->FileStamp = stamp_;
+    cache_->Path = path_;
+    cache_->Table = std::move(table_);
+    cache_->Valid = true;
+  }
   open_ = changed_ = false;
-  values_.clear();
+  table_ = SettingsTable();
+  cache_ = nullptr;
   return ok;
 }
 

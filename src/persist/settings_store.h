@@ -16,16 +16,23 @@
 //   byte below 0x20 and 0x7F; all other bytes stand as they are.
 // - A line that breaks these rules (no '=', a bad name, a bad escape, a value
 //   longer than kMaxValueLength bytes) is damaged and skipped, as if the value
-//   were absent. When a name appears twice the later line wins. Only the first
-//   kMaxFileBytes of the file are read.
+//   were absent. When a name appears twice the later line wins.
+// - The whole file is read, line by line, whatever its size. A line longer
+//   than kMaxLineLength cannot hold a good value, so it is skipped without
+//   being kept in memory; no line is ever cut short and read as a value.
 //
 // Values are read and written by name through a SettingsKey that lives for one
 // call: Open, Read/Write, Close. Close saves the whole file atomically
 // (temporary file, flush, rename), so a crash never leaves a half-written store.
 // Values the game does not know are kept.
+#include <sys/types.h>
+
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,8 +40,10 @@ namespace kelvarn {
 
 using SettingsValues = std::vector<std::pair<std::string, std::string>>;
 
+inline constexpr size_t kMaxSettingNameLength = 64;
 inline constexpr size_t kMaxValueLength = 4096;
-inline constexpr size_t kMaxFileBytes = 256 * 1024;
+// The longest line a good value can take: a name, '=', every byte as "\xHH", a CR.
+inline constexpr size_t kMaxLineLength = kMaxSettingNameLength + 1 + 4 * kMaxValueLength + 1;
 inline constexpr const char* kSettingsFileName = "settings.txt";
 
 // The store's folder: KELVARN_CONFIG_DIR, else $XDG_CONFIG_HOME/Kvrn, else
@@ -46,18 +55,65 @@ std::string EscapeSettingValue(std::string_view value);
 // False when the text holds a bad escape.
 bool UnescapeSettingValue(std::string_view text, std::string& value);
 
+// The values of a store in the order they were first seen, found by name in
+// constant time (a store may hold many thousands of names).
+class SettingsTable {
+ public:
+  const std::string* Find(std::string_view name) const;
+  // Replaces the value of a name, or appends the name.
+  void Set(std::string_view name, std::string_view value);
+  // One line of the file without its LF; a damaged line is skipped.
+  void AddLine(std::string_view line);
+  const SettingsValues& Values() const { return values_; }
+  SettingsValues TakeValues();
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  SettingsValues values_;
+  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> where_;
+};
+
 // The file's text for the values, in their order.
 std::string FormatSettingsFile(const SettingsValues& values);
 // The values of a file's text; damaged lines are skipped.
 SettingsValues ParseSettingsFile(std::string_view text);
 
+// The store as last read or saved by this program, so that saving a value or
+// two (the S and M keys) need not read the whole file again. It is used only
+// while the file is the very one it came from (same file, size and time of
+// change); a file changed by anyone else is read afresh.
+struct SettingsCache {
+  struct Stamp {
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    int64_t ModifiedNs = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  bool Valid = false;
+  std::string Path;
+  Stamp FileStamp;
+  SettingsTable Table;
+  int64_t FileReads = 0;  // times the file was read and parsed
+};
+
 class SettingsKey {
  public:
+  SettingsKey() = default;
+  SettingsKey(const SettingsKey&) = delete;
+  SettingsKey& operator=(const SettingsKey&) = delete;
+
   // Opens the store in ConfigDir() / `dir`, creating the folder when missing.
   // False when the folder cannot be made or the file exists but cannot be
-  // read; then nothing is read and nothing will be written.
+  // read; then nothing is read and nothing will be written. With a cache, the
+  // values come from it while the file is unchanged, and go back into it on Close.
   bool Open();
-  bool Open(const std::string& dir);
+  bool Open(SettingsCache& cache);
+  bool Open(const std::string& dir, SettingsCache* cache = nullptr);
   bool IsOpen() const { return open_; }
 
   // The value, or nullptr when it is absent.
@@ -71,7 +127,9 @@ class SettingsKey {
 
  private:
   std::string path_;
-  SettingsValues values_;
+  SettingsTable table_;
+  SettingsCache* cache_ = nullptr;
+  SettingsCache::Stamp stamp_;  // the file as it was read or saved
   bool open_ = false;
   bool changed_ = false;
 };

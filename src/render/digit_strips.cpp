@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "assets/assets_state.h"
 #include "base/numeric.h"
 
 namespace kelvarn {
@@ -16,18 +15,11 @@ void DrawCell(Surface& target, const Surface& strip, int32_t cell, int32_t e, in
   target.Blit(x, y, strip, Rect{cell * e, 0, (cell + 1) * e, strip.Height()}, false);
 }
 
-int32_t CellWidth(const Assets& a, uint8_t picture) {
-  if (picture == kSlotNumberSc) return kScoreStripCell;
-  return static_cast<int32_t>(Round(a.PictureSurfaces[picture].Width() * 0.1));
-}
-
 }  // namespace
 
-int32_t DigitCellWidth(const Game& g, uint8_t picture) { return CellWidth(g.assets, picture); }
-
-void DrawNumber(Game& g, int32_t x, int32_t y, int32_t value, int32_t width, uint8_t picture, bool centre, bool pad) {
-  Surface& target = picture == kSlotNumberSc ? g.shell.BackBuffer : g.assets.FrameSurface;
-  DrawNumber(target, g.assets, x, y, value, width, picture, centre, pad);
+int32_t DigitCellWidth(const Assets& a, uint8_t picture) {
+  if (picture == kSlotNumberSc) return kScoreStripCell;
+  return static_cast<int32_t>(Round(a.PictureSurfaces[picture].Width() * 0.1));
 }
 
 void DrawNumber(Surface& target, const Assets& a, int32_t x, int32_t y, int32_t value, int32_t width, uint8_t picture,
@@ -35,7 +27,7 @@ void DrawNumber(Surface& target, const Assets& a, int32_t x, int32_t y, int32_t 
   if (value < 0) return;
   if (picture < kSlotNumberSc || picture > kSlotNumberUn) return;
   const Surface& strip = a.PictureSurfaces[picture];
-  const int32_t e = CellWidth(a, picture);
+  const int32_t e = DigitCellWidth(a, picture);
   const int32_t firstDigit = picture == kSlotNumberSc ? kScoreStripFirstDigit : 0;
 
   char text[16];

@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "render/blend_table.h"
-#include "world/unit_kinds.h"
+#include "render/pixel_compose.h"
 #include "world/wrap_tables.h"
 
 namespace kelvarn {
@@ -37,7 +37,7 @@ struct FarWriter {
   }
 };
 
-void PaintGradient(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintGradient(Rng& rng, FarWriter& put, const StageBackdrop& look) {
   const uint8_t start[3] = {look.GradientStart.B, look.GradientStart.G, look.GradientStart.R};
   const uint8_t end[3] = {look.GradientEnd.B, look.GradientEnd.G, look.GradientEnd.R};
   float running[3], step[3];
@@ -50,21 +50,21 @@ void PaintGradient(Game& g, FarWriter& put, const StageBackdrop& look) {
     for (int32_t x = 0; x < 800; ++x) {
       uint8_t v[3];
       for (int c = 0; c < 3; ++c)
-        v[c] = static_cast<uint8_t>(ModPos(static_cast<int32_t>(Trunc(running[c])) + g.rng.RandInt(6) - 3, 256));
+        v[c] = static_cast<uint8_t>(ModPos(static_cast<int32_t>(Trunc(running[c])) + rng.RandInt(6) - 3, 256));
       put(row, x, TColor3{v[0], v[1], v[2]});
     }
   }
 }
 
-void PaintSky(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintSky(const Renderer& r, const Assets& a, FarWriter& put, const StageBackdrop& look) {
   const BlendTableData& blend = BlendTable();
   int32_t w = 150;
   for (int32_t row = 0; row < 450; ++row) {
     if (row > 430) w -= 7;  // the last rows fade into the gradient
     const auto wb = static_cast<uint8_t>(w), wc = static_cast<uint8_t>(255 - w);
     for (int32_t x = 0; x < 800; ++x) {
-      const TColor3& s = g.assets.SkyLayers.At(look.Sky, x, row);
-      const TColor3 f = g.renderer.Far(row + 20, x);
+      const TColor3& s = a.SkyLayers.At(look.Sky, x, row);
+      const TColor3 f = r.Far(row + 20, x);
       put(row + 20, x,
           TColor3{static_cast<uint8_t>(blend(s.B, wb) + blend(f.B, wc)),
               static_cast<uint8_t>(blend(s.G, wb) + blend(f.G, wc)),
@@ -73,13 +73,13 @@ void PaintSky(Game& g, FarWriter& put, const StageBackdrop& look) {
   }
 }
 
-void PaintMountains(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintMountains(const Renderer& r, const Assets& a, FarWriter& put, const StageBackdrop& look) {
   const BlendTableData& blend = BlendTable();
   for (int32_t row = 0; row < 90; ++row) {
     const int32_t t = row + 414;
     for (int32_t x = 0; x < 800; ++x) {
-      const Texel& m = g.assets.MountainLayers.At(look.Mountains, x, row);
-      TColor3 f = g.renderer.Far(t, x);
+      const Texel& m = a.MountainLayers.At(look.Mountains, x, row);
+      TColor3 f = r.Far(t, x);
       if (m.T == 0) {
         f = TColor3{m.B, m.G, m.R};
       } else if (m.T != 255) {
@@ -91,33 +91,30 @@ void PaintMountains(Game& g, FarWriter& put, const StageBackdrop& look) {
   }
 }
 
-void PaintBandAndSea(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintBandAndSea(const Assets& a, FarWriter& put, const StageBackdrop& look, int32_t seaStrip) {
   const BlendTableData& blend = BlendTable();
   const TColor3& band = look.BandColour;
   for (int32_t row = 522; row <= 531; ++row)
     for (int32_t x = 0; x < 800; ++x) put(row, x, TColor3{band.B, band.G, band.R});
-  const GameType type = GameTypeOf(g.settings.GameMode);
-  const int32_t variant = type == GameType::FlakBattery ? 2 : type == GameType::Gunboat ? 3 : 1;
   for (int32_t row = 0; row < 68; ++row)
     for (int32_t x = 0; x < 800; ++x) {
-      const Texel& e = g.assets.SeaStrips.At(variant, row, x);
+      const Texel& e = a.SeaStrips.At(seaStrip, row, x);
       put(532 + row, x,
           TColor3{static_cast<uint8_t>(e.B + blend(band.B, e.T)), static_cast<uint8_t>(e.G + blend(band.G, e.T)),
               static_cast<uint8_t>(e.R + blend(band.R, e.T))});
     }
 }
 
-void PlaceIslands(Game& g, const StageBackdrop& look) {
-  Renderer& r = g.renderer;
+void PlaceIslands(Renderer& r, Assets& a, Rng& rng, const StageBackdrop& look) {
   std::fill(r.IslandLayer.begin(), r.IslandLayer.end(), TColor3{});
   for (int32_t k = 1; k <= 4; ++k) {
     auto& slot = r.IslandSlots[k];
-    slot.X = g.rng.RandInt(144) + (k - 1) * 400;
+    slot.X = rng.RandInt(144) + (k - 1) * 400;
     slot.Number = look.Islands[k - 1];
-    const TIslandC& island = g.assets.IslandPictures[static_cast<size_t>(slot.Number)];
+    const TIslandC& island = a.IslandPictures[static_cast<size_t>(slot.Number)];
     for (const IslandSolidPixel& p : island.Solid) r.Island(kIslandRow + p.Y, slot.X + p.X) = TColor3{p.B, p.G, p.R};
 
-    Surface& surface = g.assets.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)];
+    Surface& surface = a.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)];
     if (surface.Empty()) continue;
     surface.Lock();
     for (int32_t y = 0; y < 40 && y < surface.Height(); ++y)
@@ -134,43 +131,40 @@ const StageBackdrop& StageBackdropOf(int32_t stage) {
   return kStages[static_cast<size_t>(std::clamp(stage, 1, 8) - 1)];
 }
 
-void CreateLevelFon(Game& g, const StageBackdrop& look) {
-  Surface& background = g.assets.BackgroundSurface;
-  if (background.Width() != 800 || background.Height() != 600)
-    background.Create(800, 600, g.shell.BackBuffer.BitsPerPixel());
+void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, const StageBackdrop& look, int32_t seaStrip, int32_t bits) {
+  Surface& background = a.BackgroundSurface;
+  if (background.Width() != 800 || background.Height() != 600) background.Create(800, 600, bits);
   background.Lock();
-  FarWriter put{g.renderer, background};
-  PaintGradient(g, put, look);
-  PaintSky(g, put, look);
-  PaintBandAndSea(g, put, look);
-  g.renderer.BandColour = look.BandColour;  // the water of the game frame has the band's colour
-  PaintMountains(g, put, look);
+  FarWriter put{r, background};
+  PaintGradient(rng, put, look);
+  PaintSky(r, a, put, look);
+  PaintBandAndSea(a, put, look, seaStrip);
+  r.BandColour = look.BandColour;  // the water of the game frame has the band's colour
+  PaintMountains(r, a, put, look);
   background.Unlock();
-  PlaceIslands(g, look);
+  PlaceIslands(r, a, rng, look);
 }
 
-void CreateLevelFon(Game& g, int32_t stage) {
-  CreateLevelFon(g, StageBackdropOf(stage));
-  g.renderer.BackdropStage = stage;
+void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, int32_t stage, int32_t seaStrip, int32_t bits) {
+  CreateLevelFon(r, a, rng, StageBackdropOf(stage), seaStrip, bits);
+  r.BackdropStage = stage;
 }
 
-void BlitFarLayer(Game& g) {
-  Surface& frame = g.assets.FrameSurface;
-  const Surface& background = g.assets.BackgroundSurface;
-  const int32_t o = (800 - g.renderer.FarScroll) % 800;
+void BlitFarLayer(Assets& a, const Renderer& r) {
+  Surface& frame = a.FrameSurface;
+  const Surface& background = a.BackgroundSurface;
+  const int32_t o = (800 - r.FarScroll) % 800;
   frame.Blit(o, 0, background, Rect{0, 0, 800 - o, 532}, false);
   frame.Blit(0, 0, background, Rect{800 - o, 0, 800, 532}, false);
   frame.Blit(0, 532, background, Rect{0, 532, 800, 600}, false);
 }
 
-void BlitIslands(Game& g) {
-  const Renderer& r = g.renderer;
+void BlitIslands(Assets& a, const Renderer& r) {
   for (int32_t k = 1; k <= 4; ++k) {
     int32_t x = r.IslandSlots[k].X - r.IslandScroll;
     if (x < -254) x += 1600;
     if (x < 800)
-      g.assets.FrameSurface.Blit(x, kIslandRow, g.assets.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)],
-                                 true);
+      a.FrameSurface.Blit(x, kIslandRow, a.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)], true);
   }
 }
 

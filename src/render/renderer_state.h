@@ -50,7 +50,9 @@ struct Renderer {
   // the sea-surface pass fills the water with it.
   TColor3 BandColour{};
 
-  TColor3& FramePixel(int32_t y, int32_t x) { return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  TColor3& FramePixel(int32_t y, int32_t x) {
+    return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x];
+  }
   uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kScreenWidth + x]; }
   TColor3& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
   TColor3& Island(int32_t y, int32_t x) { return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x]; }

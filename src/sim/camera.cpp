@@ -1,9 +1,20 @@
 #include "sim/camera.h"
 
 #include "render/sprite_renderer.h"
+#include "sim/game_passes.h"
+#include "sim/steering_keys.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
+
+void MoveCamera(Game& g) {
+  if (!Sails(GameTypeOf(g.settings.GameMode))) {
+    MoveFreeCamera(g, SteerLeftHeld(g), SteerRightHeld(g));
+  } else {
+    SteerPlayer(g);
+    FollowCraft(g, g.world.Units[0].X);
+  }
+}
 
 void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
   Play& p = g.play;
@@ -35,7 +46,7 @@ void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
 
 void FollowCraft(Game& g, float playerX) {
   Play& p = g.play;
-  const float d = WrapWorldX(static_cast<double>(playerX) - p.CameraX);
+  const float d = WrapIntoWorld(playerX - p.CameraX);
   const bool cruiser = GameTypeOf(g.settings.GameMode) == GameType::Cruiser;
   const float ahead = cruiser ? 450.0f : 550.0f;
   const float behind = cruiser ? 350.0f : 250.0f;
@@ -45,7 +56,7 @@ void FollowCraft(Game& g, float playerX) {
 
 void WrapCamera(Game& g) {
   Play& p = g.play;
-  p.CameraX = WrapWorldX(p.CameraX);
+  p.CameraX = WrapIntoWorld(p.CameraX);
   // The scroll lives with the renderer, which draws by it; the game reads it there.
   SetScrollFromCamera(g.renderer, p.CameraX);
 }

@@ -1,11 +1,11 @@
 #include "sim/game_end.h"
 
 #include "audio/music.h"
-#include "sim/sound_play.h"
 #include "persist/scores.h"
 #include "persist/settings_io.h"
-#include "world/blasts.h"
-#include "world/create_level.h"
+#include "sim/create_blast.h"
+#include "sim/create_level.h"
+#include "sim/sound_play.h"
 #include "world/hit_tests.h"
 #include "world/unit_kinds.h"
 #include "world/world_math.h"
@@ -58,7 +58,7 @@ void BurnWreck(Game& g) {
   const float rx = g.rng.RandomF(), ry = g.rng.RandomF();
   const TPoint2f p{WrapX(craft.X - 90 + 180 * rx), craft.Y + top + 40 * ry};
   const int32_t k = g.rng.RandInt(50);
-  if (!PointHitsUnit(g, p, 0) || k >= kExplosionSizes) return;
+  if (!PointHitsUnit(g.world, g.assets, GameTypeOf(g.settings.GameMode), p, 0) || k >= kExplosionSizes) return;
   CreateDamage(g, p);
   CreateBlast(g, p, static_cast<uint8_t>(kBlastMediumExplosion + k), 0, TPoint2f{0, 0}, 0.7f + 0.7f * g.rng.RandomF());
   const float a = 2 * g.rng.RandomF() - 1;
@@ -86,9 +86,9 @@ void LeaveGame(Game& g) {
     g.shell.ScoresFromMenu = false;
     g.shell.GameOver = true;
     UpdateScores(g);
-    g.shell.GameScreen = kScreenScores;
+    EnterScreen(g.shell, kScreenScores);
   } else {
-    g.shell.GameScreen = kScreenGameSetup;
+    EnterScreen(g.shell, kScreenGameSetup);
   }
 }
 
@@ -109,7 +109,7 @@ void CompleteLevel(Game& g) {
   if ((p.Level - 1) / 4 != (p.Level - 2) / 4) {
     int32_t& reached = g.settings.LevelProgress[static_cast<size_t>(g.settings.GameMode)];
     if (reached < p.Level) reached = p.Level;
-    WriteProgress(g.settings.LevelProgress, g.rng);
+    WriteProgress(g.settings, g.rng);
   }
 }
 

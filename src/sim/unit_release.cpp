@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "sim/drift_units.h"
+#include "sim/create_unit.h"
+#include "world/drift_units.h"
 #include "world/level_compositions.h"
 #include "world/unit_kinds.h"
-#include "world/units.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
@@ -19,7 +19,7 @@ constexpr int32_t kEnemy = 0, kFriend = 1;  // SideCount entries
 void Enter(Game& g, uint8_t kind, int32_t s, float distance, int32_t code) {
   const double r = g.rng.Random();
   const double r2 = g.rng.Random();
-  const TPoint2f pos{WrapWorldX(g.renderer.CameraLeft + 400.0 - distance * s), static_cast<float>(20 + 300 * r)};
+  const TPoint2f pos{WrapIntoWorld(g.renderer.CameraLeft + 400.0 - distance * s), static_cast<float>(20 + 300 * r)};
   CreateUnit(g, pos, TPoint2f{static_cast<float>(s), 0}, static_cast<float>((0.52 * r2 + 1.31) * s), kind, code);
 }
 
@@ -57,7 +57,7 @@ void ReleaseDrifter(Game& g) {
   if (p.DriftSpawnTimer <= 25) return;
   p.DriftSpawnTimer = 0;
   const uint8_t kind = DriftUnitType(p.Level, g.rng.RandInt(100));
-  const float x = WrapWorldX(g.renderer.CameraLeft + 950.0 + g.rng.RandInt(2250));
+  const float x = WrapIntoWorld(g.renderer.CameraLeft + 950.0 + g.rng.RandInt(2250));
   const float angle = static_cast<float>(g.rng.Random() * 6.28 - 3.14);
   CreateUnit(g, TPoint2f{x, 450}, TPoint2f{0, 0}, angle, kind, 0);
 }
@@ -86,7 +86,7 @@ int32_t EntrySide(Game& g) {
   // The ships meet their enemies ahead of them while they sail.
   bool sailing = type == GameType::Cruiser && std::fabs(craft.VX) > 1;
   if (type == GameType::Gunboat) {
-    const float screenX = WrapWorldX(static_cast<double>(craft.X) - g.play.CameraX);
+    const float screenX = WrapIntoWorld(craft.X - g.play.CameraX);
     sailing = (screenX < 350 || screenX > 450) && std::fabs(craft.VX) > 5;
   }
   if (sailing) s = craft.VX > 0 ? -1 : 1;

@@ -113,7 +113,8 @@ constexpr CompositionTable BuildCompositions() {
   for (const Composition& c : kFirstLevels)
     for (const Count& n : c.Units) table[c.GameType][c.Level][n.Type] += n.N;
   for (int32_t gt = 0; gt < kGameTypes; ++gt)
-    for (int32_t level = 10; level <= kLevels; ++level) FillLaterLevel(gt, level, table[gt][level - 1], table[gt][level]);
+    for (int32_t level = 10; level <= kLevels; ++level)
+      FillLaterLevel(gt, level, table[gt][level - 1], table[gt][level]);
   return table;
 }
 

@@ -64,21 +64,28 @@ inline float WrapX(float x) {
   return x;
 }
 
-// Any x brought into 0..3200 exclusive, however many world widths outside it
-// lies: for positions that may have run far (the camera, a craft, units
-// entering round the camera). A position that is not a finite number is a
-// fault; checked builds stop on it, others put it at 0 rather than loop.
-inline float WrapWorldX(double x) {
-  if (!std::isfinite(x)) {
+// Any finite x brought within one world width of 0. The remainder is exact, so
+// the sub-pixel part is kept and the whole part fits the wrap tables: for an x
+// that may come from outside the world, like the pointer's aiming mark. A
+// non-finite x is the caller's fault; checked builds stop on it.
+inline float WithinOneWorld(float x) {
 #if defined(KELVARN_CHECKED)
-    std::fprintf(stderr, "WrapWorldX: position %f is not a finite number\n", x);
+  if (!std::isfinite(x)) {
+    std::fprintf(stderr, "world x %g is not finite\n", static_cast<double>(x));
     std::abort();
-#endif
-    return 0.0f;
   }
-  double r = std::fmod(x, static_cast<double>(kWorldWidth));
-  if (r < 0) r += kWorldWidth;
-  return WrapX(static_cast<float>(r));  // a remainder just below 3200 may round to it as a float
+#endif
+  return std::fmod(x, static_cast<float>(kWorldWidth));
+}
+
+// An x brought into 0..3200 exclusive however far outside it lies (the camera
+// and what is measured from it). One remainder, so a huge x costs no more
+// than a near one.
+inline float WrapIntoWorld(float x) {
+  x = WithinOneWorld(x);
+  if (x < 0) x += kWorldWidth;
+  if (x >= kWorldWidth) x -= kWorldWidth;  // a tiny negative x rounds up to the width
+  return x;
 }
 
 inline float ClampAbs(float limit, float value) {

@@ -303,6 +303,11 @@ bool PaintInterface(const PictureInfo& info, uint64_t, Picture24& out) {
         SetColour(cr, style::kAmber);
         TextCentred(cr, std::to_string(d), (26 + d + 0.5) * 20, 19);
       }
+      // The rest of a name's characters stand on the digits' baseline, so that
+      // lower case and punctuation line up with the capitals.
+      SetColour(cr, style::kText);
+      for (int32_t cell = 36; cell < kScoreStripCells; ++cell)
+        TextCentred(cr, std::string(1, kScoreStripGlyphs[static_cast<size_t>(cell)]), (cell + 0.5) * 20, 19);
     });
   } else if (key == "NumberUp") {
     out = Keyed(info, [&info](cairo_t* cr) {

@@ -320,7 +320,7 @@ void Scores(cairo_t* cr, uint64_t seed) {
   Veil(cr, 470, 118, 310, 190);
   Heading(cr, "HALL OF FAME", 486, 146);
   Paragraph(cr, {"After a game with a score, type your", "name and press Enter or Back.", "",
-                 "The table is also written beside the", "game as the page Scores.html."},
+                 "Save Page writes the table beside the", "game's data as the page Scores.html."},
             486, 170, 12, Hex(0xd0dcea));
 }
 

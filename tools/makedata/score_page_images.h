@@ -1,7 +1,7 @@
 #pragma once
-// The pictures the score page (Scores.html, written by the game beside
-// itself) shows from its img/ folder: the head, the send buttons and the
-// difficulty and game-type icons.
+// The pictures the score page (Scores.html, which the game writes into the
+// data folder beside them) shows from its img/ folder: the head, the send
+// buttons and the difficulty and game-type icons.
 #include <string>
 #include <vector>
 

@@ -11,9 +11,11 @@
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
 #include "world/hit_tests.h"
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 #include "world/unit_types.h"
 #include "world/units.h"
+#include "sim/create_blast.h"
+#include "sim/create_unit.h"
 
 namespace kelvarn {
 
@@ -82,8 +84,8 @@ void LaunchMissile(Game& g, const TEquipment& e) {
     const TPoint2f rack = RotatePoint(F32(4.0 * (n - 3) - 55), -26, craft.Angle);
     from = Offset(TPoint2f{craft.X, craft.Y}, rack.X, rack.Y);
   }
-  from.X = WrapWorldX(from.X);
-  const int32_t target = FindNearestTarget(g, 0, kTargetAircraft);
+  from.X = WrapIntoWorld(from.X);
+  const int32_t target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), 0, kTargetAircraft);
   if (target < 0) return;  // the salvo goes on without it
   const TUnit& t = g.world.Units[target];
   const float aim = VectorAngle(TPoint2f{WrapDeltaX(t.X - from.X), t.Y - from.Y});
@@ -136,17 +138,17 @@ void RunCannon(Game& g, TEquipment& e) {
   e.Clock = 0;
   const TUnit& craft = g.world.Units[0];
   const float height = GameTypeOf(g.settings.GameMode) == GameType::Battleship ? 0.0f : -24.0f;
-  const int32_t target = FindNearestTarget(g, 0, kTargetOrdnance);
+  const int32_t target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), 0, kTargetOrdnance);
   if (target < 0) return;
-  FireCannon(g, e, target, WrapWorldX(craft.X + 35.0), craft.Y + height, 1);
-  if (e.Grade >= kMaxEquipmentGrade) FireCannon(g, e, target, WrapWorldX(craft.X - 50.0), craft.Y + height, 0.25f);
+  FireCannon(g, e, target, WrapIntoWorld(craft.X + 35.0), craft.Y + height, 1);
+  if (e.Grade >= kMaxEquipmentGrade) FireCannon(g, e, target, WrapIntoWorld(craft.X - 50.0), craft.Y + height, 0.25f);
 }
 
 void DropBomb(Game& g, TEquipment& e) {
   e.Stock -= 1;
   const double reach = 40.0 * e.Grade + 50;
   const int32_t cameraLeft = g.renderer.CameraLeft;
-  const TPoint2f at{WrapWorldX(g.shell.MouseX + cameraLeft), static_cast<float>(g.shell.MouseY)};
+  const TPoint2f at{WrapIntoWorld(g.shell.MouseX + cameraLeft), static_cast<float>(g.shell.MouseY)};
   TStrikeZone zone;
   zone.X = at.X;
   zone.Y = at.Y;
@@ -156,7 +158,7 @@ void DropBomb(Game& g, TEquipment& e) {
   AddStrikeZone(g.player, zone);
   for (int32_t i = 4 * e.Grade + 5; i > 0; --i) {
     const double r1 = g.rng.Random(), r2 = g.rng.Random();
-    const TPoint2f p{WrapWorldX(at.X + reach * r1 - reach / 2), F32(at.Y + reach * r2 - reach / 2)};
+    const TPoint2f p{WrapIntoWorld(at.X + reach * r1 - reach / 2), F32(at.Y + reach * r2 - reach / 2)};
     const int32_t c = WorldColumn(p.X);
     const int32_t j = ScreenColumn(c, cameraLeft);
     if (j >= kScreenWidth) continue;

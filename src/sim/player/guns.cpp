@@ -8,8 +8,10 @@
 #include "sim/player/strike_zones.h"
 #include "sim/sound_play.h"
 #include "world/blasts.h"
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 #include "world/units.h"
+#include "sim/create_blast.h"
+#include "sim/create_unit.h"
 
 namespace kelvarn {
 
@@ -57,7 +59,7 @@ void FireBurst(Game& g, const TGunMount& m) {
   const int32_t cameraLeft = g.renderer.CameraLeft;
   const double spread = heavy ? 2.0 * m.Spread : m.Spread;
   TStrikeZone zone;
-  zone.X = WrapWorldX(g.shell.MouseX + cameraLeft + spread * g.rng.Random() - spread / 2);
+  zone.X = WrapIntoWorld(g.shell.MouseX + cameraLeft + spread * g.rng.Random() - spread / 2);
   zone.Y = F32(g.shell.MouseY + spread * g.rng.Random() - spread / 2);
   double power = static_cast<double>(m.Power) * pl.Equipment(kEquipGuns).Factor;
   if (heavy) power *= 2;

@@ -106,7 +106,7 @@ void RideWaves(Game& g, const ShipBuild& build) {
     craft.Spin = F32(craft.Spin + 0.2 * ff * torque);
     craft.Angle = ClampAbs(build.TiltLimit, F32(craft.Angle + 0.2 * ff * craft.Spin));
   }
-  craft.X = WrapWorldX(craft.X);
+  craft.X = WrapIntoWorld(craft.X);
   if (pl.HullTimer >= 1) pl.HullTimer = 0;
 }
 

@@ -1,8 +1,8 @@
 #include "sim/player/steering.h"
 
-#include "app/input_handlers.h"
 #include "sim/game_passes.h"
 #include "world/world_math.h"
+#include "sim/steering_keys.h"
 
 namespace kelvarn {
 

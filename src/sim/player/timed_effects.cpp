@@ -9,9 +9,12 @@
 #include "sim/sound_play.h"
 #include "world/blasts.h"
 #include "world/hit_tests.h"
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 #include "world/surface_effects.h"
 #include "world/units.h"
+#include "sim/create_blast.h"
+#include "sim/create_unit.h"
+#include "sim/create_surface_effects.h"
 
 namespace kelvarn {
 
@@ -50,7 +53,7 @@ void CrackleRoundCraft(Game& g, const TTimedEffect& e) {
   const int32_t frame = g.rng.RandInt(5);
   const double r2 = g.rng.Random(), r3 = g.rng.Random();
   const float rise = F32(0.4 * g.assets.BlastSprites[kBlastElectric].Size);
-  CreateFoam(g, TPoint2f{WrapWorldX(g.world.Units[0].X + 600 * r1 - 300), rise}, kBlastElectric, frame,
+  CreateFoam(g, TPoint2f{WrapIntoWorld(g.world.Units[0].X + 600 * r1 - 300), rise}, kBlastElectric, frame,
              TPoint2f{F32(4 * r2 - 2), 0}, F32(0.8 + 0.4 * r3));
 }
 
@@ -66,7 +69,7 @@ void CallFriends(Game& g, const TTimedEffect& e, uint8_t kind) {
   if (g.shell.Paused || e.Elapsed != 0) return;
   const int32_t left = g.renderer.CameraLeft;
   for (int32_t i = 0; i < 4; ++i) {
-    const float x = WrapWorldX(g.rng.RandInt(2) == 0 ? left - 100.0 : left + 900.0);
+    const float x = WrapIntoWorld(g.rng.RandInt(2) == 0 ? left - 100.0 : left + 900.0);
     const float y = F32(50 + 350 * g.rng.Random());
     CreateUnit(g, TPoint2f{x, y}, TPoint2f{0, 0}, -1.57f, kind, kCodeFriendNoTarget);
   }
@@ -75,7 +78,7 @@ void CallFriends(Game& g, const TTimedEffect& e, uint8_t kind) {
 void StrikeFromSky(Game& g, TTimedEffect& e) {
   if (e.Charges <= 0 || !(e.Elapsed > 5 - e.Charges)) return;
   e.Charges -= 1;
-  const int32_t target = FindNearestTarget(g, 0, kTargetAircraft);
+  const int32_t target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), 0, kTargetAircraft);
   if (target < 0) return;
   TUnit& t = g.world.Units[target];
   t.Health = -100;
@@ -100,7 +103,7 @@ TPoint2f DischargePoint(const Game& g) {
     case GameType::Gunboat: off = RotatePoint(-25, -24, craft.Angle); break;
     default: break;  // the battery has no place of its own
   }
-  return TPoint2f{WrapWorldX(static_cast<double>(craft.X) + off.X), F32(static_cast<double>(craft.Y) + off.Y)};
+  return TPoint2f{WrapIntoWorld(static_cast<double>(craft.X) + off.X), F32(static_cast<double>(craft.Y) + off.Y)};
 }
 
 void Discharge(Game& g, TTimedEffect& e) {
@@ -108,7 +111,7 @@ void Discharge(Game& g, TTimedEffect& e) {
   e.SubClock += g.shell.FrameFactor;
   if (e.SubClock < kDischargePause) return;
   e.SubClock = 0;
-  const int32_t target = FindNearestTarget(g, 0, kTargetOrdnance);
+  const int32_t target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), 0, kTargetOrdnance);
   if (target < 0) return;
   TUnit& t = g.world.Units[target];
   const TPoint2f from = DischargePoint(g);
@@ -119,7 +122,7 @@ void Discharge(Game& g, TTimedEffect& e) {
   if (!(d < kDischargeReach)) return;
   t.Health = -50;
   for (int64_t i = 0, n = Round(d); i < n; ++i) {
-    const TPoint2f at{WrapWorldX(from.X + dx * i / d), F32(from.Y + dy * i / d)};
+    const TPoint2f at{WrapIntoWorld(from.X + dx * i / d), F32(from.Y + dy * i / d)};
     CreateBlast(g, at, kBlastBeam, 0, TPoint2f{0, 0}, F32(2.5 + 2.5 * g.rng.Random()));
   }
   SoundPlay(g, -1200, "Plazma5", from.X);
@@ -128,9 +131,9 @@ void Discharge(Game& g, TTimedEffect& e) {
 void LaunchFromSea(Game& g, TTimedEffect& e) {
   if (e.Charges <= 0 || !(e.Elapsed > 9 - e.Charges)) return;
   e.Charges -= 1;
-  const int32_t target = FindNearestTarget(g, 0, kTargetAircraft);
+  const int32_t target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), 0, kTargetAircraft);
   if (target < 0) return;
-  const float x = WrapWorldX(g.renderer.CameraLeft + 50 + 700 * g.rng.Random());
+  const float x = WrapIntoWorld(g.renderer.CameraLeft + 50 + 700 * g.rng.Random());
   const int32_t c = WorldColumn(x);
   const float y = F32(kCalmLine - static_cast<double>(g.sea.WaterLevel[static_cast<size_t>(c)]) - 10);
   const TUnit& t = g.world.Units[target];

@@ -6,6 +6,8 @@
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
 #include "world/surface_effects.h"
+#include "sim/create_blast.h"
+#include "sim/create_surface_effects.h"
 
 namespace kelvarn {
 

@@ -4,6 +4,7 @@
 #include "sim/game_passes.h"
 #include "world/surface_effects.h"
 #include "world/unit_kinds.h"
+#include "sim/create_surface_effects.h"
 
 namespace kelvarn {
 

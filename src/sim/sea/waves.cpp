@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "sim/sea/sea_frame.h"
 #include "world/surface_effects.h"
+#include "sim/create_surface_effects.h"
 
 namespace kelvarn {
 

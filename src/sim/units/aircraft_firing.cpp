@@ -4,6 +4,7 @@
 #include "world/unit_types.h"
 #include "world/units.h"
 #include "world/world_math.h"
+#include "sim/create_unit.h"
 
 namespace kelvarn {
 

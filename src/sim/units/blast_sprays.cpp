@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "world/blasts.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 

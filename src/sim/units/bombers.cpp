@@ -7,6 +7,7 @@
 #include "sim/units/aircraft.h"
 #include "world/units.h"
 #include "world/world_math.h"
+#include "sim/create_unit.h"
 
 namespace kelvarn {
 

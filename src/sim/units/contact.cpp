@@ -14,6 +14,7 @@
 #include "world/unit_kinds.h"
 #include "world/unit_types.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 namespace {
@@ -60,7 +61,7 @@ HitSpot SpotOfBlow(Game& g, const TUnit& u, const TUnit& t, TPoint2f probe, floa
   const double s = std::min((std::fabs(u.VX) + std::fabs(u.VY)) * 0.8, 18.0);
   const TPoint2f o = PolarVector(F32(g.rng.Random() * s + 8), VectorAngle(TPoint2f{u.VX, u.VY}));
   const HitSpot spot{TPoint2f{probe.X + o.X, probe.Y + o.Y}, TPoint2f{o.X + dx, o.Y + dy}};
-  if (g.rng.RandInt(25) == 1 && PointHitsUnit(g, spot.Origin, 0)) CreateDamage(g, spot.Origin);
+  if (g.rng.RandInt(25) == 1 && PointHitsUnit(g.world, g.assets, GameTypeOf(g.settings.GameMode), spot.Origin, 0)) CreateDamage(g, spot.Origin);
   return spot;
 }
 
@@ -117,7 +118,7 @@ void TestContact(Game& g, TUnit& u, UnitStep& step, TPoint2f probe) {
   const float dx = WrapDeltaX(probe.X - t.X);
   const float dy = F32(static_cast<double>(probe.Y) - t.Y);
   if (!(t.Radius + u.Radius > (std::fabs(dy) + std::fabs(dx)) * 0.8)) return;
-  if (!UnitHitsTarget(g, step.Slot, probe, true)) return;
+  if (!UnitHitsTarget(g.world, g.assets, GameTypeOf(g.settings.GameMode), step.Slot, probe, true)) return;
 
   const bool throughShield = t.Shield < UnitTypes[u.Kind].Damage || u.HasHit != 0 || IsBonus(u.Kind);
   if (!throughShield) {
@@ -125,7 +126,7 @@ void TestContact(Game& g, TUnit& u, UnitStep& step, TPoint2f probe) {
     return;
   }
   if (ActsOnWaterOnly(u.Kind)) return;
-  const bool touched = UnitHitsTarget(g, step.Slot, probe, false);
+  const bool touched = UnitHitsTarget(g.world, g.assets, GameTypeOf(g.settings.GameMode), step.Slot, probe, false);
   u.HasHit = 1;
   if (touched) StrikeBody(g, u, probe, dx, dy);
 }

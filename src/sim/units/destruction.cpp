@@ -4,7 +4,7 @@
 #include "sim/sound_play.h"
 #include "sim/units/explosions.h"
 #include "sim/units/water_shock.h"
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 #include "world/unit_kinds.h"
 #include "world/unit_types.h"
 #include "world/world_math.h"

@@ -7,6 +7,7 @@
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 

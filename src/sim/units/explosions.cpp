@@ -7,6 +7,8 @@
 #include "world/unit_types.h"
 #include "world/units.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
+#include "sim/create_unit.h"
 
 namespace kelvarn {
 namespace {

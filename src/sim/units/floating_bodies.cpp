@@ -9,9 +9,10 @@
 #include "sim/units/water_surface.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 #include "world/unit_kinds.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 namespace {

@@ -7,6 +7,7 @@
 #include "world/unit_kinds.h"
 #include "world/unit_types.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 namespace {

@@ -29,7 +29,7 @@ void MoveAttachedBlasts(Game& g) {
     b.Bearing() = VectorAngle(offset);
     const TUnit& unit = w.Units[b.Owner];
     if (b.Frame > b.FrameCount - 0.55 || unit.Kind > kBonusCarrier) {
-      DeleteBlast(g);
+      DeleteBlast(g.world);
       continue;
     }
     if (b.Frame >= 0) {

@@ -4,6 +4,7 @@
 #include "sim/units/unit_sprite_kinds.h"
 #include "world/blasts.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 

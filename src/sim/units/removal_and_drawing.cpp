@@ -5,6 +5,7 @@
 #include "world/blasts.h"
 #include "world/unit_types.h"
 #include "world/units.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 
@@ -60,7 +61,7 @@ void RemoveOrDraw(Game& g, TUnit& u, UnitStep& step) {
   if (step.RemoveUnit) {
     // An enemy that got away alive comes back later in the level.
     if (IsAircraftOrCarrier(u.Kind) && !u.Friendly && u.Health > 0) ++g.play.SpawnQueue[u.Kind];
-    DeleteUnit(g);
+    DeleteUnit(g.world);
     return;
   }
   const int32_t frame = UnitDrawFrame(u);

@@ -5,6 +5,7 @@
 #include "sim/units/unit_steps.h"
 #include "world/blasts.h"
 #include "world/hit_tests.h"
+#include "sim/create_blast.h"
 
 namespace kelvarn {
 
@@ -18,11 +19,11 @@ constexpr bool ChoosesItsTarget(int32_t kind) { return IsAircraft(kind) || IsOrd
 
 void ChooseTarget(Game& g, TUnit& u, UnitStep& step) {
   if (IsFlakShell(u.Kind)) {
-    u.Target = FindNearestTarget(g, step.Slot, kTargetAnyBody);
+    u.Target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), step.Slot, kTargetAnyBody);
     u.HasHit = 0;
   }
   if (!ChoosesItsTarget(u.Kind) || u.Target >= 0) return;
-  u.Target = FindNearestTarget(g, step.Slot, kTargetAircraft);
+  u.Target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), step.Slot, kTargetAircraft);
   // The player sees what the friends go for.
   if (u.Target >= 0 && u.Friendly)
     CreateBlastUnit(g, TPoint2f{}, kSpriteTargetMarker, u.Target, 0, TPoint2f{}, 0.5f, true);

@@ -9,12 +9,15 @@
 #include "sim/units/water_shock.h"
 #include "world/blasts.h"
 #include "world/hit_tests.h"
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 #include "world/surface_effects.h"
 #include "world/unit_kinds.h"
 #include "world/unit_types.h"
 #include "world/units.h"
 #include "world/world_math.h"
+#include "sim/create_blast.h"
+#include "sim/create_unit.h"
+#include "sim/create_surface_effects.h"
 
 namespace kelvarn {
 namespace {
@@ -323,7 +326,7 @@ void InterfereWithMissile(Game& g, TUnit& u, UnitStep& step) {
   if (effects[kMissilesWander].Active != 0 && !g.shell.Paused) Wander(g, u, step);
   if (effects[kMissilesChangeSides].Active != 0 && u.Friendly == 0) {
     u.Friendly = 1;
-    u.Target = FindNearestTarget(g, step.Slot, kTargetAircraft);
+    u.Target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), step.Slot, kTargetAircraft);
     if (u.Target >= 0) MarkTarget(g, u.Target);
   }
 }

@@ -1,13 +1,12 @@
-#include "world/sea_blasts.h"
+#include "sim/sea_blasts.h"
 
 #include <cstdlib>
 
-#include "game.h"
-#include "sim/sound_play.h"
 #include "base/numeric.h"
-#include "world/blasts.h"
+#include "sim/create_blast.h"
+#include "sim/create_surface_effects.h"
+#include "sim/sound_play.h"
 #include "world/difficulty_tables.h"
-#include "world/surface_effects.h"
 #include "world/wrap_tables.h"
 
 namespace kelvarn {
@@ -52,7 +51,8 @@ SeaBlastShape ShapeOf(uint8_t kind) {
   constexpr SeaBlastShape kShot = {1, 4, {N, 8}, true, {N, 5}, 0.05, {N, 5}, {N, 8}, 0.5, {M, 8}, Spread::LeftLean,
                                    true, 2, 2, 2};
   switch (kind) {
-    case kSeaBlastOrdnance: return {2, 11, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 4, 4, 4};
+    case kSeaBlastOrdnance:
+      return {2, 11, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 4, 4, 4};
     case kSeaBlastShot: return kShot;
     case kSeaBlastHeavyShot: {
       SeaBlastShape s = kShot;
@@ -62,7 +62,8 @@ SeaBlastShape ShapeOf(uint8_t kind) {
       return s;
     }
     case kSeaBlastWreck: return {2, 11, {W, 8}, false, {W, 8}, 0.1, {W, 8}, {N, 8}, 0.5, {W, 10}, W, false, 4, 2, 3};
-    case kSeaBlastAircraft: return {8, 6, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 8, 5, 5};
+    case kSeaBlastAircraft:
+      return {8, 6, {W, 12}, false, {W, 12}, 0.1, {W, 12}, {N, 12}, 0.8, {W, 14}, W, false, 8, 5, 5};
     case kSeaBlastFall:
       return {2, -1, {W, kByStrength}, false, {W, kByStrength}, 0.1, {W, kByStrength}, {N, kByStrength}, 0.5,
               {W, kByStrength}, W, false, 4, 2, 3};
@@ -244,8 +245,8 @@ void SmallSpray(Game& g, const SeaBlastSpot& spot, int32_t x) {
   if (g.sea.SurfaceLine[spot.ScreenColumn(u - 5)].State != kSurfaceWater) return;
   const int32_t frame = g.rng.RandInt(15);
   const double r = g.rng.Random(), r1 = g.rng.Random(), r2 = g.rng.Random();
-  CreateFoam(g, TPoint2f{static_cast<float>(Wrap3200[x + u - 5]), 2}, kBlastFoam, frame, TPoint2f{F32(r - 0.5), F32(0.5 * r1)},
-             F32(0.2 * r2 + 0.15));
+  CreateFoam(g, TPoint2f{static_cast<float>(Wrap3200[x + u - 5]), 2}, kBlastFoam, frame,
+             TPoint2f{F32(r - 0.5), F32(0.5 * r1)}, F32(0.2 * r2 + 0.15));
 }
 
 // Kind 7: what a body drags up leaping out; always thrown as over open water.

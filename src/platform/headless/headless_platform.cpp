@@ -1,10 +1,8 @@
-#include "platform/headless_platform.h"
-
-#include <unistd.h>
+#include "platform/headless/headless_platform.h"
 
 #include <chrono>
-#include <climits>
-#include <cstdlib>
+
+#include "platform/data_dir.h"
 
 namespace kelvarn {
 
@@ -45,16 +43,6 @@ bool HeadlessPlatform::PullAudio(int16_t* stream, int32_t frames) {
   if (!audioCallback_) return false;
   audioCallback_(audioUser_, stream, frames);
   return true;
-}
-
-std::string DefaultDataDir() {
-  if (const char* dir = std::getenv("KELVARN_DATA_DIR"); dir && *dir) return dir;
-  char buf[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string path(buf, static_cast<size_t>(n));
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 }  // namespace kelvarn

@@ -50,7 +50,4 @@ class HeadlessPlatform : public Platform {
   void* audioUser_ = nullptr;
 };
 
-// The data folder: KELVARN_DATA_DIR when set, else the executable's folder.
-std::string DefaultDataDir();
-
 }  // namespace kelvarn

@@ -1,4 +1,4 @@
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 #include "base/numeric.h"
 #include "render/level_backdrop.h"
@@ -12,6 +12,11 @@
 namespace kelvarn {
 
 namespace {
+
+// The sea below the horizon: each game's craft sails its own.
+int32_t SeaStripOf(GameType type) {
+  return type == GameType::FlakBattery ? 2 : type == GameType::Gunboat ? 3 : 1;
+}
 
 void LoadLevelQueue(Game& g, int32_t level) {
   Play& p = g.play;
@@ -32,7 +37,8 @@ void LoadLevelQueue(Game& g, int32_t level) {
   }
   g.shell.Paused = true;
   p.LevelBannerTime = 50;  // the level banner freezes the game
-  if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) p.TimeLeft = static_cast<float>(p.EnemiesLeft * static_cast<double>(d.TimePerEnemy));
+  if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery)
+    p.TimeLeft = static_cast<float>(p.EnemiesLeft * static_cast<double>(d.TimePerEnemy));
 }
 
 void ResetSea(Game& g) {
@@ -75,16 +81,17 @@ void ResetCraft(Game& g) {
 
 void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   if (newGame || backdropOnly || StageOfLevel(level) != StageOfLevel(g.play.Level))
-    CreateLevelFon(g, StageOfLevel(level));  // every stage has its own look
+    CreateLevelFon(g.renderer, g.assets, g.rng, StageOfLevel(level), SeaStripOf(GameTypeOf(g.settings.GameMode)),
+                   g.shell.BackBuffer.BitsPerPixel());  // every stage has its own look
   if (backdropOnly) return;
 
   LoadLevelQueue(g, level);
   if (!newGame) return;
 
   ResetSea(g);
-  DeleteAllUnits(g);
-  DeleteAllBlasts(g);
-  DeleteAllSurfaceEffects(g);
+  DeleteAllUnits(g.world);
+  DeleteAllBlasts(g.world);
+  DeleteAllSurfaceEffects(g.world);
   g.world.DamageCount = 0;
   for (TTimedEffect& e : g.player.TimedEffects) {
     e.Active = 0;
@@ -101,6 +108,12 @@ void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   p.GameOverTime = 0;
   p.Score = 0;
   g.audio.MusicRestart = -1;  // the game's music starts
+}
+
+void StartNewGame(Game& g, int32_t level) {
+  CreateLevel(g, level, true, false);  // freezes the game for the level banner
+  g.shell.ScoresFromMenu = false;      // this game's scores return to the game setup
+  EnterScreen(g.shell, kScreenGame);
 }
 
 }  // namespace kelvarn

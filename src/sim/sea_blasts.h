@@ -3,11 +3,10 @@
 // and foam, pushes the sea, starts waves and sometimes fires.
 #include <cstdint>
 
+#include "game.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {
-
-struct Game;
 
 // A sea blast at world column x. Strength matters for kinds 5, 7, 8, 9 and
 // 10 only; kinds 13 and above do nothing. Off screen no particles are made,

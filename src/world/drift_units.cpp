@@ -1,4 +1,4 @@
-#include "sim/drift_units.h"
+#include "world/drift_units.h"
 
 namespace kelvarn {
 
