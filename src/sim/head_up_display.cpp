@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/head_up_display.h"
+#include "sim/player/equipment.h"
 
 namespace kelvarn {
 
@@ -25,7 +26,7 @@ void ShowHeadUpDisplay(Game& g) {
   hud.Health = craft.Health;
   hud.HullFactor = ArmourFactor(hud.Type, g.player.Equipment(kEquipArmour).Grade);
   hud.BoatAmmo = g.player.BoatAmmo;
-  hud.BoatAmmoFull = static_cast<float>(45 * g.player.Equipment(kEquipGuns).Grade + 55);
+  hud.BoatAmmoFull = BoatAmmoFull(g.player);
   hud.TimeLeft = p.TimeLeft;
   hud.EnemiesLeft = p.EnemiesLeft;
   hud.Score = p.Score;

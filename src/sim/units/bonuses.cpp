@@ -3,23 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "audio/music.h"
+#include "sim/player/equipment.h"
+#include "sim/player/timed_effects.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {
 namespace {
 
-// Timed effects started here by name.
-constexpr int32_t kEnginesJammed = 0;
-constexpr int32_t kSlowMotion = 3;
-constexpr int32_t kSkyStrikes = 8, kSeaMissiles = 10;  // strike a number of times
 constexpr int32_t kNoEffect = -1;
-constexpr float kSlowMotionEaseIn = 2;  // seconds over which the world slows down
 
 // The weapons that stop an engine they strike.
 constexpr bool StopsEngines(int32_t kind) { return kind == 126 || kind == 159; }
 
-constexpr int32_t kMostGrade = 5;
 constexpr float kMostHull = 1000, kMostShield = 500;
 constexpr float kCannonCharge = 50;  // a new cannon starts charged; the equipment pass limits it
 constexpr float kBombsPerUpgrade = 10;
@@ -59,7 +54,7 @@ constexpr BonusRow kDelivered[kBonusKinds] = {
     {Gives::HeavyShells, 2, 0},        // 106
     {Gives::Shield, kNoEffect, 500},   // 107
     {Gives::MoreBombs, kNoEffect, 5},  // 108
-    {Gives::Effect, kSlowMotion, 0},   // 109
+    {Gives::Effect, kEffectSlowMotion, 0},   // 109
     {Gives::Effect, 4, 0},             // 110 four friendly fighters
     {Gives::Effect, 5, 0},             // 111 four friendly helicopters
     {Gives::Effect, 6, 0},             // 112 enemy missiles wander
@@ -85,7 +80,7 @@ constexpr BonusRow kStruckInFlakGame[kBonusKinds] = {
     {Gives::Effect, 2, 0},                 // 106, the battery has no boat gun to load
     {Gives::Nothing, kNoEffect, 0},        // 107
     {Gives::MoreBombs, kNoEffect, 5},      // 108
-    {Gives::QuietEffect, kSlowMotion, 0},  // 109
+    {Gives::QuietEffect, kEffectSlowMotion, 0},  // 109
     {Gives::Effect, 4, 0},                 // 110
     {Gives::Effect, 5, 0},                 // 111
     {Gives::Effect, 6, 0},                 // 112
@@ -95,32 +90,6 @@ constexpr BonusRow kStruckInFlakGame[kBonusKinds] = {
     {Gives::Nothing, kNoEffect, 0},        // 116
     {Gives::Effect, 10, 0},                // 117
 };
-
-// Stand-ins for the player's own StartTimedEffect, RaiseEquipmentGrade and
-// BoatAmmoFull (sim/player/), with their signatures and rules, until those
-// are on this branch: starting sets an effect running from 0 (a running one
-// starts again) and loads the charges of the strike effects; slow motion
-// lowers the music when it starts, and a second one only holds it at 2
-// seconds so the world does not ease in again.
-void StartTimedEffect(Game& g, int32_t index, bool lowerMusic = true) {
-  TTimedEffect& e = g.player.TimedEffects[static_cast<std::size_t>(index)];
-  if (index == kSlowMotion && e.Active != 0) {
-    if (e.Elapsed > kSlowMotionEaseIn) e.Elapsed = kSlowMotionEaseIn;
-    return;
-  }
-  if (index == kSlowMotion && lowerMusic && g.settings.MusicOn) LowerMusicVolume(g.audio, g.settings.MusicVolume);
-  e.Active = 1;
-  e.Elapsed = 0;
-  if (index == kSkyStrikes) e.Charges = 4;
-  if (index == kSeaMissiles) e.Charges = 8;
-}
-
-void RaiseEquipmentGrade(Player& player, int32_t kind) {
-  TEquipment& e = player.Equipment(kind);
-  e.Grade = std::min(e.Grade + 1, kMostGrade);
-}
-
-float BoatAmmoFull(const Player& player) { return static_cast<float>(45 * player.Equipment(kEquipGuns).Grade + 55); }
 
 void Upgrade(Game& g, int32_t kind) {
   RaiseEquipmentGrade(g.player, kind);
@@ -154,7 +123,7 @@ void DeliverBonus(Game& g, uint8_t kind, int32_t target) {
     Give(g, kDelivered[kind - kFirstBonus], kind, t);
   } else if (StopsEngines(kind)) {
     if (target == 0)
-      StartTimedEffect(g, kEnginesJammed);
+      StartTimedEffect(g, kEffectEnginesJammed);
     else
       t.Thrust = 0;
   }
