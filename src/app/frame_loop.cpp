@@ -104,6 +104,8 @@ void RunFrame(Game& g) {
   RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
 
   if (s.LoadStage == 0) DrawPointer(g);
+  // The computer plays the main menu's demonstration: a small mark says so.
+  if (s.Attract.Running) DrawTinyText(s.BackBuffer, 12, 44, "DEMO", s.BackBuffer.MapRGB(255, 255, 255), 2);
 
   if (s.ShowFps) {
     char text[32];
