@@ -172,6 +172,20 @@ TEST(Autoplay, SteersTheShipAwayFromAFallingBomb) {
   EXPECT_EQ(SteerToward(g, goal), -1);
 }
 
+TEST(Autoplay, SailsTheGunboatOutOfBurningSea) {
+  StartedGame game;
+  Game& g = *game.g;
+  game.StartLevel(3, 1);
+  g.play.SpawnQueue.fill(0);
+  const TUnit& craft = g.world.Units[0];
+  const auto under = static_cast<int32_t>(craft.X) - g.renderer.CameraLeft;
+  for (int32_t x = under - 60; x <= under + 300; ++x) g.sea.ColumnFire[x][1].Height = 12;  // under it and ahead
+  AutoplayState s;
+  s.DodgeX = craft.X;
+  const float goal = ChooseShipGoal(g, s);
+  EXPECT_LT(WrapDeltaX(goal - craft.X), -100);
+}
+
 // After thirty idle seconds on the main menu the computer plays; the store is
 // not touched while it does, and a key brings the menu back with the person's
 // settings and scores as they were.

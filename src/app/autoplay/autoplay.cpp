@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kWaterLine = 521;
 constexpr float kGunboatShellSpeed = 28;  // the gunboat's shells, per time unit
+constexpr double kShellSag = 0.25;        // half their gravity: how far they sink in a squared time unit
 
 // What one frame's decisions read: the view, the time step, the craft.
 struct View {
@@ -55,15 +56,17 @@ bool CollectsByStriking(int32_t kind) {
 // pointer in the same frame, so they lead by one frame's motion; the gunboat's
 // shells fly, so they lead by their flight time as well.
 TPoint2f LeadPoint(const View& v, const TUnit& u) {
-  double t = v.step;
+  double t = v.step, drop = 0;
   if (v.type == GameType::Gunboat) {
     const double gunX = v.craft.X - 7, gunY = v.craft.Y - 40;
     for (int i = 0; i < 2; ++i) {
       const double dx = WrapDeltaX(F32(u.X + u.VX * v.speed * t - gunX)), dy = u.Y + u.VY * v.speed * t - gunY;
-      t = v.step + std::sqrt(dx * dx + dy * dy) / (kGunboatShellSpeed * v.speed);
+      const double flight = std::sqrt(dx * dx + dy * dy) / (kGunboatShellSpeed * v.speed);
+      t = v.step + flight;
+      drop = kShellSag * v.speed * flight * flight;  // the shells' path bends down on the way
     }
   }
-  return TPoint2f{WrapX(F32(u.X + u.VX * v.speed * t)), F32(u.Y + u.VY * v.speed * t)};
+  return TPoint2f{WrapX(F32(u.X + u.VX * v.speed * t)), F32(u.Y + u.VY * v.speed * t - drop)};
 }
 
 float DistanceToCraft(const View& v, const TUnit& u) {

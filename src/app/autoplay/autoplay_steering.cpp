@@ -55,6 +55,19 @@ bool LandingOf(const TUnit& u, float speed, Landing& out) {
   }
 }
 
+// Burning fuel along the hull at a place: the flames of every layer in the
+// screen columns the hull would cover there.
+float FireAlong(const Game& g, float worldX, float halfLength) {
+  const float left = WrapDeltaX(worldX - halfLength - g.renderer.CameraLeft);
+  float flames = 0;
+  for (float x = left; x <= left + 2 * halfLength; x += 5) {
+    const int32_t column = static_cast<int32_t>(x);
+    if (column < 0 || column > 799) continue;
+    for (const TSeaStrip& layer : g.sea.ColumnFire[column]) flames += layer.Height;
+  }
+  return flames;
+}
+
 }  // namespace
 
 float ChooseShipGoal(const Game& g, AutoplayState& s) {
@@ -67,6 +80,8 @@ float ChooseShipGoal(const Game& g, AutoplayState& s) {
     cost[i] = 0.0015f * std::fabs(offset);  // every move costs a little
     cost[i] += 0.0015f * std::fabs(WrapDeltaX(craft.X + offset - s.DodgeX));  // and so does changing one's mind
   }
+  for (int32_t i = 0; i < kPlaces; ++i)
+    cost[i] += 0.02f * FireAlong(g, craft.X + (i - kPlaces / 2) * kPlaceStep, reach);  // a burning sea eats the hull
   const World& w = g.world;
   for (int32_t p = 1; p <= w.Units.Count(); ++p) {
     Landing l;
