@@ -27,6 +27,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kelvarn: script %s\n", error.c_str());
     return 2;
   }
+  RecordingHeader replay;
+  if (!options.Replay.empty() &&
+      (!LoadInputScript(options.Replay, script, error) || !ReadRecordingHeader(options.Replay, replay, error))) {
+    std::fprintf(stderr, "kelvarn: replay %s\n", error.c_str());
+    return 2;
+  }
   try {
     std::unique_ptr<Platform> platform;
     if (options.Headless)  // a fake clock of 20 ms a frame: repeatable with --seed
@@ -34,7 +40,7 @@ int main(int argc, char** argv) {
     else
       platform = std::make_unique<SdlPlatform>(options.Windowed);
     auto game = std::make_unique<Game>(*platform);
-    return RunGame(*game, options, script);
+    return RunGame(*game, options, script, options.Replay.empty() ? nullptr : &replay);
   } catch (const DataFileError& e) {
     std::fprintf(stderr, "kelvarn: damaged or missing data file: %s\n", e.what());
     return 1;

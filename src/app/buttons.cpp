@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/scores_screen.h"
+#include "app/staged_loading.h"
 #include "assets/picture_loader.h"
 #include "audio/music.h"
 #include "base/numeric.h"
@@ -130,6 +131,16 @@ int32_t LevelOfButton(int32_t id) {
   if (id >= 5 && id <= 12) return 1 + 8 * (id - 5);
   if (id >= 13 && id <= 20) return 5 + 8 * (id - 13);
   return 0;
+}
+
+void StartGameFromSetup(Game& g, int32_t gameType, int32_t difficulty, int32_t level) {
+  for (; g.shell.LoadStage > 0; --g.shell.LoadStage) RunLoadingStep(g);
+  PerformAction(g, 31 + std::clamp(difficulty, 0, 3));
+  PerformAction(g, GameModeButton(gameType));
+  const int32_t checkpoint = (std::clamp(level, 1, 61) - 1) / 4;  // 0 for level 1, 1 for level 5, ...
+  const int32_t id = (checkpoint % 2 == 0 ? 5 : 13) + checkpoint / 2;
+  PerformAction(g, id);
+  EnterScreen(g.shell, ButtonTable()[id].TargetScreen);
 }
 
 void DrawButton(Game& g, int32_t id) {

@@ -104,6 +104,11 @@ void RunFrame(Game& g) {
   RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
 
   if (s.LoadStage == 0) DrawPointer(g);
+  // The computer plays the main menu's demonstration: a small mark says so.
+  if (s.Attract.Running) {
+    DrawTinyText(s.BackBuffer, 14, 32, "DEMO", s.BackBuffer.MapRGB(0, 0, 0), 2);  // a shadow keeps it legible on sky
+    DrawTinyText(s.BackBuffer, 12, 30, "DEMO", s.BackBuffer.MapRGB(255, 255, 255), 2);
+  }
 
   if (s.ShowFps) {
     char text[32];

@@ -29,6 +29,12 @@ const char* UsageText() {
                   "  --screenshot FILE   write the last frame to FILE (PNG, 800x600) at exit\n"
                   "  --script FILE       play timed input events from FILE\n"
                   "  --report FILE       write a JSON summary of the run to FILE at exit\n"
+                  "  --autoplay          the computer plays a game (it ends the run when the game ends)\n"
+                  "  --game-type T       start a game at once: 0 battery, 1 battleship, 2 cruiser, 3 gunboat\n"
+                  "  --difficulty D      start a game at once at difficulty 0..3\n"
+                  "  --level L           start a game at once at checkpoint level L (1, 5, 9, ..., 61)\n"
+                  "  --record FILE       write the seed and every input event to FILE (the script format)\n"
+                  "  --replay FILE       play a recording made with --record\n"
                   "  --scene NAME        start a game straight into a prepared sea scene:\n"
                   "                      ") +
       SceneNames() +
@@ -77,6 +83,24 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
     } else if (!std::strcmp(arg, "--report")) {
       if (!value(v)) return ParseResult::Error;
       o.Report = v;
+    } else if (!std::strcmp(arg, "--autoplay")) {
+      o.Autoplay = true;
+    } else if (!std::strcmp(arg, "--game-type") || !std::strcmp(arg, "--difficulty")) {
+      if (!value(v)) return ParseResult::Error;
+      int32_t& out = !std::strcmp(arg, "--game-type") ? o.GameType : o.Difficulty;
+      if (!ParseNumber(v, out) || out < 0 || out > 3) {
+        error = std::string(arg) + ": not 0..3: " + v;
+        return ParseResult::Error;
+      }
+    } else if (!std::strcmp(arg, "--level")) {
+      if (!value(v)) return ParseResult::Error;
+      if (!ParseNumber(v, o.Level) || o.Level < 1 || o.Level > 61 || (o.Level - 1) % 4 != 0) {
+        error = std::string("--level: not a checkpoint level (1, 5, 9, ..., 61): ") + v;
+        return ParseResult::Error;
+      }
+    } else if (!std::strcmp(arg, "--record") || !std::strcmp(arg, "--replay")) {
+      if (!value(v)) return ParseResult::Error;
+      (!std::strcmp(arg, "--record") ? o.Record : o.Replay) = v;
     } else if (!std::strcmp(arg, "--scene")) {
       if (!value(v)) return ParseResult::Error;
       if (!IsSceneName(v)) {
@@ -88,6 +112,14 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
       error = std::string("unknown option: ") + arg;
       return ParseResult::Error;
     }
+  }
+  if (!o.Replay.empty() && (o.StartsGame() || !o.Script.empty() || !o.Scene.empty())) {
+    error = "--replay plays a recording as it was made: it takes no --script, --scene, --autoplay or game choices";
+    return ParseResult::Error;
+  }
+  if (!o.Scene.empty() && o.StartsGame()) {
+    error = "--scene starts its own game: it takes no --autoplay or game choices";
+    return ParseResult::Error;
   }
   return ParseResult::Run;
 }

@@ -15,6 +15,16 @@ struct Options {
   std::string Script;
   std::string Report;  // write the run report here at exit
   std::string Scene;   // start straight into this prepared scene
+  bool Autoplay = false;  // the computer plays
+  // A game started at once with the game setup's choices; -1 keeps the stored one.
+  int32_t GameType = -1;
+  int32_t Difficulty = -1;
+  int32_t Level = -1;     // a checkpoint level: 1, 5, 9, ..., 61
+  std::string Record;     // write the seed and every input event here
+  std::string Replay;     // play a recording back
+
+  // A game is started straight from the command line.
+  bool StartsGame() const { return GameType >= 0 || Difficulty >= 0 || Level >= 0 || Autoplay; }
 };
 
 enum class ParseResult { Run, Help, Error };

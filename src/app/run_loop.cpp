@@ -3,84 +3,185 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/attract_mode.h"
+#include "app/autoplay/autoplay.h"
+#include "app/buttons.h"
 #include "app/frame_loop.h"
-#include "app/input_handlers.h"
+#include "app/input_events.h"
 #include "app/run_report.h"
 #include "app/scenes.h"
+#include "persist/settings_io.h"
 #include "render/png_writer.h"
 
 namespace kelvarn {
 
 namespace {
 
-void HandleEvent(Game& g, const InputEvent& e) {
+// What one run needs besides the game: where its input comes from and goes.
+struct Run {
+  InputRecorder recorder;
+  bool outsideInput = true;  // the window's mouse and keys reach the game
+  int64_t frame = 0;
+};
+
+// An event from outside the program (the window, a script, a replay): kept
+// in the recording, then given to the game unless a demonstration takes it.
+void Deliver(Game& g, Run& run, const ScriptEvent& e) {
+  RecordEvent(run.recorder, run.frame, e);
+  if (!AttractTakesEvent(g, e)) ApplyInputEvent(g, e);
+}
+
+void HandleWindowEvent(Game& g, Run& run, const InputEvent& e) {
   using T = InputEvent::Type;
-  const bool right = e.Button == MouseButton::Right;
   switch (e.Kind) {
-    case T::Quit: g.shell.QuitRequested = true; break;
-    case T::MouseMove: OnMouseMove(g, e.X, e.Y); break;
-    case T::MouseDown:
-      OnMouseMove(g, e.X, e.Y);
-      OnMouseDown(g, right, e.X, e.Y);
-      break;
-    case T::MouseUp:
-      OnMouseMove(g, e.X, e.Y);
-      OnMouseUp(g, right, e.X, e.Y);
-      if (!right) OnClick(g);  // a click is a left press released over the window
-      break;
-    case T::KeyDown: OnKeyDown(g, e.Key); break;
-    case T::FocusLost: g.shell.Active = false; break;
-    case T::FocusGained: g.shell.Active = true; break;
-    case T::SurfacesLost: RestoreDisplay(g); break;
+    case T::Quit: g.shell.QuitRequested = true; return;
+    case T::FocusLost: g.shell.Active = false; return;
+    case T::FocusGained: g.shell.Active = true; return;
+    case T::SurfacesLost: RestoreDisplay(g); return;
+    default: break;
   }
+  if (!run.outsideInput) return;
+  ScriptEvent events[2];
+  const int32_t n = ScriptEventsOf(e, events);
+  for (int32_t i = 0; i < n; ++i) {
+    ScriptEvent& ev = events[i];
+    // A steering key going down while a recording is made becomes a held key,
+    // so that the recording steers as the keyboard did.
+    if (run.recorder.File && ev.Kind == ScriptEvent::Type::Key)
+      for (int32_t side = 0; side < 2; ++side)
+        if (IsSteeringKey(ev.Key, side) && run.recorder.SteerKey[static_cast<size_t>(side)] == 0) {
+          ev.Kind = ScriptEvent::Type::Hold;
+          run.recorder.SteerKey[static_cast<size_t>(side)] = ev.Key;
+        }
+    Deliver(g, run, ev);
+  }
+}
+
+// A recording keeps the keyboard's steering as held keys: released when the
+// keyboard lets go of the side.
+void RecordSteeringReleases(Game& g, Run& run) {
+  if (!run.recorder.File || !run.outsideInput) return;
+  const bool down[2] = {g.platform.SteerLeft(), g.platform.SteerRight()};
+  for (size_t side = 0; side < 2; ++side) {
+    int32_t& key = run.recorder.SteerKey[side];
+    if (key != 0 && !down[side]) {
+      ScriptEvent e;
+      e.Kind = ScriptEvent::Type::Release;
+      e.Key = key;
+      key = 0;
+      Deliver(g, run, e);
+    }
+  }
+}
+
+// The computer's events of this frame. Those of the command line's computer
+// player are the run's input and are recorded; a demonstration's are not,
+// since a replay plays its own demonstration.
+void PlayComputer(Game& g, Run& run) {
+  if (!g.shell.Autoplay.Playing) return;
+  std::array<ScriptEvent, kMaxAutoplayEvents> events;
+  const int32_t n = AutoplayEvents(g, DecideAutoplay(g, g.shell.Autoplay), events);
+  for (int32_t i = 0; i < n; ++i) {
+    if (!DemoRunning(g)) RecordEvent(run.recorder, run.frame, events[static_cast<size_t>(i)]);
+    ApplyInputEvent(g, events[static_cast<size_t>(i)]);
+  }
+}
+
+// The settings a recording starts from, so that its replay starts alike.
+RecordingHeader HeaderOf(const Game& g, uint64_t seed) {
+  RecordingHeader h;
+  h.HasSeed = h.HasChoices = true;
+  h.Seed = seed;
+  h.GameMode = g.settings.GameMode;
+  h.Difficulty = g.settings.Difficulty;
+  h.GraphicLevel = g.settings.GraphicLevel;
+  h.LevelProgress = g.settings.LevelProgress;
+  return h;
+}
+
+void TakeChoices(Game& g, const RecordingHeader& h) {
+  if (!h.HasChoices) return;
+  Settings& s = g.settings;
+  s.GameMode = h.GameMode;
+  s.Difficulty = h.Difficulty;
+  s.GraphicLevel = h.GraphicLevel;
+  s.GraphicSlider = GraphicSliderFor(h.GraphicLevel);
+  s.LevelProgress = h.LevelProgress;
 }
 
 }  // namespace
 
 void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame) {
-  using T = ScriptEvent::Type;
-  while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= frame) {
-    const ScriptEvent& e = script.Events[script.Next++];
-    switch (e.Kind) {
-      case T::Move: OnMouseMove(g, e.X, e.Y); break;
-      case T::Down: OnMouseDown(g, e.Right, g.shell.MouseX, g.shell.MouseY); break;
-      case T::Up: OnMouseUp(g, e.Right, g.shell.MouseX, g.shell.MouseY); break;
-      case T::Click:
-        OnMouseMove(g, e.X, e.Y);
-        OnMouseDown(g, false, e.X, e.Y);
-        OnMouseUp(g, false, e.X, e.Y);
-        OnClick(g);
-        break;
-      case T::Key: OnKeyDown(g, e.Key); break;
-      case T::Hold:
-        g.shell.KeysHeld[static_cast<size_t>(e.Key)] = true;
-        OnKeyDown(g, e.Key);
-        break;
-      case T::Release: g.shell.KeysHeld[static_cast<size_t>(e.Key)] = false; break;
-    }
-  }
+  while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= frame)
+    ApplyInputEvent(g, script.Events[script.Next++]);
 }
 
-int RunGame(Game& g, const Options& options, InputScript& script) {
+int RunGame(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay) {
   uint64_t seed = options.Seed;
-  if (!options.SeedGiven)
+  if (replay && replay->HasSeed && !options.SeedGiven) seed = replay->Seed;
+  if (!options.SeedGiven && !(replay && replay->HasSeed))
     seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   StartUp(g, seed);
+  // Reading the settings may draw from the generator (a new installation id),
+  // so a fresh store and a used one would start the game apart: the game's
+  // own draws start from the seed, whatever the store held.
+  g.rng.Seed(seed);
+  Run run;
+
+  // The computer's games and replays are nobody's: they keep nothing.
+  if (options.Autoplay || replay) g.settings.StoreCache.Held = true;
+  if (replay) TakeChoices(g, *replay);
+  RecordingHeader header = HeaderOf(g, seed);
+
   if (!options.Scene.empty()) StartScene(g, options.Scene);
-  for (int64_t frame = 1; !g.shell.QuitRequested; ++frame) {
+  if (replay && replay->HasStart) {
+    StartGameFromSetup(g, replay->StartType, replay->StartDifficulty, replay->StartLevel);
+  } else if (options.StartsGame()) {
+    header.HasStart = true;
+    header.StartType = options.GameType >= 0 ? options.GameType : g.settings.GameMode;
+    header.StartDifficulty = options.Difficulty >= 0 ? options.Difficulty : g.settings.Difficulty;
+    header.StartLevel = options.Level >= 0 ? options.Level : 1;
+    StartGameFromSetup(g, header.StartType, header.StartDifficulty, header.StartLevel);
+  }
+  if (options.Autoplay) g.shell.Autoplay.Playing = true;
+  run.outsideInput = !options.Autoplay && !replay;
+  g.shell.DeviceSteering = run.outsideInput;
+
+  int status = 0;
+  if (!options.Record.empty()) {
+    std::string error;
+    if (!OpenRecording(run.recorder, options.Record, header, error)) {
+      std::fprintf(stderr, "kelvarn: record: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  const int64_t frames = options.Frames >= 0 ? options.Frames : replay ? replay->Frames : -1;
+
+  int64_t framesRun = 0;
+  for (run.frame = 1; !g.shell.QuitRequested; ++run.frame) {
     InputEvent e;
-    while (g.platform.PollEvent(e)) HandleEvent(g, e);
+    while (g.platform.PollEvent(e)) HandleWindowEvent(g, run, e);
     if (g.shell.QuitRequested) break;
-    ApplyScriptEvents(g, script, frame);
+    RecordSteeringReleases(g, run);
+    while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= run.frame)
+      Deliver(g, run, script.Events[script.Next++]);
     if (g.shell.Active) {
+      PlayComputer(g, run);
       RunFrame(g);
       RecordFrame(g);
+      FollowAttractMode(g);
+      // The command line's computer game ends the run when it is over.
+      if (options.Autoplay && g.shell.GameScreen != kScreenGame) g.shell.QuitRequested = true;
     }
-    if (options.Frames >= 0 && frame >= options.Frames) break;
+    framesRun = run.frame;
+    if (frames >= 0 && run.frame >= frames) break;
     if (!g.shell.QuitRequested) g.platform.WaitForNextFrame();
   }
   ShutDown(g);
-  int status = 0;
+  if (!CloseRecording(run.recorder, framesRun)) {
+    std::fprintf(stderr, "kelvarn: record: cannot write %s\n", options.Record.c_str());
+    status = 1;
+  }
   if (!options.Screenshot.empty()) {
     std::string error;
     if (!WriteSurfacePng(g.shell.BackBuffer, options.Screenshot, error)) {

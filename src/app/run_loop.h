@@ -1,14 +1,18 @@
 #pragma once
-// The program's main loop: events, scripted input, frames, pacing.
-#include "game.h"
+// The program's main loop: events, scripted input, the computer player,
+// recording, frames, pacing.
+#include "app/input_recording.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "game.h"
 
 namespace kelvarn {
 
-// Runs the game until the window closes, Yes is chosen on the exit box, or
-// the frame count of the options is reached. Returns the exit status.
-int RunGame(Game& g, const Options& options, InputScript& script);
+// Runs the game until the window closes, Yes is chosen on the exit box, the
+// frame count of the options is reached or the computer's game has ended.
+// `replay` is the header of the recording played back (--replay), else null.
+// Returns the exit status.
+int RunGame(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay = nullptr);
 
 // Applies the script's events that are due at the start of `frame`.
 void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame);

@@ -3,9 +3,13 @@
 // pointer. Plain data; the frame loop and the input handlers change it.
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "app/autoplay/autoplay_state.h"
 #include "app/run_record.h"
 #include "base/surface.h"
+#include "persist/scores_state.h"
+#include "persist/settings_state.h"
 
 namespace kelvarn {
 
@@ -16,6 +20,17 @@ enum Screen : uint8_t {
   kScreenGame = 3,
   kScreenSettings = 4,
   kScreenScores = 5,
+};
+
+// The main menu's demonstration (app/attract_mode.h).
+struct AttractMode {
+  bool Running = false;
+  float IdleSeconds = 0;  // on the main menu without input
+  float Seconds = 0;      // the demonstration has run
+  int32_t Shown = 0;      // demonstrations so far; each shows the next game type
+  // The person's settings and scores, put aside while the computer plays.
+  std::unique_ptr<Settings> Kept;
+  std::unique_ptr<Scores> KeptScores;
 };
 
 struct Shell {
@@ -44,6 +59,12 @@ struct Shell {
   bool ScoresFromMenu = false;  // the scores screen was opened from the main menu
 
   std::array<bool, 256> KeysHeld{};  // keys an input script holds down
+  // The keyboard's own steering keys count; not while the computer plays or a
+  // recording plays back, which hold their keys as events.
+  bool DeviceSteering = true;
+
+  AutoplayState Autoplay;  // the computer player, when it plays
+  AttractMode Attract;
 
   Surface BackBuffer;           // what the player sees, presented each frame
   bool QuitRequested = false;   // the program ends after this frame

@@ -226,6 +226,7 @@ bool SettingsKey::Open(const std::string& dir, SettingsCache* cache) {
   open_ = changed_ = false;
   table_ = SettingsTable();
   cache_ = cache;
+  if (cache && cache->Held) return false;
   if (dir.empty() || !MakeDirectories(dir)) return false;
   path_ = dir + "/" + kSettingsFileName;
   const bool cached =

@@ -99,6 +99,9 @@ struct SettingsCache {
   Stamp FileStamp;
   SettingsTable Table;
   int64_t FileReads = 0;  // times the file was read and parsed
+  // The store is closed to this program: keys opened on this cache neither
+  // read nor write (while the computer plays or a recording plays back).
+  bool Held = false;
 };
 
 class SettingsKey {

@@ -1,6 +1,6 @@
 #pragma once
 // A small built-in bitmap font for the frame-rate text, which must show even
-// before any picture has been loaded.
+// before any picture has been loaded, and the demonstration's mark.
 #include <cstdint>
 
 #include "base/surface.h"

@@ -6,12 +6,12 @@ namespace kelvarn {
 
 bool SteerLeftHeld(const Game& g) {
   const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerLeft() || k[kVkH] || k[kVkLeft] || k[kVkNumpad4];
+  return (g.shell.DeviceSteering && g.platform.SteerLeft()) || k[kVkH] || k[kVkLeft] || k[kVkNumpad4];
 }
 
 bool SteerRightHeld(const Game& g) {
   const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerRight() || k[kVkL] || k[kVkRight] || k[kVkNumpad6];
+  return (g.shell.DeviceSteering && g.platform.SteerRight()) || k[kVkL] || k[kVkRight] || k[kVkNumpad6];
 }
 
 }  // namespace kelvarn

@@ -1,0 +1,32 @@
+#pragma once
+// The main menu's demonstration: after a while without input the computer
+// plays a game, marked "DEMO", and any key or click brings the menu back.
+// Nothing of the demonstration is kept: no score, no progress, no setting.
+#include <cstdint>
+#include <memory>
+
+#include "app/input_script.h"
+#include "game.h"
+
+namespace kelvarn {
+
+// Seconds without input on the main menu before the demonstration starts.
+constexpr float kAttractIdleSeconds = 30;
+// A demonstration ends after this long, so the next one shows another game type.
+constexpr float kAttractSeconds = 180;
+
+// After a frame: counts the main menu's idle time and starts a demonstration
+// when it is up; ends a running one when its game is over or its time is up.
+void FollowAttractMode(Game& g);
+
+// An outside event (the window's, a script's, a replay's). During a
+// demonstration a key or a click ends it and is used up (true); any other
+// event is ignored there (true). Otherwise the idle time starts again (false).
+bool AttractTakesEvent(Game& g, const ScriptEvent& e);
+
+bool DemoRunning(const Game& g);
+
+void StartDemo(Game& g);
+void EndDemo(Game& g);
+
+}  // namespace kelvarn

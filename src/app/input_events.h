@@ -1,0 +1,25 @@
+#pragma once
+// Every input reaches the game as an event of the input-script kind: the
+// window's own events, a script's, the computer player's and a replay's. So a
+// recording of any of them, played back, does exactly what they did.
+#include <cstdint>
+
+#include "app/input_script.h"
+#include "game.h"
+#include "platform/platform.h"
+
+namespace kelvarn {
+
+// Applies one event through the mouse and key handlers. A left button going up
+// is a click, as it is in the window.
+void ApplyInputEvent(Game& g, const ScriptEvent& e);
+
+// The window's mouse or key event as script events (a press or release also
+// moves the pointer to where it happened). Returns how many were written
+// into `out`: 0 for an event that is not input (focus, quit, surfaces).
+int32_t ScriptEventsOf(const InputEvent& e, ScriptEvent out[2]);
+
+// The steering key codes of the left (0) and right (1) side.
+bool IsSteeringKey(int32_t key, int32_t side);
+
+}  // namespace kelvarn

@@ -1,0 +1,157 @@
+// Recordings of a run's input and their replays.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/input_events.h"
+#include "app/input_recording.h"
+#include "app/run_loop.h"
+#include "app/state_hash.h"
+#include "persist_test_support.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/virtual_keys.h"
+
+using namespace kelvarn;
+using kelvarn::testing::TempConfigDir;
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Ended {
+  uint64_t hash = 0;
+  int64_t frames = 0;
+  int32_t level = 0;
+};
+
+Ended RunToEnd(const Options& o, InputScript& script, const RecordingHeader* replay) {
+  HeadlessPlatform platform;
+  auto g = std::make_unique<Game>(platform);
+  EXPECT_EQ(RunGame(*g, o, script, replay), 0);
+  return Ended{StateHash(*g), g->shell.Record.Frames, g->play.Level};
+}
+
+}  // namespace
+
+// The computer plays a game and records it; the recording, played back, ends
+// in the very same state.
+TEST(Replay, ARecordedComputerGamePlaysBackAlike) {
+  TempConfigDir config;
+  const std::string path = config.Root() + "/game.txt";
+  for (const int32_t type : {0, 3}) {
+    SCOPED_TRACE(type);
+    Options rec;
+    rec.Autoplay = true;
+    rec.GameType = type;
+    rec.Difficulty = 2;
+    rec.Level = 5;
+    rec.Frames = 300;
+    rec.SeedGiven = true;
+    rec.Seed = 99;
+    rec.Record = path;
+    InputScript none;
+    const Ended recorded = RunToEnd(rec, none, nullptr);
+
+    RecordingHeader header;
+    InputScript script;
+    std::string err;
+    ASSERT_TRUE(ReadRecordingHeader(path, header, err)) << err;
+    ASSERT_TRUE(LoadInputScript(path, script, err)) << err;
+    EXPECT_TRUE(header.HasSeed && header.HasStart);
+    EXPECT_EQ(header.Seed, 99u);
+    EXPECT_EQ(header.StartType, type);
+    EXPECT_EQ(header.Frames, 300);
+    EXPECT_GT(script.Events.size(), 10u);  // the computer moved and fired
+    Options play;
+    play.Replay = path;
+    const Ended replayed = RunToEnd(play, script, &header);
+    EXPECT_EQ(replayed.frames, 300);
+    EXPECT_EQ(replayed.level, 5);
+    EXPECT_EQ(replayed.hash, recorded.hash);
+  }
+}
+
+// The window's mouse and keys are written as script lines; a steering key
+// held on the keyboard becomes a held key, let go when the keyboard lets go.
+TEST(Replay, WindowInputIsRecordedAsTheScriptWouldGiveIt) {
+  TempConfigDir config;
+  const std::string path = config.Root() + "/window.txt";
+  Options o;
+  o.Frames = 3;
+  o.SeedGiven = true;
+  o.Seed = 5;
+  o.Record = path;
+  InputScript none;
+  // The keyboard lets go of the steering key after the first frame.
+  struct LettingGo : HeadlessPlatform {
+    void WaitForNextFrame() override {
+      HeadlessPlatform::WaitForNextFrame();
+      steerLeft = false;
+    }
+  } platform;
+  auto g = std::make_unique<Game>(platform);
+  InputEvent down;
+  down.Kind = InputEvent::Type::MouseDown;
+  down.X = 10;
+  down.Y = 20;
+  InputEvent up = down;
+  up.Kind = InputEvent::Type::MouseUp;
+  up.Button = MouseButton::Right;
+  InputEvent key;
+  key.Kind = InputEvent::Type::KeyDown;
+  key.Key = kVkLeft;
+  for (const InputEvent& e : {down, up, key}) platform.Push(e);
+  platform.steerLeft = true;
+  ASSERT_EQ(RunGame(*g, o, none), 0);
+  const std::string text = FileText(path);
+  EXPECT_NE(text.find("# seed 5\n"), std::string::npos);
+  EXPECT_NE(text.find("1 move 10 20\n1 down left\n1 move 10 20\n1 up right\n1 hold 37\n2 release 37\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("# frames 3\n"), std::string::npos);
+}
+
+TEST(Replay, HeaderLinesAreReadAndADamagedOneIsNamed) {
+  TempConfigDir config;
+  const std::string path = config.Root() + "/h.txt";
+  std::ofstream(path) << "# kelvarn input recording\n# seed 17\n# choices 2 3 4 5 9 1 13\n# start 1 0 9\n"
+                         "4 move 1 2\n# frames 40\n";
+  RecordingHeader h;
+  std::string err;
+  ASSERT_TRUE(ReadRecordingHeader(path, h, err)) << err;
+  EXPECT_EQ(h.Seed, 17u);
+  EXPECT_EQ(h.GameMode, 2);
+  EXPECT_EQ(h.Difficulty, 3);
+  EXPECT_EQ(h.GraphicLevel, 4);
+  EXPECT_EQ(h.LevelProgress, (std::array<int32_t, 4>{5, 9, 1, 13}));
+  EXPECT_TRUE(h.HasStart);
+  EXPECT_EQ(h.StartLevel, 9);
+  EXPECT_EQ(h.Frames, 40);
+  for (const char* bad : {"# seed x\n", "# choices 9 1 1 1 1 1 1\n", "# start 1 1 2\n", "# frames -3\n"}) {
+    std::ofstream(path) << "# seed 1\n" << bad;
+    EXPECT_FALSE(ReadRecordingHeader(path, h, err)) << bad;
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+  }
+}
+
+// The left button going up is a click, from a script as from the window, so
+// that a recorded press on a menu button presses it again.
+TEST(Replay, ALeftReleaseInAScriptClicks) {
+  HeadlessPlatform platform;
+  auto g = std::make_unique<Game>(platform);
+  ScriptEvent up;
+  up.Kind = ScriptEvent::Type::Up;
+  ApplyInputEvent(*g, up);
+  EXPECT_TRUE(g->shell.Clicked);
+  g->shell.Clicked = false;
+  up.Right = true;
+  ApplyInputEvent(*g, up);
+  EXPECT_FALSE(g->shell.Clicked);
+}
