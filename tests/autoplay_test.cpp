@@ -235,6 +235,22 @@ TEST(AttractMode, DemonstrationKeepsNothingAndAKeyEndsIt) {
   EXPECT_EQ(FileText(config.StorePath()), before);
 }
 
+// A click ends the demonstration as its button comes up: nothing is left to
+// press a menu button under the pointer.
+TEST(AttractMode, AClickEndsItWithoutPressingAButton) {
+  StartedGame game;
+  Game& g = *game.g;
+  StartDemo(g);
+  ScriptEvent down, up;
+  down.Kind = ScriptEvent::Type::Down;
+  up.Kind = ScriptEvent::Type::Up;
+  EXPECT_TRUE(AttractTakesEvent(g, down));
+  EXPECT_TRUE(DemoRunning(g));
+  EXPECT_TRUE(AttractTakesEvent(g, up));
+  EXPECT_FALSE(DemoRunning(g));
+  EXPECT_FALSE(g.shell.Clicked || g.shell.LeftHeld);
+}
+
 TEST(AttractMode, InputOnTheMenuPutsItOff) {
   StartedGame game;
   Game& g = *game.g;

@@ -50,8 +50,10 @@ bool AttractTakesEvent(Game& g, const ScriptEvent& e) {
     a.IdleSeconds = 0;
     return false;
   }
+  // A click ends it when the button comes up, so that no release is left
+  // over to press a button of the menu.
   using T = ScriptEvent::Type;
-  if (e.Kind == T::Key || e.Kind == T::Hold || e.Kind == T::Down || e.Kind == T::Click) EndDemo(g);
+  if (e.Kind == T::Key || e.Kind == T::Hold || e.Kind == T::Click || (e.Kind == T::Up && !e.Right)) EndDemo(g);
   return true;
 }
 

@@ -21,7 +21,8 @@ void FollowAttractMode(Game& g);
 
 // An outside event (the window's, a script's, a replay's). During a
 // demonstration a key or a click ends it and is used up (true); any other
-// event is ignored there (true). Otherwise the idle time starts again (false).
+// event is ignored there (true); a click counts when its button comes up.
+// Otherwise the idle time starts again (false).
 bool AttractTakesEvent(Game& g, const ScriptEvent& e);
 
 bool DemoRunning(const Game& g);

@@ -155,7 +155,11 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
       return 2;
     }
   }
-  const int64_t frames = options.Frames >= 0 ? options.Frames : replay ? replay->Frames : -1;
+  // A recording cut off before its frame count was written ends with its last event.
+  const int64_t lastEvent = script.Events.empty() ? 0 : script.Events.back().Frame;
+  const int64_t frames = options.Frames >= 0 ? options.Frames
+                         : replay            ? (replay->Frames >= 0 ? replay->Frames : lastEvent)
+                                             : -1;
 
   int64_t framesRun = 0;
   for (run.frame = 1; !g.shell.QuitRequested; ++run.frame) {
