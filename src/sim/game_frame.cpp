@@ -10,6 +10,7 @@
 #include "sim/game_passes.h"
 #include "sim/head_up_display.h"
 #include "sim/player/strike_zones.h"
+#include "sim/pool_limits.h"
 #include "sim/unit_release.h"
 #include "world/difficulty_tables.h"
 #include "world/world_math.h"
@@ -104,6 +105,7 @@ std::span<const GameFramePass> GameFramePasses() { return kPasses; }
 
 void RunGameFrame(Game& g) {
   for (const GameFramePass& pass : kPasses) pass.Run(g);
+  CheckPoolLimits(g);
 }
 
 }  // namespace kelvarn
