@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -52,8 +53,15 @@ double ThreadCpuSeconds() {
 // A settings store of its own for each depth, so that no real settings are
 // read or written: detail 4 and the colour depth, the rest defaults.
 void UseSettingsStore(int32_t bits) {
-  static std::string dirs[2];
-  std::string& dir = dirs[bits == 16 ? 0 : 1];
+  // Removed when the program ends.
+  static struct Stores {
+    std::string Dirs[2];
+    ~Stores() {
+      for (const std::string& d : Dirs)
+        if (!d.empty()) std::filesystem::remove_all(d);
+    }
+  } stores;
+  std::string& dir = stores.Dirs[bits == 16 ? 0 : 1];
   if (dir.empty()) {
     char path[] = "/tmp/kelvarn-frame-bench-XXXXXX";
     if (mkdtemp(path) == nullptr) std::abort();
