@@ -245,6 +245,18 @@ TEST_P(RenderSprites, BlastPixelsAtTheirWidestReachLandOnTheirColumns) {
   }
 }
 
+TEST_P(RenderSprites, AKindWithFramesCountedButNoTexelsDrawsNothing) {
+  TUnitDC& empty = g_->assets.UnitSprites[30];
+  empty = TUnitDC{};
+  empty.FrameCount = 1;
+  empty.Size = 4;
+  empty.Radius = 3;
+  empty.Smoothing = 1;
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{300.5f, 300.5f}, 0, 0, 30, 1, kUnitBottomRow);
+  for (int32_t y = 296; y <= 304; ++y)
+    for (int32_t x = 296; x <= 304; ++x) EXPECT_FALSE(Drawn(x, y)) << x << "," << y;
+}
+
 TEST_P(RenderSprites, ClipRows) {
   // Units: 20 <= y < Bottom.
   DrawUnit(g_->renderer, g_->assets, TPoint2f{100.5f, 20.5f}, 0, 0, 22, 1, kUnitBottomRow);
