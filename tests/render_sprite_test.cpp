@@ -225,6 +225,38 @@ TEST_P(RenderSprites, UnitsWrapAroundTheWorld) {
   EXPECT_TRUE(Drawn(199, 61));
 }
 
+// A blast's pixels reach up to 128 columns either side of its place: placed
+// anywhere near the screen's edges, each lands on its own column or none.
+TEST_P(RenderSprites, BlastPixelsAtTheirWidestReachLandOnTheirColumns) {
+  g_->assets.BlastSprites[5] = PixelBlast({BlastPixel{-128, 0, 1, 1, 1, 0}, BlastPixel{127, 0, 1, 1, 1, 0}});
+  for (const int32_t place : {0, 127, 128, 129, 670, 671, 672, 673, 799, 927, 928, 3199}) {
+    ClearDrawnMask(g_->renderer);
+    DrawBlast(g_->renderer, g_->assets, TPoint2f{static_cast<float>(place) + 0.25f, 100}, 0, 5);
+    for (const int32_t x : {place - 128, place + 127}) {
+      const int32_t column = (x + 3200) % 3200;
+      if (column < 800) {
+        EXPECT_TRUE(Drawn(column, 100)) << place << " reaching " << x;
+      }
+    }
+    int32_t drawn = 0;
+    for (int32_t x = 0; x < 800; ++x) drawn += Drawn(x, 100);
+    const auto onScreen = [](int32_t x) { return (x + 3200) % 3200 < 800; };
+    EXPECT_EQ(drawn, onScreen(place - 128) + onScreen(place + 127)) << place;
+  }
+}
+
+TEST_P(RenderSprites, AKindWithFramesCountedButNoTexelsDrawsNothing) {
+  TUnitDC& empty = g_->assets.UnitSprites[30];
+  empty = TUnitDC{};
+  empty.FrameCount = 1;
+  empty.Size = 4;
+  empty.Radius = 3;
+  empty.Smoothing = 1;
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{300.5f, 300.5f}, 0, 0, 30, 1, kUnitBottomRow);
+  for (int32_t y = 296; y <= 304; ++y)
+    for (int32_t x = 296; x <= 304; ++x) EXPECT_FALSE(Drawn(x, y)) << x << "," << y;
+}
+
 TEST_P(RenderSprites, ClipRows) {
   // Units: 20 <= y < Bottom.
   DrawUnit(g_->renderer, g_->assets, TPoint2f{100.5f, 20.5f}, 0, 0, 22, 1, kUnitBottomRow);

@@ -1,17 +1,23 @@
 #include "app/scenes.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "app/run_report.h"
 #include "app/screens.h"
 #include "app/staged_loading.h"
+#include "sim/create_blast.h"
 #include "sim/create_level.h"
 #include "sim/create_surface_effects.h"
+#include "sim/create_unit.h"
 #include "sim/sea/sea_frame.h"
 #include "sim/sea_blasts.h"
+#include "world/difficulty_tables.h"
 #include "world/surface_effects.h"
 #include "world/unit_kinds.h"
+#include "world/units.h"
+#include "world/world_math.h"
 
 namespace kelvarn {
 
@@ -33,6 +39,45 @@ void DropAlgaeBomb(Game& g, int32_t x) {
     CreateAlgae(g, 5, i / 8.0f, static_cast<float>(x), static_cast<float>(g.rng.RandInt(80) + 20));
 }
 
+// What a crowded sky holds: a tenth aircraft of each family, the rest shots,
+// mines, torpedoes, bombs and missiles of many kinds, a bonus and a wreck piece.
+constexpr uint8_t kCrowdKinds[] = {0,   23,  51,  79,  80,  82,  87,  88,  91,  79,  80,  87,  118, 122,
+                                   128, 131, 132, 137, 147, 150, 151, 156, 160, 105, 76,  79,  80,  87,
+                                   131, 132, 133, 140, 144, 147, 148, 149, 150, 152, 154, 158, 3,   27};
+
+// Units until the list is full, over the screen and a little beyond, aircraft
+// of both sides, every one moving.
+void FillWithUnits(Game& g) {
+  for (int32_t i = 0; !g.world.Units.Full() && i < 4 * kMaxUnits; ++i) {
+    const uint8_t kind = kCrowdKinds[static_cast<size_t>(i) % std::size(kCrowdKinds)];
+    const TPoint2f at{WrapX(static_cast<float>(-60 + (i * 37) % 920)), static_cast<float>(30 + (i * 13) % 470)};
+    const float vx = static_cast<float>(i % 5) - 2;
+    const int32_t code = IsAircraft(kind) ? (i % 2 ? kCodeEnemyNoTarget : kCodeFriendNoTarget) : 0;
+    CreateUnit(g, at, TPoint2f{vx, 0.5f}, vx < 0 ? -1.4f : 1.4f, kind, code);
+  }
+}
+
+// Free blasts until the detail level allows no more: smoke and trails most,
+// explosions of every size, sparks, drops and flashes, each somewhere in its
+// animation, over the whole screen.
+void FillWithBlasts(Game& g) {
+  static constexpr uint8_t kKinds[] = {
+      kBlastSmokeSmall,        kBlastSmokeMedium,     kBlastSmokeBig,          kBlastMissileTrailSmall,
+      kBlastMissileTrailMedium, kBlastMissileTrailBig, kBlastSmallExplosion,    kBlastMediumExplosion + 2,
+      kBlastBigExplosion + 4,  kBlastSmokeMedium,     kBlastWaterDrop,         kBlastWreckSpark,
+      kBlastFireSparkRed,      kBlastMuzzleFlash,     kBlastSmokeSmall,        kBlastMissileTrailSmall,
+  };
+  const int32_t limit = DetailLevels[static_cast<size_t>(g.settings.GraphicLevel)].MaxBlasts;
+  for (int32_t i = 0; g.world.Blasts.Count() < limit && i < kBlastSlots; ++i) {
+    const uint8_t kind = kKinds[static_cast<size_t>(i) % std::size(kKinds)];
+    const int32_t frames = g.assets.BlastSprites[kind].FrameCount;
+    const int32_t frame = frames > 1 ? g.rng.RandInt(frames - 1) : 0;
+    const TPoint2f at{WrapX(static_cast<float>((i * 53) % 800)), static_cast<float>(10 + (i * 29) % 500)};
+    const TPoint2f vel{0.2f * static_cast<float>(i % 7 - 3), -0.1f * static_cast<float>(i % 4)};
+    CreateBlast(g, at, kind, frame, vel, 0.5f);
+  }
+}
+
 struct Scene {
   const char* Name;
   GameType Type;
@@ -48,6 +93,7 @@ constexpr Scene kScenes[] = {
     {"sea-blasts", GameType::FlakBattery, 1, MakeSeaBlastRowScene},
     {"won", GameType::Battleship, 64, MakeWonGameScene},
     {"wreck", GameType::Cruiser, 1, MakeWreckScene},
+    {"busiest", GameType::Cruiser, 41, MakeBusiestScene},
 };
 
 const Scene* FindScene(std::string_view name) {
@@ -114,6 +160,15 @@ void MakeSeaBlastRowScene(Game& g) {
                             kind == kSeaBlastFireGreen || kind == kSeaBlastFireBlue;
     CreateSeaBlast(g, 40 + 60 * kind, static_cast<uint8_t>(kind), byStrength ? 5.0f : 0.0f);
   }
+}
+
+void MakeBusiestScene(Game& g) {
+  MakeFireCarpetScene(g);
+  DropAlgaeBomb(g, 130);
+  DropAlgaeBomb(g, 670);
+  for (int32_t i = 0; i < kMaxIceFloes; ++i) CreateIce(g, 60 + 76 * i, 0, 40);
+  FillWithUnits(g);
+  FillWithBlasts(g);
 }
 
 // The last enemy of the last level is gone: the next frame wins the game.

@@ -23,5 +23,8 @@ void MakeIceUnderFieldScene(Game& g);
 void MakeSeaBlastRowScene(Game& g);
 void MakeWonGameScene(Game& g);
 void MakeWreckScene(Game& g);
+// As much as the pools and the graphic detail allow at once: 800 units, the
+// blast list full, fire carpets, algae and ice floes. The heaviest frame.
+void MakeBusiestScene(Game& g);
 
 }  // namespace kelvarn

@@ -28,6 +28,7 @@ struct TUnitDC {
   const Texel& At(int32_t frame, int32_t cx, int32_t cy) const {
     return Frames[(static_cast<std::size_t>(frame) * Columns + cx) * Rows + cy];
   }
+  // A frame of no texels (a kind counted but not prepared) is no frame to draw.
   bool HasFrame(int32_t frame) const {
     return frame >= 0 && frame < FrameCount && Columns > 0 && Rows > 0 &&
            Frames.size() >= static_cast<std::size_t>(frame + 1) * Columns * Rows;

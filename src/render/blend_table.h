@@ -1,6 +1,8 @@
 #pragma once
 // BlendTable[a][b] = Round(a * b / 255): every blend of the renderer is one
-// lookup [destination channel][transparency]. Built once, never changed.
+// lookup [destination channel][transparency]. Built once, never changed. It is
+// symmetric, so a pixel's three channels may all be read from the row of its
+// transparency.
 #include <cstdint>
 
 namespace kelvarn {

@@ -44,10 +44,12 @@ struct PixelWriter16 {
   }
 };
 
-// D * T / 255 + C per channel, through the blend table, wrapping at 256.
+// D * T / 255 + C per channel, through the blend table, wrapping at 256. The
+// table is symmetric, so the row of T serves all three channels.
 inline TColor3 BlendOver(const BlendTableData& table, TColor3 d, uint8_t b, uint8_t g, uint8_t r, uint8_t t) {
-  return TColor3{static_cast<uint8_t>(table(d.B, t) + b), static_cast<uint8_t>(table(d.G, t) + g),
-             static_cast<uint8_t>(table(d.R, t) + r)};
+  const uint8_t* byT = table.Row(t);
+  return TColor3{static_cast<uint8_t>(byT[d.B] + b), static_cast<uint8_t>(byT[d.G] + g),
+                 static_cast<uint8_t>(byT[d.R] + r)};
 }
 
 // One screen row of every buffer the composition touches, found once per row.

@@ -179,14 +179,14 @@ bool FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int32_t
   return first != last;
 }
 
-template <class Writer>
-void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame) {
-  int32_t ix, iy;
-  const BlastPixel *p, *end;
-  if (!FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy, p, end)) return;
+// The pixels of a blast list placed at screen column `base` (before wrapping)
+// and row iy. Records come row by row: the row's buffers are found once per
+// row. `Clipped` wraps and clips every column; without it the caller has made
+// sure that every column lands on the screen.
+template <class Writer, bool Clipped>
+[[gnu::always_inline]] inline void DrawBlastPixels(Renderer& r, const BlastPixel* p, const BlastPixel* end,
+                                                   int32_t base, int32_t iy) {
   const BlendTableData& table = BlendTable();
-  const int32_t base = Wrap3200[ix - r.CameraLeft];
-  // Records come row by row: the row's buffers are found once per row.
   int32_t rowDY = INT32_MIN;
   bool rowShown = false;
   ComposeRow row{};
@@ -199,10 +199,28 @@ void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t f
     }
     if (!rowShown) continue;
     int32_t x = base + p->DX;
-    if (x >= kWorldWidth) x -= kWorldWidth;
-    else if (x < 0) x += kWorldWidth;
-    if (x < kScreenWidth) ComposePixel<Writer>(r, row, table, x, p->B, p->G, p->R, p->T);
+    if constexpr (Clipped) {
+      if (x >= kWorldWidth) x -= kWorldWidth;
+      else if (x < 0) x += kWorldWidth;
+      if (x >= kScreenWidth) continue;
+    }
+    ComposePixel<Writer>(r, row, table, x, p->B, p->G, p->R, p->T);
   }
+}
+
+template <class Writer>
+void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame) {
+  int32_t ix, iy;
+  const BlastPixel *p, *end;
+  if (!FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy, p, end)) return;
+  const int32_t base = Wrap3200[ix - r.CameraLeft];
+  // A list's column offsets are bytes: a blast that far inside the screen
+  // needs no wrap nor clip per pixel, and most blasts are.
+  constexpr int32_t kReach = 128;
+  if (base >= kReach && base < kScreenWidth - kReach)
+    DrawBlastPixels<Writer, false>(r, p, end, base, iy);
+  else
+    DrawBlastPixels<Writer, true>(r, p, end, base, iy);
 }
 
 template <class Writer>

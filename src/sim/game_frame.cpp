@@ -10,53 +10,102 @@
 #include "sim/game_passes.h"
 #include "sim/head_up_display.h"
 #include "sim/player/strike_zones.h"
+#include "sim/pool_limits.h"
 #include "sim/unit_release.h"
 #include "world/difficulty_tables.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
 
-void RunGameFrame(Game& g) {
-  Shell& s = g.shell;
-  Play& p = g.play;
-  Assets& a = g.assets;
-  Renderer& r = g.renderer;
-  const GameType type = GameTypeOf(g.settings.GameMode);
+namespace {
 
+GameType TypeOf(const Game& g) { return GameTypeOf(g.settings.GameMode); }
+
+void StartFrame(Game& g) {
   ClearStrikeZones(g.player);
   CopyDifficultyParameters(g);
-  if (!s.Paused) MoveCamera(g);
+  if (!g.shell.Paused) MoveCamera(g);
   WrapCamera(g);
+}
 
-  BlitFarLayer(a, r);
-  EquipmentPass(g);
-  TimedEffectsPass(g);
-  BlitIslands(a, r);
-  ShowHeadUpDisplay(g);
-  if (Sails(type) && !s.Paused) MoveShipOnWaves(g);
+void FarLayer(Game& g) { BlitFarLayer(g.assets, g.renderer); }
+void Islands(Game& g) { BlitIslands(g.assets, g.renderer); }
 
-  BeginLockedPhase(r, a);
+void ShipOnWaves(Game& g) {
+  if (Sails(TypeOf(g)) && !g.shell.Paused) MoveShipOnWaves(g);
+}
+
+void LockFrame(Game& g) { BeginLockedPhase(g.renderer, g.assets); }
+
+void PlayerCraft(Game& g) {
+  Shell& s = g.shell;
   if (!s.Paused && !s.GameOver) FirePlayerGuns(g);
   DrawPlayerCraft(g);
   s.RightPressed = false;
-  if (!s.Paused) SeaSimulation(g);
-  if (type == GameType::FlakBattery) g.world.Units[0].X = WrapIntoWorld(static_cast<float>(r.CameraLeft + 400));
-  UnitPass(g);
-  IceAndAttachedBlasts(g);
-  SeaSurfacePasses(g);
-  if (!s.ExitConfirm) DrawAimingMark(r, a, s.MouseX, s.MouseY);
-  EndLockedPhase(r, a, s.BackBuffer);
+}
 
+void SimulateSea(Game& g) {
+  if (!g.shell.Paused) SeaSimulation(g);
+}
+
+void RunUnits(Game& g) {
+  // The battery covers the whole sea: its craft is wherever the screen's middle is.
+  if (TypeOf(g) == GameType::FlakBattery)
+    g.world.Units[0].X = WrapIntoWorld(static_cast<float>(g.renderer.CameraLeft + 400));
+  UnitPass(g);
+}
+
+void AimAndCopy(Game& g) {
+  Shell& s = g.shell;
+  if (!s.ExitConfirm) DrawAimingMark(g.renderer, g.assets, s.MouseX, s.MouseY);
+  EndLockedPhase(g.renderer, g.assets, s.BackBuffer);
+}
+
+void LevelAndRelease(Game& g) {
   CompleteLevel(g);
   ReleaseUnits(g);
-  if (type == GameType::FlakBattery && p.TimeLeft < 0) p.TimeLeft = 0;
+  if (TypeOf(g) == GameType::FlakBattery && g.play.TimeLeft < 0) g.play.TimeLeft = 0;
+}
+
+void EndAndBanners(Game& g) {
+  Shell& s = g.shell;
   if (s.GameOver) {
-    DrawBanner(s.BackBuffer, a, p.GameWon ? kWonBanner : kLostBanner);
+    DrawBanner(s.BackBuffer, g.assets, g.play.GameWon ? kWonBanner : kLostBanner);
     RunAfterGame(g);
   } else {
     TestForLoss(g);
   }
   RunFreezeBanners(g);
+}
+
+constexpr GameFramePass kPasses[] = {
+    {"start", StartFrame},
+    {"far_layer", FarLayer},
+    {"equipment", EquipmentPass},
+    {"timed_effects", TimedEffectsPass},
+    {"islands", Islands},
+    {"head_up_display", ShowHeadUpDisplay},
+    {"ship_on_waves", ShipOnWaves},
+    {"lock", LockFrame},
+    {"player_craft", PlayerCraft},
+    {"sea_simulation", SimulateSea},
+    {"unit_pass", RunUnits},
+    {"ice_and_attached", IceAndAttachedBlasts},
+    {"sea_surface", SeaSurfacePass},
+    {"foam", FoamPass},
+    {"free_blasts", FreeBlastPass},
+    {"aim_and_copy", AimAndCopy},
+    {"level_and_release", LevelAndRelease},
+    {"end_and_banners", EndAndBanners},
+};
+
+}  // namespace
+
+std::span<const GameFramePass> GameFramePasses() { return kPasses; }
+
+void RunGameFrame(Game& g) {
+  for (const GameFramePass& pass : kPasses) pass.Run(g);
+  CheckPoolLimits(g);
 }
 
 }  // namespace kelvarn

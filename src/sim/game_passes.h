@@ -15,6 +15,8 @@ void DrawPlayerCraft(Game& g);       // sim/player: hull, turrets and base
 void SeaSimulation(Game& g);         // sim/sea: the sea's height field and surface effects
 void UnitPass(Game& g);              // sim/units: every live unit, its behaviour, contacts and drawing
 void IceAndAttachedBlasts(Game& g);  // sim/units: ice floes and the blasts riding on units
-void SeaSurfacePasses(Game& g);      // sim/sea: water, flames, foam and the free blasts
+void SeaSurfacePass(Game& g);        // sim/sea: water, algae and flames
+void FoamPass(Game& g);              // sim/sea: foam riding the surface
+void FreeBlastPass(Game& g);         // sim/sea: the free blasts, some of them meeting the water
 
 }  // namespace kelvarn

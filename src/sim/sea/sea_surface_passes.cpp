@@ -23,9 +23,13 @@ void SplashFoam(void* context, float x) {
 
 }  // namespace
 
-void SeaSurfacePasses(Game& g) {
-  DrawSeaSurface(g.renderer, g.assets, g.sea, g.rng);
+void SeaSurfacePass(Game& g) { DrawSeaSurface(g.renderer, g.assets, g.sea, g.rng); }
+
+void FoamPass(Game& g) {
   RunFoamPass(g.renderer, g.assets, g.world.Foams, g.sea, g.shell.FrameFactor, g.shell.Paused);
+}
+
+void FreeBlastPass(Game& g) {
   RunFreeBlastPass(g.renderer, g.assets, g.world.Blasts, g.sea, g.shell.FrameFactor, SplashHandler{&g, SplashFoam});
 }
 

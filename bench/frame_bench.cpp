@@ -1,0 +1,236 @@
+// Whole game frames at both pixel depths (the argument, 16 or 32 bits), with
+// the time of each pass of the frame as a counter in microseconds:
+//   BM_FrameWorst    the "busiest" scene: 800 units, 10000 blasts, fire
+//                    carpets, algae and ice floes, at graphic detail 4
+//   BM_FrameTypical  the middle of a game: the cruiser at level 21 on the
+//                    second difficulty, 40 seconds into the level, its guns
+//                    firing at a pointer that sweeps the sky
+//   BM_FrameCopy     one plain copy of a whole 800x600 frame, the yardstick
+// The frame benchmarks also count `copies`, their frame's time over the time
+// of one copy of an 800x600 frame of 4 bytes a pixel measured in the same run.
+// The game runs as the program runs it (its own start-up, settings store and
+// data files), on a fake clock of 20 ms a frame; every iteration starts from
+// the same state and only the frame itself is timed. The time is the CPU time
+// of the frame's thread, so that the other programs of a shared machine do
+// not count; the passes share it in proportion to their times on the wall clock.
+//   ./build/test/kelvarn_bench --benchmark_filter='BM_Frame'
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <time.h>
+
+#include "app/frame_loop.h"
+#include "app/input_handlers.h"
+#include "app/scenes.h"
+#include "app/staged_loading.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/create_level.h"
+#include "sim/game_frame.h"
+
+using namespace kelvarn;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// A settings store of its own for each depth, so that no real settings are
+// read or written: detail 4 and the colour depth, the rest defaults.
+void UseSettingsStore(int32_t bits) {
+  // Removed when the program ends.
+  static struct Stores {
+    std::string Dirs[2];
+    ~Stores() {
+      for (const std::string& d : Dirs)
+        if (!d.empty()) std::filesystem::remove_all(d);
+    }
+  } stores;
+  std::string& dir = stores.Dirs[bits == 16 ? 0 : 1];
+  if (dir.empty()) {
+    char path[] = "/tmp/kelvarn-frame-bench-XXXXXX";
+    if (mkdtemp(path) == nullptr) std::abort();
+    dir = path;
+  }
+  std::ofstream(dir + "/settings.txt") << "Graphic=4\nTrueColorOn=" << (bits == 32 ? "On" : "Off") << "\n";
+  setenv("KELVARN_CONFIG_DIR", dir.c_str(), 1);
+}
+
+// What a frame changes, kept to start every iteration from.
+struct FrameStart {
+  World world;
+  Sea sea;
+  Play play;
+  Player player;
+  Shell shell;
+  Rng rng;
+};
+
+class FrameScene {
+ public:
+  // `make` brings the started game to the scene to measure.
+  FrameScene(int32_t bits, void (*make)(FrameScene&)) {
+    UseSettingsStore(bits);
+    StartUp(*G, 1);
+    if (G->shell.BackBuffer.BitsPerPixel() != bits) {
+      std::fprintf(stderr, "frame bench: asked for %d bits, the game draws %d\n", bits, G->shell.BackBuffer.BitsPerPixel());
+      std::abort();
+    }
+    make(*this);
+    start_->world = G->world;
+    start_->sea = G->sea;
+    start_->play = G->play;
+    start_->player = G->player;
+    start_->shell = G->shell;
+    start_->rng = G->rng;
+  }
+
+  void Restart() {
+    Game& g = *G;
+    g.world = start_->world;
+    g.sea = start_->sea;
+    g.play = start_->play;
+    g.player = start_->player;
+    g.shell = start_->shell;
+    g.rng = start_->rng;
+  }
+
+  // One frame as the program runs it, with its clock step.
+  void RunOne() {
+    RunFrame(*G);
+    Platform.WaitForNextFrame();
+  }
+
+  HeadlessPlatform Platform{true};
+  std::unique_ptr<Game> G = std::make_unique<Game>(Platform);
+
+ private:
+  std::unique_ptr<FrameStart> start_ = std::make_unique<FrameStart>();
+};
+
+void MakeWorst(FrameScene& s) {
+  StartScene(*s.G, "busiest");
+  s.RunOne();  // past the first frame's clock step
+  MakeBusiestScene(*s.G);  // full again
+}
+
+void MakeTypical(FrameScene& s) {
+  Game& g = *s.G;
+  for (; g.shell.LoadStage > 0; --g.shell.LoadStage) RunLoadingStep(g);
+  g.settings.GameMode = 2;
+  g.settings.Difficulty = 1;
+  StartNewGame(g, 21);
+  OnMouseMove(g, 400, 200);
+  OnMouseDown(g, false, 400, 200);
+  for (int32_t frame = 0; frame < 1000 + 125; ++frame) {  // the banner, then 40 seconds
+    OnMouseMove(g, 100 + (frame * 7) % 600, 80 + (frame * 3) % 300);
+    s.RunOne();
+  }
+}
+
+// CPU seconds of one plain copy of a frame of `bytesPerPixel`, on average.
+double CopySeconds(int32_t bytesPerPixel) {
+  const size_t bytes = size_t{800} * 600 * static_cast<size_t>(bytesPerPixel);
+  std::vector<uint8_t> from(bytes, 1), to(bytes, 0);
+  constexpr int kCopies = 500;
+  const double t0 = ThreadCpuSeconds();
+  for (int i = 0; i < kCopies; ++i) {
+    std::copy(from.begin(), from.end(), to.begin());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return (ThreadCpuSeconds() - t0) / kCopies;
+}
+
+void RunFrames(benchmark::State& state, FrameScene& scene) {
+  const auto passes = GameFramePasses();
+  std::vector<double> passShare(passes.size(), 0);
+  double frameSeconds = 0;
+  std::vector<double> wall(passes.size());
+  Game& g = *scene.G;
+  for (auto _ : state) {
+    scene.Restart();
+    const double cpu0 = ThreadCpuSeconds();
+    auto t0 = Clock::now();
+    for (size_t i = 0; i < passes.size(); ++i) {
+      passes[i].Run(g);
+      const auto t1 = Clock::now();
+      wall[i] = Seconds(t1 - t0);
+      t0 = t1;
+    }
+    const double cpu = ThreadCpuSeconds() - cpu0;
+    double wallSum = 0;
+    for (const double w : wall) wallSum += w;
+    for (size_t i = 0; i < passes.size(); ++i) passShare[i] += wallSum > 0 ? cpu * wall[i] / wallSum : 0;
+    frameSeconds += cpu;
+    state.SetIterationTime(cpu);
+  }
+  const auto perFrameMicroseconds = [&](double seconds) {
+    return benchmark::Counter(seconds * 1e6, benchmark::Counter::kAvgIterations);
+  };
+  for (size_t i = 0; i < passes.size(); ++i) state.counters[passes[i].Name] = perFrameMicroseconds(passShare[i]);
+  state.counters["copies"] = benchmark::Counter(frameSeconds / CopySeconds(4), benchmark::Counter::kAvgIterations);
+  scene.Restart();
+  state.counters["units"] = g.world.Units.Count();
+  state.counters["blasts"] = g.world.Blasts.Count();
+  state.counters["fires"] = g.world.Fires.Count();
+  state.counters["algae"] = g.world.AlgaePatches.Count();
+}
+
+FrameScene& SceneOf(int32_t bits, void (*make)(FrameScene&)) {
+  // Made once per scene and depth, on first use: a filter that leaves a
+  // benchmark out leaves its start-up out too.
+  struct Made {
+    void (*Make)(FrameScene&);
+    int32_t Bits;
+    std::unique_ptr<FrameScene> Scene;
+  };
+  static std::vector<Made> made;
+  for (Made& m : made)
+    if (m.Make == make && m.Bits == bits) return *m.Scene;
+  made.push_back(Made{make, bits, std::make_unique<FrameScene>(bits, make)});
+  return *made.back().Scene;
+}
+
+void BM_FrameWorst(benchmark::State& state) {
+  RunFrames(state, SceneOf(static_cast<int32_t>(state.range(0)), MakeWorst));
+}
+BENCHMARK(BM_FrameWorst)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FrameTypical(benchmark::State& state) {
+  RunFrames(state, SceneOf(static_cast<int32_t>(state.range(0)), MakeTypical));
+}
+BENCHMARK(BM_FrameTypical)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One plain copy of a whole frame of the depth's bytes; at 32 bits the
+// yardstick the frames' `copies` count in.
+void BM_FrameCopy(benchmark::State& state) {
+  const size_t bytes = size_t{800} * 600 * static_cast<size_t>(state.range(0) / 8);
+  std::vector<uint8_t> from(bytes, 1), to(bytes, 0);
+  for (auto _ : state) {
+    const double t0 = ThreadCpuSeconds();
+    std::copy(from.begin(), from.end(), to.begin());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+    state.SetIterationTime(ThreadCpuSeconds() - t0);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_FrameCopy)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
