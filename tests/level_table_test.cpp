@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyLine{"MoreThanTheDisplayShows", "1 20 0x30 1x30 2x30 3x10 | 96x1", "the level has 100 aircraft; the display shows at most 99"}),
     [](const testing::TestParamInfo<FaultyLine>& info) { return std::string(info.param.Name); });
 
+TEST(LevelTable, AnUnprintableWordIsShownSafely) {
+  const LevelTable t = ReadLevelTable(TableWith("1 20 0x2 3\x1b[2Jx4 | 96x1", 1, 20), "levels.txt");
+  ASSERT_EQ(t.Errors.size(), 1u) << Errors(t);
+  EXPECT_EQ(t.Errors[0], "levels.txt:1: expected TYPExCOUNT, found '3\\x1B[2Jx4'");
+}
+
 TEST(LevelTable, GameTypeAndLevelMustExist) {
   for (const auto& [line, message] :
        {std::pair{"4 20 0x2 | 96x1", "game type '4' is not 0..3"}, std::pair{"1 65 0x2 | 96x1", "level '65' is not 1..64"},

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "base/text_excerpt.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn::levels {
@@ -40,11 +41,8 @@ std::optional<int32_t> Number(std::string_view s) {
   return v;
 }
 
-// The words shown in a message: at most 40 characters of what was written.
-std::string Quoted(std::string_view s) {
-  std::string q = "'" + std::string(s.substr(0, 40));
-  return q + (s.size() > 40 ? "...'" : "'");
-}
+// What was written, as a message shows it: short, and safe for a terminal.
+std::string Quoted(std::string_view s) { return "'" + TextExcerpt(s) + "'"; }
 
 struct Part {
   const char* What;  // "aircraft" or "bonus"
