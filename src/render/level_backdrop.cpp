@@ -14,16 +14,19 @@ namespace {
 
 constexpr TColor3 Bgr(uint8_t b, uint8_t g, uint8_t r) { return TColor3{b, g, r}; }
 
-// Stages 1 and 2 are the designed ones; the later stages give the same
-// pictures new light: dusk, night, storm, dawn, ice and fire.
+// Stages 1 and 2 are the first day and night at sea. The later stages carry
+// the voyage on: dawn over mined water, a burning dusk, a night storm, the ice
+// fields by pale day, the polar night, and the last battle under a red sky.
+// The sky pictures set the weather (1 clouds, 2 a moonlit night); the
+// gradient and the band tint them and colour the water.
 constexpr std::array<StageBackdrop, 8> kStages{{
     {1, 1, {1, 2, 3, 4}, Bgr(160, 57, 27), Bgr(114, 57, 45), Bgr(170, 70, 50)},
     {2, 2, {5, 6, 7, 8}, Bgr(120, 40, 40), Bgr(60, 20, 20), Bgr(100, 15, 15)},
-    {1, 1, {3, 5, 2, 8}, Bgr(60, 90, 170), Bgr(110, 60, 70), Bgr(110, 60, 60)},
-    {2, 2, {6, 1, 7, 4}, Bgr(70, 25, 15), Bgr(40, 10, 5), Bgr(70, 25, 10)},
+    {1, 1, {2, 7, 4, 5}, Bgr(110, 175, 255), Bgr(170, 95, 110), Bgr(150, 140, 170)},
+    {1, 1, {3, 5, 2, 8}, Bgr(20, 80, 255), Bgr(90, 25, 70), Bgr(40, 50, 150)},
     {1, 2, {8, 3, 6, 1}, Bgr(110, 105, 100), Bgr(70, 70, 70), Bgr(100, 85, 70)},
-    {2, 1, {2, 7, 4, 5}, Bgr(150, 120, 190), Bgr(120, 60, 90), Bgr(150, 80, 80)},
-    {1, 1, {4, 8, 1, 6}, Bgr(200, 170, 150), Bgr(140, 110, 90), Bgr(170, 120, 80)},
+    {1, 1, {6, 8, 5, 7}, Bgr(235, 215, 200), Bgr(160, 120, 100), Bgr(185, 150, 125)},
+    {2, 2, {6, 1, 7, 4}, Bgr(90, 70, 15), Bgr(45, 20, 5), Bgr(85, 55, 10)},
     {2, 2, {7, 2, 5, 3}, Bgr(40, 50, 150), Bgr(20, 10, 60), Bgr(60, 20, 60)},
 }};
 
