@@ -7,6 +7,7 @@
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "base/numeric.h"
+#include "persist/display_settings.h"
 #include "persist/settings_io.h"
 #include "render/blend_table.h"
 #include "render/tiny_font.h"
@@ -20,6 +21,7 @@ void FormCreate(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g);  // the settings decide, among others, the colour depth
+  g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   StartAudio(g);  // music only when the device opened and the music index was read
@@ -109,6 +111,9 @@ void DXDraw1RestoreSurface(Game& g) {
   g.shell.Fps = 10;
 }
 
-void FormClose(Game& g) { StopAudio(g); }
+void FormClose(Game& g) {
+  StopAudio(g);
+  SaveWindowPlace(g);
+}
 
 }  // namespace kelvarn

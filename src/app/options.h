@@ -1,7 +1,10 @@
 #pragma once
 // The command line.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/window_place.h"
 
 namespace kelvarn {
 
@@ -13,13 +16,17 @@ struct Options {
   int64_t Frames = -1;  // quit after this many frames; -1 runs until closed
   std::string Screenshot;
   std::string Script;
+  std::optional<Scaling> ScalingChoice;  // for this run, over the stored "Scaling"
+  int32_t Display = -1;                  // the monitor, from 0; -1 for the one last used
 };
 
-enum class ParseResult { Run, Help, Error };
+enum class ParseResult { Run, Help, Version, Error };
 
 // Fills `options`; on Error, `error` says what was wrong.
 ParseResult ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 const char* UsageText();
+// "kelvarn X.Y.Z", the line --version prints.
+const char* VersionText();
 
 }  // namespace kelvarn

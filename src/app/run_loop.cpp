@@ -9,9 +9,7 @@
 
 namespace kelvarn {
 
-namespace {
-
-void HandleEvent(Game& g, const InputEvent& e) {
+void HandleInputEvent(Game& g, const InputEvent& e) {
   using T = InputEvent::Type;
   const bool right = e.Button == MouseButton::Right;
   switch (e.Kind) {
@@ -32,8 +30,6 @@ void HandleEvent(Game& g, const InputEvent& e) {
     case T::SurfacesLost: DXDraw1RestoreSurface(g); break;
   }
 }
-
-}  // namespace
 
 void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame) {
   using T = ScriptEvent::Type;
@@ -66,7 +62,7 @@ int RunGame(Game& g, const Options& options, InputScript& script) {
   FormCreate(g, seed);
   for (int64_t frame = 1; !g.shell.QuitRequested; ++frame) {
     InputEvent e;
-    while (g.platform.PollEvent(e)) HandleEvent(g, e);
+    while (g.platform.PollEvent(e)) HandleInputEvent(g, e);
     if (g.shell.QuitRequested) break;
     ApplyScriptEvents(g, script, frame);
     if (g.shell.Active) DXTimer1Timer(g);

@@ -10,6 +10,9 @@ namespace kelvarn {
 // the frame count of the options is reached. Returns the exit status.
 int RunGame(Game& g, const Options& options, InputScript& script);
 
+// Hands one event of the platform to the game's mouse, key and window handlers.
+void HandleInputEvent(Game& g, const InputEvent& e);
+
 // Applies the script's events that are due at the start of `frame`.
 void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame);
 

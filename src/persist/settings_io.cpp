@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "base/numeric.h"
+#include "persist/display_settings.h"
 #include "persist/progress.h"
 #include "persist/scores.h"
 #include "persist/scrambler.h"
@@ -134,6 +135,9 @@ void UpdateP(Game& g) {
 
   const std::string* host = ReadValue(key, "ScoreSite");
   s.ScoreSiteHost = (host && IsValidHost(*host)) ? *host : std::string(kDefaultScoreSiteHost);
+
+  s.DisplayScaling = ReadScaling(key);
+  s.Window = ReadWindowPlace(key);
 
   key.Close();
 }

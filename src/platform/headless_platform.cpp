@@ -1,20 +1,29 @@
 #include "platform/headless_platform.h"
 
-#include <unistd.h>
-
 #include <chrono>
-#include <climits>
-#include <cstdlib>
+#include <utility>
+
+#include "platform/data_dir.h"
 
 namespace kelvarn {
 
-HeadlessPlatform::HeadlessPlatform(bool fakeClock) : dataDir(DefaultDataDir()), fakeClock_(fakeClock) {}
+HeadlessPlatform::HeadlessPlatform(bool fakeClock) : fakeClock_(fakeClock) {
+  DataLocation data = DefaultDataLocation();
+  dataDir = std::move(data.Dir);
+  dataInstalled = data.Installed;
+}
 
 bool HeadlessPlatform::PollEvent(InputEvent& event) {
   if (events_.empty()) return false;
   event = events_.front();
   events_.pop_front();
   return true;
+}
+
+void HeadlessPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
+  windowOpened = true;
+  windowScaling = scaling;
+  windowPlace = kept;
 }
 
 void HeadlessPlatform::Present(const Surface&) { ++framesPresented; }
@@ -45,16 +54,6 @@ bool HeadlessPlatform::PullAudio(int16_t* stream, int32_t frames) {
   if (!audioCallback_) return false;
   audioCallback_(audioUser_, stream, frames);
   return true;
-}
-
-std::string DefaultDataDir() {
-  if (const char* dir = std::getenv("KELVARN_DATA_DIR"); dir && *dir) return dir;
-  char buf[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
-  std::string path(buf, static_cast<size_t>(n));
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 }  // namespace kelvarn

@@ -1,0 +1,130 @@
+// A game played with a controller alone in a window on SDL's dummy video
+// driver: the right stick aims, the left stick scrolls the sea, the triggers
+// fire and drop a bomb, Start pauses, Back opens the exit box, A clicks.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/frame_loop.h"
+#include "app/input_handlers.h"
+#include "app/run_loop.h"
+#include "sdl_test_support.h"
+
+using namespace kelvarn;
+using namespace kelvarn::testing;
+
+namespace {
+
+struct ControllerGame : ::testing::Test {
+  SdlPlatform platform{DummyDrivers()};
+  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  VirtualPad pad;
+
+  void SetUp() override {
+    ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
+    FormCreate(*g, 1);
+    while (g->shell.LoadStage > 0) Frame();
+    // Into a flak battery game, whose view the steering scrolls, past the
+    // level's banner.
+    g->settings.GameMode = 0;
+    FormKeyDown(*g, 13);
+    FormKeyDown(*g, 13);
+    ASSERT_EQ(g->shell.GameScreen, kScreenGame);
+    g->play.LevelBannerTime = 0;
+    g->shell.Paused = false;
+  }
+  void TearDown() override {
+    FormClose(*g);
+    DXDraw1Finalize(*g);
+  }
+
+  // The platform's events reach the game's handlers, as in the program's loop.
+  void Events() {
+    InputEvent e;
+    while (platform.PollEvent(e)) HandleInputEvent(*g, e);
+  }
+  void Frame() {
+    Events();
+    DXTimer1Timer(*g);
+    platform.WaitForNextFrame();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+};
+
+// How far the view moved right, across the world's joined ends.
+float Scrolled(float from, float to) {
+  float d = to - from;
+  while (d < -1600) d += 3200;
+  while (d >= 1600) d -= 3200;
+  return d;
+}
+
+}  // namespace
+
+TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
+  // Aim: down and to the right of the centre, well inside the picture.
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 20000);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 20000);
+  Frames(10);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+  Frames(10);  // the view settles with the pointer away from the scrolling edges
+  const int32_t aimX = g->shell.MouseX, aimY = g->shell.MouseY;
+  EXPECT_GT(aimX, kPictureWidth / 2);
+  EXPECT_GT(aimY, kPictureHeight / 2);
+  EXPECT_LT(aimX, 750);
+
+  const float before = g->play.CameraX;
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  Frames(15);
+  EXPECT_LT(Scrolled(before, g->play.CameraX), -50) << "the left stick scrolls the sea left";
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  const float stopped = g->play.CameraX;
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  Frames(15);
+  EXPECT_GT(Scrolled(stopped, g->play.CameraX), 50) << "the d-pad scrolls it right";
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+  EXPECT_EQ(g->shell.MouseX, aimX) << "steering leaves the aim alone";
+  EXPECT_EQ(g->shell.MouseY, aimY);
+
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
+  Frames(3);
+  EXPECT_TRUE(g->shell.LeftHeld) << "the guns fire while the right trigger is held";
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  Frame();
+  EXPECT_FALSE(g->shell.LeftHeld);
+
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
+  Events();
+  EXPECT_TRUE(g->shell.RightPressed) << "the left trigger drops a bomb";
+  DXTimer1Timer(*g);
+  EXPECT_FALSE(g->shell.RightPressed) << "one bomb a pull";
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+  Frame();
+}
+
+TEST_F(ControllerGame, StartPausesBackOpensTheExitBoxAClicks) {
+  pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+  Frame();
+  EXPECT_TRUE(g->shell.Paused);
+  pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+  Frame();
+  pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+  Frame();
+  EXPECT_FALSE(g->shell.Paused);
+  pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+
+  pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+  Frame();
+  EXPECT_TRUE(g->shell.ExitConfirm);
+  pad.Button(SDL_CONTROLLER_BUTTON_BACK, false);
+
+  pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+  Events();
+  pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+  Events();
+  EXPECT_TRUE(g->shell.Clicked) << "A pressed and let go is a click at the pointer";
+  EXPECT_FALSE(g->shell.LeftHeld);
+}
