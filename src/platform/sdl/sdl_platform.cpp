@@ -59,22 +59,33 @@ void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
 WindowPlace SdlPlatform::CurrentWindowPlace() const {
   if (!window_) return WindowPlace{};
   WindowPlace place = windowed_;
+  PlaceAsWindow(place);
   place.Known = true;
   place.Display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   return place;
 }
 
+void SdlPlatform::PlaceAsWindow(WindowPlace& place) const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & SDL_WINDOW_FULLSCREEN) return;  // the place as a window is the one noted before
+  place.Maximized = flags & SDL_WINDOW_MAXIMIZED;
+  if (place.Maximized || (flags & SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &place.X, &place.Y);
+  SDL_GetWindowSize(window_, &place.Width, &place.Height);
+  // SDL reports where the picture area lies, but a window asked for at (x, y)
+  // has its frame's corner put there: kept without the frame, the window
+  // would creep down by a title bar every run.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    place.X -= left;
+    place.Y -= top;
+  }
+}
+
 void SdlPlatform::WindowChanged() {
   if (!window_) return;
-  const Uint32 flags = SDL_GetWindowFlags(window_);
-  const bool fullScreen = flags & SDL_WINDOW_FULLSCREEN;
-  if (!fullScreen) {
-    windowed_.Maximized = flags & SDL_WINDOW_MAXIMIZED;
-    if (!windowed_.Maximized && !(flags & SDL_WINDOW_MINIMIZED)) {
-      SDL_GetWindowPosition(window_, &windowed_.X, &windowed_.Y);
-      SDL_GetWindowSize(window_, &windowed_.Width, &windowed_.Height);
-    }
-  }
+  const bool fullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  PlaceAsWindow(windowed_);
   // Full screen, the hidden system pointer stays over the picture, so the
   // game's pointer follows the mouse straight back out of a side bar. A
   // window lets it go, so the player can reach the desktop.

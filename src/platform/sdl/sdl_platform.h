@@ -53,6 +53,9 @@ class SdlPlatform : public Platform {
   // Notes the window's place while it is a window, and keeps the mouse on
   // the picture while it fills the screen.
   void WindowChanged();
+  // The window's place now, when it is a plain window (not full screen,
+  // maximised or minimised); else `place` keeps what was noted.
+  void PlaceAsWindow(WindowPlace& place) const;
   // A mouse position of the window in picture pixels; false for the echo of
   // a warp of our own.
   bool MouseToPicture(int32_t wx, int32_t wy, int32_t& x, int32_t& y);
