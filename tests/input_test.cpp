@@ -48,6 +48,25 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
   }
 }
 
+// The Pause key (and a controller's Start, which sends it) pauses as P does,
+// and types nothing into a name being entered, where P is a letter.
+TEST(Keys, PauseKeyPausesAndTypesNoLetter) {
+  Started f;
+  f.g->shell.GameScreen = kScreenGame;
+  FormKeyDown(*f.g, 19);
+  EXPECT_TRUE(f.g->shell.Paused);
+  FormKeyDown(*f.g, 19);
+  EXPECT_FALSE(f.g->shell.Paused);
+  f.g->shell.GameScreen = kScreenScores;
+  f.g->shell.GameOver = true;
+  f.g->scores.NameRank = 0;
+  f.g->scores.ScoreTable[0].Name = "AB";
+  FormKeyDown(*f.g, 19);
+  EXPECT_EQ(f.g->scores.ScoreTable[0].Name, "AB");
+  FormKeyDown(*f.g, 'P');
+  EXPECT_NE(f.g->scores.ScoreTable[0].Name, "AB") << "P is a letter there";
+}
+
 TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
   for (bool fromMenu : {true, false}) {
     Started f;

@@ -14,6 +14,9 @@ namespace kelvarn {
 namespace {
 
 constexpr int32_t kVkEnter = 13, kVkEsc = 27, kVkP = 80, kVkS = 83, kVkM = 77;
+// The Pause key (a controller's Start sends it too) pauses as P does, but is
+// no letter: it types nothing into a name being entered.
+constexpr int32_t kVkPause = 19;
 constexpr int32_t kVkLeft = 37, kVkRight = 39, kVkH = 72, kVkL = 76, kVkPad4 = 100, kVkPad6 = 102;
 
 // The hidden commands' key sequences. They avoid the command keys (P, S, M)
@@ -101,7 +104,7 @@ void FormKeyDown(Game& g, int32_t key) {
   }
   if (key == kVkEnter && s.GameScreen == kScreenMainMenu) s.GameScreen = kScreenGameSetup;
 
-  if (key == kVkP && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
+  if ((key == kVkP || key == kVkPause) && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
     s.Paused = !s.Paused;
 
   if (s.GameScreen == kScreenScores && s.GameOver) {

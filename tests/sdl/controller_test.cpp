@@ -48,7 +48,7 @@ TEST_F(ControllerFixture, StartPausesAndBackOpensTheExitBox) {
     SDL_GameControllerButton button;
     int32_t key;
   };
-  for (const Case c : {Case{SDL_CONTROLLER_BUTTON_START, 80}, Case{SDL_CONTROLLER_BUTTON_BACK, 27}}) {
+  for (const Case c : {Case{SDL_CONTROLLER_BUTTON_START, 19}, Case{SDL_CONTROLLER_BUTTON_BACK, 27}}) {
     pad.Button(c.button, true);
     EXPECT_EQ(KeyOf(Frame()), c.key);
     pad.Button(c.button, false);
@@ -155,5 +155,5 @@ TEST_F(ControllerFixture, PulledOutWithATriggerHeldLetsGoAndAnotherCanPlay) {
   Frame();
   EXPECT_EQ(platform.ControllerCount(), 1);
   other.Button(SDL_CONTROLLER_BUTTON_START, true);
-  EXPECT_EQ(KeyOf(Frame()), 80);
+  EXPECT_EQ(KeyOf(Frame()), 19);
 }

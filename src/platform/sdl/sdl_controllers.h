@@ -5,7 +5,7 @@
 //   right stick          moves the pointer (stick_pointer.h)
 //   right trigger, A     the left mouse button (fire; A clicks in the menus)
 //   left trigger         the right mouse button (drop a bomb)
-//   Start                P (pause)
+//   Start                Pause (pauses as P does, and types no letter into a name)
 //   Back                 Esc (the exit box, or back from a menu)
 #include <SDL.h>
 

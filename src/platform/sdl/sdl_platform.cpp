@@ -127,6 +127,7 @@ int32_t VirtualKeyOf(SDL_Keycode key) {
     case SDLK_UP: return 38;
     case SDLK_RIGHT: return 39;
     case SDLK_DOWN: return 40;
+    case SDLK_PAUSE: return 19;
     default: return 0;
   }
 }
