@@ -109,7 +109,10 @@ TEST(HiddenCommands, SequencesRunAndAWrongKeyStopsThem) {
   struct Case {
     int32_t level, expected;
   };
-  for (const Case c : {Case{1, 8}, Case{8, 8}, Case{9, 16}, Case{57, 60}, Case{60, 60}}) {
+  // In the last stage the command stops short of the last checkpoint, 61, and
+  // from there on it finishes the stage rather than set the level back.
+  for (const Case c : {Case{1, 8}, Case{8, 8}, Case{9, 16}, Case{57, 60}, Case{60, 60}, Case{61, 64}, Case{63, 64},
+                       Case{64, 64}}) {
     f.g->play.Level = c.level;
     f.g->play.EnemiesLeft = 5;
     f.Type(HiddenSequence(1));

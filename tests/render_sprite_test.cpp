@@ -290,6 +290,29 @@ TEST_P(RenderSprites, BlastsMoveByHalfPixels) {
   EXPECT_EQ(Frame(99, 210).B, 11);
 }
 
+TEST_P(RenderSprites, BlastsFarOutsideTheWorldWrapIntoIt) {
+  // The aiming mark's x comes from outside the world: any whole number of
+  // world widths away it lands where its remainder does, at the same phase.
+  g_->renderer.CameraLeft = 3000;
+  const float worldX = 3050.5f;  // screen column 50, phase 1
+  for (const float far : {worldX + 3200, worldX + 6400, worldX + 3200 * 31, worldX + 3200 * 1000, worldX - 3200 * 500}) {
+    ClearDrawnMask(g_->renderer);
+    DrawBlast(*g_, TPoint2f{far, 300}, 0, 33);
+    EXPECT_EQ(Frame(50, 300).B, 1) << far;
+    EXPECT_TRUE(Drawn(50, 300)) << far;
+  }
+  // Further out than any table reaches, nothing is read outside the renderer's data.
+  for (const float far : {1e9f, -1e9f, 3.0e38f, -3.0e38f}) DrawBlast(*g_, TPoint2f{far, 300}, 0, 33);
+  for (const float far : {1e9f, 3.0e38f}) DrawBlast(*g_, TPoint2f{400, far}, 0, 33);
+}
+
+#if defined(KELVARN_CHECKED)
+TEST_P(RenderSprites, ANonFiniteBlastPositionIsAFault) {
+  EXPECT_DEATH(DrawBlast(*g_, TPoint2f{std::nanf(""), 300}, 0, 33), "not finite");
+  EXPECT_DEATH(DrawBlast(*g_, TPoint2f{INFINITY, 300}, 0, 33), "not finite");
+}
+#endif
+
 TEST_P(RenderSprites, SixteenBitWritesKeepFullPrecisionInFramePixels) {
   DrawOneBlast(50, 50, 0x0F, 0x07, 0xFF, 0);
   DrawOneBlast(50, 50, 0x01, 0x01, 0x00, 128);

@@ -130,6 +130,45 @@ TEST(RunLoop, ScriptDrivesPointerButtonsAndSteering) {
   EXPECT_FALSE(SteerLeftHeld(*f.g));
 }
 
+TEST(Pointer, StaysOnThePictureFromTheWindowAndFromScripts) {
+  struct Case {
+    int32_t x, y, expectX, expectY;
+  };
+  // The window reports logical coordinates, which run into the side bars of a
+  // wider screen; a script may name any place.
+  const Case cases[] = {{400, 300, 400, 300}, {0, 0, 0, 0},         {799, 599, 799, 599},
+                        {800, 600, 799, 599}, {-133, -1, 0, 0},     {932, 700, 799, 599},
+                        {6451, 300, 799, 300}, {100000, -100000, 799, 0}, {-100000, 100000, 0, 599}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    for (const InputEvent::Type type :
+         {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+      Fixture window;
+      InputEvent e;
+      e.Kind = type;
+      e.X = c.x;
+      e.Y = c.y;
+      window.platform.Push(e);
+      Options o;
+      o.Frames = 1;
+      InputScript none;
+      ASSERT_EQ(RunGame(*window.g, o, none), 0);
+      EXPECT_EQ(window.g->shell.MouseX, c.expectX);
+      EXPECT_EQ(window.g->shell.MouseY, c.expectY);
+    }
+    for (const char* verb : {"move", "click"}) {
+      Fixture scripted;
+      std::istringstream in("1 " + std::string(verb) + " " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+      InputScript s;
+      std::string err;
+      ASSERT_TRUE(ParseInputScript(in, s, err)) << err;
+      ApplyScriptEvents(*scripted.g, s, 1);
+      EXPECT_EQ(scripted.g->shell.MouseX, c.expectX);
+      EXPECT_EQ(scripted.g->shell.MouseY, c.expectY);
+    }
+  }
+}
+
 TEST(RunLoop, LoadingLastsSevenFramesThenAsksForMusic) {
   Fixture f;
   Options o;

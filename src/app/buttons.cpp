@@ -88,7 +88,8 @@ void PerformAction(Game& g, int32_t id) {
     case 4: s.ScoresFromMenu = true; break;
     case 25: WriteScorePage(g); break;
     case 22:
-      if (s.GameScreen == kScreenGame) s.Paused = false;
+      // The level banner keeps the game frozen until it has shown its time.
+      if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) s.Paused = false;
       s.ExitConfirm = false;
       break;
     case 23:
@@ -177,7 +178,7 @@ void DrawButton(Game& g, int32_t id) {
   if (h == 2 && s.Clicked) {
     if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.play.CameraLeft + 400));
     PerformAction(g, id);
-    if (id <= 20) s.GameScreen = b.TargetScreen;
+    if (id <= 20) EnterScreen(s, b.TargetScreen);
   }
 
   const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;

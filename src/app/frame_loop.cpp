@@ -105,7 +105,12 @@ void DXDraw1Finalize(Game& g) {
 void DXDraw1RestoreSurface(Game& g) {
   if (g.shell.DisplayStarted) {
     UpdatePic(g);
+    // Every surface keeps the depth the run started with: a changed
+    // "TrueColorOn" counts from the next start.
+    const bool trueColor = g.settings.TrueColor;
     UpdateP(g);
+    g.settings.TrueColor = trueColor;
+    ApplyMusicSettings(g);  // what is heard agrees with the settings just read
     if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }
   g.shell.Fps = 10;

@@ -6,8 +6,9 @@
 #include "app/screens.h"
 #include "audio/music.h"
 #include "persist/name_entry.h"
-#include "persist/scores.h"
 #include "persist/settings_io.h"
+#include "render/renderer_state.h"
+#include "sim/game_end.h"
 
 namespace kelvarn {
 
@@ -30,9 +31,11 @@ constexpr std::array<const char*, 3> kHiddenSequences = {
 void RunHiddenCommand(Game& g, int32_t sequence) {
   switch (sequence) {
     case 1: {
+      // In the last stage the command stops short of its checkpoint, 61; from
+      // there it finishes the stage, and so the game.
       int32_t& level = g.play.Level;
-      level = (level - 1) / 8 * 8 + 8;
-      if (level > 60) level = 60;  // the last stage ends at level 60
+      const int32_t stageEnd = (level - 1) / 8 * 8 + 8;
+      level = level <= 60 ? std::min(stageEnd, 60) : stageEnd;
       g.play.EnemiesLeft = 0;
       break;
     }
@@ -84,8 +87,10 @@ void DXDraw1MouseUp(Game& g, bool rightButton, int32_t, int32_t) {
 }
 
 void DXDraw1MouseMove(Game& g, int32_t x, int32_t y) {
-  g.shell.MouseX = x;
-  g.shell.MouseY = y;
+  // The window reports places in the side bars of a wider screen, and a
+  // script may name any place at all: the pointer stays on the picture.
+  g.shell.MouseX = std::clamp(x, 0, kScreenWidth - 1);
+  g.shell.MouseY = std::clamp(y, 0, kScreenHeight - 1);
 }
 
 void DXDraw1Click(Game& g) { g.shell.Clicked = true; }
@@ -100,9 +105,8 @@ void FormKeyDown(Game& g, int32_t key) {
 
   if (key == kVkEnter && s.GameScreen == kScreenGameSetup) {
     StartNewGame(g, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
-    s.GameScreen = kScreenGame;
   }
-  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(s, kScreenGameSetup);
 
   if ((key == kVkP || key == kVkPause) && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
     s.Paused = !s.Paused;
@@ -122,14 +126,10 @@ void FormKeyDown(Game& g, int32_t key) {
     WriteSwitches(g);
   }
 
-  if (key == kVkEnter && s.GameScreen == kScreenScores) s.GameScreen = kScreenGameSetup;
+  if (key == kVkEnter && s.GameScreen == kScreenScores) EnterScreen(s, kScreenGameSetup);
 
-  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) {
-    RestoreMusicVolume(g);
-    g.audio.MusicRestart = -1;
-    UpdateScores(g);
-    s.GameScreen = kScreenScores;
-  }
+  // Skips the rest of the after-game sequence, leaving as its end would.
+  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) EndGameAtOnce(g);
 
   if (key == kVkEsc) {
     if (s.GameScreen == kScreenGame) {
@@ -141,9 +141,9 @@ void FormKeyDown(Game& g, int32_t key) {
       WriteSettings(g);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
-      s.GameScreen = kScreenMainMenu;
+      EnterScreen(s, kScreenMainMenu);
     else if (s.GameScreen == kScreenScores)
-      s.GameScreen = s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup;
+      EnterScreen(s, s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
 }
 

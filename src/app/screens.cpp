@@ -39,8 +39,9 @@ const Surface* PictureSurface(const Game& g, int32_t slot) {
 }
 
 void StartNewGame(Game& g, int32_t level) {
-  CreateLevel(g, level, true, false);
-  g.shell.GameScreen = kScreenGame;
+  CreateLevel(g, level, true, false);  // freezes the game for the level banner
+  g.shell.ScoresFromMenu = false;      // this game's scores return to the game setup
+  EnterScreen(g.shell, kScreenGame);
 }
 
 void RepairPlayerCraft(Game& g) {

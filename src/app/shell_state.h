@@ -49,4 +49,14 @@ struct Shell {
   bool Active = true;           // the window has the focus; frames run only then
 };
 
+// Moves to another screen. The exit box belongs to the visit of the screen
+// that opened it, the freeze to the game, the ended game to the game and the
+// name entry that follows it: none outlives its screen.
+inline void EnterScreen(Shell& s, uint8_t screen) {
+  if (screen != s.GameScreen) s.ExitConfirm = false;
+  if (screen != kScreenGame) s.Paused = false;
+  if (screen != kScreenGame && screen != kScreenScores) s.GameOver = false;
+  s.GameScreen = screen;
+}
+
 }  // namespace kelvarn

@@ -29,6 +29,7 @@ struct Audio {
   std::atomic<int32_t> MusicRestart{0};  // negative: start the music at the end of this frame
   uint32_t MusicStream = 0;              // handle of the current music stream, 0 when there is none
   int32_t StreamVolume = 0;              // the music's volume as last set, 0..100
+  bool MusicLowered = false;             // the music plays at its lowered volume (a lost game)
 
   std::array<SoundCall, 256> SoundLog;  // the latest calls, a ring
   int64_t SoundLogCount = 0;            // calls since start

@@ -69,11 +69,24 @@ void ResumeMusic(Game& g) {
 }
 
 void RestoreMusicVolume(Game& g) {
+  g.audio.MusicLowered = false;
   if (g.audio.BassReady) SetStreamVolume(g, MusicStreamVolume(g.settings.MusicVolume));
 }
 
 void LowerMusicVolume(Game& g) {
+  g.audio.MusicLowered = true;
   if (g.audio.BassReady) SetStreamVolume(g, LoweredMusicStreamVolume(g.settings.MusicVolume));
+}
+
+void ApplyMusicSettings(Game& g) {
+  if (g.audio.MusicLowered)
+    LowerMusicVolume(g);
+  else
+    RestoreMusicVolume(g);
+  if (g.settings.MusicOn)
+    ResumeMusic(g);
+  else
+    PauseMusic(g);
 }
 
 bool MusicDecoderIdle(const Game& g) {

@@ -37,6 +37,10 @@ void RestoreMusicVolume(Game& g);
 // Stream volume Round(MusicVolume * 0.2 * 100 / 273): a lost game, slow motion.
 void LowerMusicVolume(Game& g);
 
+// After the settings were read again: the volume (lowered or not, as it was)
+// and the pause follow MusicVolume and MusicOn.
+void ApplyMusicSettings(Game& g);
+
 // The stream volumes (0..100) for a MusicVolume of 0..273.
 int32_t MusicStreamVolume(int32_t musicVolume);
 int32_t LoweredMusicStreamVolume(int32_t musicVolume);

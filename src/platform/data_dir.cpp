@@ -41,6 +41,8 @@ DataLocation FindDataLocation(const char* dataDirVariable, const std::string& ex
   return {exeDir, false};
 }
 
+std::string DefaultDataDir() { return DefaultDataLocation().Dir; }
+
 DataLocation DefaultDataLocation() {
   return FindDataLocation(std::getenv("KELVARN_DATA_DIR"), ExecutableDir(), KELVARN_INSTALLED_DATA_DIR);
 }

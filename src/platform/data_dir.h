@@ -25,5 +25,7 @@ DataLocation FindDataLocation(const char* dataDirVariable, const std::string& ex
 
 // The lookup above for this process.
 DataLocation DefaultDataLocation();
+// Its folder.
+std::string DefaultDataDir();
 
 }  // namespace kelvarn

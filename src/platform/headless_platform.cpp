@@ -3,8 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "platform/data_dir.h"
-
 namespace kelvarn {
 
 HeadlessPlatform::HeadlessPlatform(bool fakeClock) : fakeClock_(fakeClock) {

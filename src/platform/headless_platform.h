@@ -4,6 +4,7 @@
 // or the real steady clock.
 #include <deque>
 
+#include "platform/data_dir.h"
 #include "platform/platform.h"
 
 namespace kelvarn {

@@ -9,6 +9,7 @@
 #include "assets/work_canvas.h"
 #include "render/pixel_compose.h"
 #include "render/round_sample.h"
+#include "world/world_math.h"
 
 namespace kelvarn {
 
@@ -162,7 +163,9 @@ void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t 
 // pixel it is placed from. False when nothing is to be drawn.
 bool FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int32_t& ix, int32_t& iy,
                    const BlastPixel*& first, const BlastPixel*& last) {
-  if (!(pos.Y >= 0) || !std::isfinite(pos.X) || !std::isfinite(pos.Y)) return false;
+  // Further off than any blast reaches onto the screen (and than a whole number fits).
+  constexpr float kFarOff = 1 << 20;
+  if (!(pos.Y >= 0 && pos.Y < kFarOff && std::fabs(pos.X) < kFarOff)) return false;
   if (frame < 0 || frame >= k.FrameCount || k.Phases <= 0) return false;
   const int32_t n = k.Phases;
   // Left of x 0 the whole part steps down, so the phase stays within 0..N-1.
@@ -180,7 +183,7 @@ template <class Writer>
 void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame) {
   int32_t ix, iy;
   const BlastPixel *p, *end;
-  if (!FindBlastList(k, pos, frame, ix, iy, p, end)) return;
+  if (!FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy, p, end)) return;
   const BlendTableData& table = BlendTable();
   const int32_t base = Wrap3200[ix - r.CameraLeft];
   // Records come row by row: the row's buffers are found once per row.

@@ -1,6 +1,8 @@
 #include "render/surface.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace kelvarn {
@@ -93,10 +95,18 @@ void BlitRows(uint8_t* dst, int32_t dstPitch, const uint8_t* src, int32_t srcPit
 }  // namespace
 
 void Surface::Blit(int32_t x, int32_t y, const Surface& src, Rect r, bool colourKey) {
-  if (src.bpp_ != bpp_ || Empty() || src.Empty()) return;
-  // Clip the source rectangle to the source surface.
-  r.Left = std::max(r.Left, 0);
-  r.Top = std::max(r.Top, 0);
+  if (src.bpp_ != bpp_) {
+    // Every surface of a run has the one depth chosen at start.
+#if defined(KELVARN_CHECKED)
+    std::fprintf(stderr, "Surface::Blit from %d to %d bits per pixel\n", src.bpp_, bpp_);
+    std::abort();
+#endif
+    return;
+  }
+  if (Empty() || src.Empty()) return;
+  // Clip the source rectangle to the source surface; its corner stays on (x, y).
+  if (r.Left < 0) { x -= r.Left; r.Left = 0; }
+  if (r.Top < 0) { y -= r.Top; r.Top = 0; }
   r.Right = std::min(r.Right, src.width_);
   r.Bottom = std::min(r.Bottom, src.height_);
   // Then the destination rectangle to this surface.

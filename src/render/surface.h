@@ -41,8 +41,9 @@ class Surface {
   // Makes the surface the picture's size and copies it in, converted to this format.
   void Assign(const Picture24& picture);
 
-  // Copies src's rectangle to (x, y), clipped to both surfaces. With colourKey,
-  // source pixels of value 0 (pure black) are skipped.
+  // Copies src's rectangle, its top-left corner to (x, y), clipped to both
+  // surfaces. With colourKey, source pixels of value 0 (pure black) are
+  // skipped. Both surfaces have the same depth (checked builds stop otherwise).
   void Blit(int32_t x, int32_t y, const Surface& src, Rect srcRect, bool colourKey);
   void Blit(int32_t x, int32_t y, const Surface& src, bool colourKey) {
     Blit(x, y, src, Rect{0, 0, src.width_, src.height_}, colourKey);

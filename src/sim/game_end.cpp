@@ -86,9 +86,9 @@ void LeaveGame(Game& g) {
     g.shell.ScoresFromMenu = false;
     g.shell.GameOver = true;
     UpdateScores(g);
-    g.shell.GameScreen = kScreenScores;
+    EnterScreen(g.shell, kScreenScores);
   } else {
-    g.shell.GameScreen = kScreenGameSetup;
+    EnterScreen(g.shell, kScreenGameSetup);
   }
 }
 

@@ -16,7 +16,7 @@ void TestForLoss(Game& g);
 // the game setup. Draws no banner; the frame does.
 void RunAfterGame(Game& g);
 
-// Ends a running game at once (Yes in the exit box).
+// Ends the game at once: Yes in the exit box, and Enter after the game has ended.
 void EndGameAtOnce(Game& g);
 
 }  // namespace kelvarn

@@ -5,6 +5,8 @@
 // intermediates are carried in double.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/numeric.h"
 #include "base/types.h"
@@ -60,6 +62,20 @@ inline float WrapX(float x) {
     return r >= 3200 ? 0.0f : r;
   }
   return x;
+}
+
+// Any finite x brought within one world width of 0. The remainder is exact, so
+// the sub-pixel part is kept and the whole part fits the wrap tables: for an x
+// that may come from outside the world, like the pointer's aiming mark. A
+// non-finite x is the caller's fault; checked builds stop on it.
+inline float WithinOneWorld(float x) {
+#if defined(KELVARN_CHECKED)
+  if (!std::isfinite(x)) {
+    std::fprintf(stderr, "world x %g is not finite\n", static_cast<double>(x));
+    std::abort();
+  }
+#endif
+  return std::fmod(x, static_cast<float>(kWorldWidth));
 }
 
 inline float ClampAbs(float limit, float value) {

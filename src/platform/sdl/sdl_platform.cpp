@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#if defined(KELVARN_HAVE_ALSA)
+#include <alsa/asoundlib.h>
+#endif
 
 #include "platform/data_dir.h"
 #include "render/surface.h"
@@ -12,7 +17,17 @@ namespace kelvarn {
 
 namespace {
 constexpr int kWidth = 800, kHeight = 600;
+
+#if defined(KELVARN_HAVE_ALSA)
+// The sound library reports every step of a failed device search on the
+// terminal; the game says once, in its own words, that it plays silently.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void ReportNoSound() {
+  std::fprintf(stderr, "kelvarn: no sound device (%s); the game runs without sound\n", SDL_GetError());
 }
+}  // namespace
 
 SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -306,7 +321,13 @@ void SdlPlatform::ToggleFullscreen() {
 
 bool SdlPlatform::OpenAudio(int32_t frequency, AudioCallback callback, void* user) {
   CloseAudio();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+#if defined(KELVARN_HAVE_ALSA)
+  snd_lib_error_set_handler(IgnoreAlsaMessage);
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    ReportNoSound();
+    return false;
+  }
   audioCallback_ = callback;
   audioUser_ = user;
   SDL_AudioSpec want{}, have{};
@@ -321,6 +342,7 @@ bool SdlPlatform::OpenAudio(int32_t frequency, AudioCallback callback, void* use
   };
   audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audio_ == 0) {
+    ReportNoSound();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
