@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "../tests/audio_fixtures.h"
-#include "audio/sound_play.h"
+#include "sim/sound_play.h"
 
 using namespace kelvarn;
 using namespace kelvarn::audio_test;
@@ -27,11 +27,11 @@ struct BenchRig : AudioRig {
     }
     WriteArchive(Path("mdata.dat"), effects);
     if (music) WriteArchive(Path("m2data.dat"), {{"1", EncodeOgg(44100, 2, 4 * 44100, 441)}, {"2", EncodeOgg(44100, 2, 4 * 44100, 330)}});
-    StartAudio(g());
-    LoadSoundEffects(g());
+    StartAudio(g().audio, g().platform, g().settings.MusicVolume);
+    LoadSoundEffects(g().audio, g().platform);
     if (music) {
       g().audio.MusicRestart = -1;
-      RestartMusicIfAsked(g());
+      RestartMusicIfAsked(g().audio, ScreenMusic(g()), g().settings.MusicOn);
     }
   }
 
@@ -40,12 +40,12 @@ struct BenchRig : AudioRig {
     for (int v = 0; v < kVoiceCount; ++v)
       if (g().audio.Engine->mixer.Voice(v).Sample < 0) {
         const int32_t frequency = (v + round) % 3 == 0 ? 10000 : 0;
-        PlaySoundEffect(g(), ("Fx" + std::to_string(v % 8)).c_str(), -(v * 100), (v - 16) * 500, frequency);
+        PlayEffect(g().audio, ("Fx" + std::to_string(v % 8)).c_str(), -(v * 100), (v - 16) * 500, frequency);
       }
   }
 
   void RestartMusicAtItsEnd() {
-    if (g().audio.MusicRestart.load() < 0) RestartMusicIfAsked(g());
+    if (g().audio.MusicRestart.load() < 0) RestartMusicIfAsked(g().audio, ScreenMusic(g()), g().settings.MusicOn);
   }
 };
 

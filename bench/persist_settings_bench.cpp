@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
+#include "game.h"
 #include "persist/progress.h"
 #include "persist/scrambler.h"
 #include "persist/settings_io.h"
 #include "persist/settings_store.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 
 using namespace kelvarn;
 
@@ -69,7 +69,7 @@ void BM_StartWith50000Names(benchmark::State& state) {
   HeadlessPlatform platform;
   for (auto _ : state) {
     auto g = std::make_unique<Game>(platform);
-    UpdateP(*g);
+    UpdateP(g->settings, g->scores, g->rng, g->platform, g->shell.GameOver);
     benchmark::DoNotOptimize(g->settings.PlayerId);
   }
   ::unsetenv("KELVARN_CONFIG_DIR");
@@ -82,10 +82,10 @@ void BM_SwitchSaveWith50000Names(benchmark::State& state) {
   ::setenv("KELVARN_CONFIG_DIR", store.Dir().c_str(), 1);
   HeadlessPlatform platform;
   auto g = std::make_unique<Game>(platform);
-  UpdateP(*g);
+  UpdateP(g->settings, g->scores, g->rng, g->platform, g->shell.GameOver);
   for (auto _ : state) {
     g->settings.SoundOn = !g->settings.SoundOn;
-    benchmark::DoNotOptimize(WriteSwitches(*g));
+    benchmark::DoNotOptimize(WriteSwitches(g->settings));
   }
   ::unsetenv("KELVARN_CONFIG_DIR");
 }

@@ -10,7 +10,9 @@
 #include "../tests/assets_test_pictures.h"
 #include "assets/picture_loader.h"
 #include "assets/sprite_prep.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 using namespace kelvarn::test_pictures;
@@ -72,11 +74,11 @@ const std::string& DataDir() {
 
 void RunStep(Game& g, int32_t step) {
   switch (step) {
-    case 1: UpdatePicData1(g); break;
-    case 2: UpdatePicData2(g); break;
-    case 3: UpdatePicData3(g); break;
-    case 4: UpdatePicData4(g); break;
-    default: UpdatePicData5(g); break;
+    case 1: UpdatePicData1(g.assets); break;
+    case 2: UpdatePicData2(g.assets); break;
+    case 3: UpdatePicData3(g.assets); break;
+    case 4: UpdatePicData4(g.assets, SpriteSmoothingOf(g.settings.GraphicLevel)); break;
+    default: UpdatePicData5(g.assets, SpriteSmoothingOf(g.settings.GraphicLevel)); break;
   }
 }
 
@@ -88,13 +90,13 @@ void BM_RenderPrepStep(benchmark::State& state) {
   g->settings.GraphicLevel = static_cast<int32_t>(state.range(1));
   const auto step = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
-    OpenPictureArchive(*g);
+    OpenPictureArchive(g->assets, g->platform.DataDir());
     if (step == 0) {
       for (int32_t s = 1; s <= 5; ++s) RunStep(*g, s);
     } else {
       RunStep(*g, step);
     }
-    ClosePictureArchive(*g);
+    ClosePictureArchive(g->assets);
   }
   state.SetLabel(platform.dataDir);
 }

@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "assets/sprite_prep.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "render/sprite_renderer.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 
@@ -49,22 +51,22 @@ struct BenchGame {
     g.settings.GraphicLevel = 4;
     g.assets.Canvas.Clear();
     g.assets.WorkPicture = RoundSheet(32, 40, 40);
-    PrepareUnitSprite(g, kFighter, 0);
+    PrepareUnitSprite(g.assets, kFighter, 0, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.WorkPicture = RoundSheet(1, 200, 60);
-    PrepareUnitSprite(g, kHull, 0);
+    PrepareUnitSprite(g.assets, kHull, 0, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.WorkPicture = RoundSheet(10, 64, 64);
-    PrepareBlastSprite(g, kBigBlast);
+    PrepareBlastSprite(g.assets, kBigBlast, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.WorkPicture = RoundSheet(50, 24, 24);
-    PrepareBlastSprite(g, kSmoke);
+    PrepareBlastSprite(g.assets, kSmoke, SpriteSmoothingOf(g.settings.GraphicLevel));
     g.assets.FrameSurface.Create(800, 600, bits);
     Renderer& r = g.renderer;
     for (int32_t y = 0; y < 601; ++y)
-      for (int32_t x = 0; x < 801; ++x) r.Far(y, x) = Rgb{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90};
+      for (int32_t x = 0; x < 801; ++x) r.Far(y, x) = TColor3{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90};
     for (int32_t y = 400; y < 480; ++y)
-      for (int32_t x = 0; x < 1601; x += 2) r.Island(y, x) = Rgb{30, 60, 20};
+      for (int32_t x = 0; x < 1601; x += 2) r.Island(y, x) = TColor3{30, 60, 20};
     SetScrollFromCamera(r, 1000);
     ClearDrawnMask(r);
-    LockFrameSurface(g);
+    LockFrameSurface(g.renderer, g.assets.FrameSurface);
   }
 };
 
@@ -78,7 +80,8 @@ void BM_RenderDrawUnitFighter(benchmark::State& state) {
   int32_t turn = 0;
   for (auto _ : state) {
     // Sixteen headings round the circle, a little off the axes.
-    DrawUnit(g, TPoint2f{1400.3f, 300.7f}, 5, 0.1f + 0.3927f * static_cast<float>(turn), kFighter, 1, kUnitBottomRow);
+    DrawUnit(g.renderer, g.assets, TPoint2f{1400.3f, 300.7f}, 5, 0.1f + 0.3927f * static_cast<float>(turn), kFighter, 1,
+             kUnitBottomRow);
     turn = (turn + 1) & 15;
   }
   benchmark::DoNotOptimize(g.renderer.FramePixels.data());
@@ -89,7 +92,8 @@ void BM_RenderDrawUnitDCHull(benchmark::State& state) {
   Game& g = SpriteGame(static_cast<int32_t>(state.range(0)));
   float angle = -0.05f;
   for (auto _ : state) {
-    DrawUnitDC(g, TPoint2f{1400.5f, 450.5f}, 106, angle, 36, -100, 100, -30, 12, 100.5f, 30.5f, kHull);
+    DrawUnitDC(g.renderer, g.assets, TPoint2f{1400.5f, 450.5f}, 106, angle, 36, -100, 100, -30, 12, 100.5f, 30.5f,
+               kHull);
     angle = -angle;
   }
   benchmark::DoNotOptimize(g.renderer.FramePixels.data());
@@ -100,7 +104,7 @@ void BM_RenderDrawBlastBig(benchmark::State& state) {
   Game& g = SpriteGame(static_cast<int32_t>(state.range(0)));
   int32_t frame = 0;
   for (auto _ : state) {
-    DrawBlast(g, TPoint2f{1400.25f, 300.75f}, frame, kBigBlast);
+    DrawBlast(g.renderer, g.assets, TPoint2f{1400.25f, 300.75f}, frame, kBigBlast);
     frame = (frame + 1) % 10;
   }
   benchmark::DoNotOptimize(g.renderer.FramePixels.data());
@@ -112,14 +116,15 @@ void BM_RenderFullFrame(benchmark::State& state) {
   Game& g = SpriteGame(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
     ClearDrawnMask(g.renderer);
-    DrawUnitDC(g, TPoint2f{1400.5f, 450.5f}, 106, 0.03f, 36, -100, 100, -30, 12, 100.5f, 30.5f, kHull);
+    DrawUnitDC(g.renderer, g.assets, TPoint2f{1400.5f, 450.5f}, 106, 0.03f, 36, -100, 100, -30, 12, 100.5f, 30.5f,
+               kHull);
     for (int32_t k = 0; k < 30; ++k)
-      DrawUnit(g, TPoint2f{1000.0f + 26.3f * k, 60.0f + 13.1f * k}, k % 32, 0.21f * k, kFighter, k % 2 ? 1 : -1,
-               kUnitBottomRow);
+      DrawUnit(g.renderer, g.assets, TPoint2f{1000.0f + 26.3f * k, 60.0f + 13.1f * k}, k % 32, 0.21f * k, kFighter,
+               k % 2 ? 1 : -1, kUnitBottomRow);
     for (int32_t k = 0; k < 20; ++k)
-      DrawBlast(g, TPoint2f{1010.5f + 39.1f * k, 100.25f + 17.7f * k}, k % 10, kBigBlast);
+      DrawBlast(g.renderer, g.assets, TPoint2f{1010.5f + 39.1f * k, 100.25f + 17.7f * k}, k % 10, kBigBlast);
     for (int32_t k = 0; k < 150; ++k)
-      DrawBlast(g, TPoint2f{1000.0f + 5.33f * k, 40.0f + 3.21f * k}, k % 50, kSmoke);
+      DrawBlast(g.renderer, g.assets, TPoint2f{1000.0f + 5.33f * k, 40.0f + 3.21f * k}, k % 50, kSmoke);
   }
   benchmark::DoNotOptimize(g.renderer.FramePixels.data());
 }

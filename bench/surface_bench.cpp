@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 // Blitting a full 800x600 frame, the cost every frame pays at least once.
 static void BM_FullFrameBlit(benchmark::State& state) {

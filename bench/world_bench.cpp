@@ -2,11 +2,14 @@
 
 #include <memory>
 
-#include "app/game.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/create_blast.h"
+#include "sim/create_surface_effects.h"
+#include "sim/create_unit.h"
+#include "sim/sea_blasts.h"
 #include "world/blasts.h"
 #include "world/hit_tests.h"
-#include "world/sea_blasts.h"
 #include "world/surface_effects.h"
 #include "world/units.h"
 
@@ -34,11 +37,7 @@ void BM_BlastChurn4000(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 4000; ++i) CreateBlast(*g, {float(i % 800), 300}, 4, 0, {0, -1}, 0.5f);
     World& w = g->world;
-    w.BlastPos = 0;
-    while (w.BlastPos < w.BlastCount) {
-      ++w.BlastPos;
-      DeleteBlast(*g);
-    }
+    for (w.Blasts.Rewind(); w.Blasts.Next();) DeleteBlast(g->world);
   }
   state.SetItemsProcessed(state.iterations() * 4000);
 }
@@ -54,7 +53,7 @@ void BM_FindNearestTarget800(benchmark::State& state) {
                i % 3 ? kCodeEnemyNoTarget : kCodeFriendNoTarget);
   int32_t slot = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FindNearestTarget(*g, slot, kTargetAircraft));
+    benchmark::DoNotOptimize(FindNearestTarget(g->world, GameTypeOf(g->settings.GameMode), slot, kTargetAircraft));
     slot = slot % 800 + 1;
   }
 }
@@ -68,8 +67,8 @@ void BM_SeaBlastAircraftOnScreen(benchmark::State& state) {
   for (auto _ : state) {
     CreateSeaBlast(*g, 400, kSeaBlastAircraft, 0);
     state.PauseTiming();
-    DeleteAllBlasts(*g);
-    DeleteAllSurfaceEffects(*g);
+    DeleteAllBlasts(g->world);
+    DeleteAllSurfaceEffects(g->world);
     g->sea.WaterLevel.fill(10);
     g->sea.SeaPush.fill(0);
     state.ResumeTiming();

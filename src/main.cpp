@@ -5,7 +5,7 @@
 
 #include "app/run_loop.h"
 #include "assets/archive.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 
 int main(int argc, char** argv) {

@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/staged_loading.h"
 #include "assets/picture_loader.h"
 #include "assets/sprite_prep.h"
 #include "assets/sprite_tables.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
+#include "render/pointer.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 
@@ -31,7 +35,7 @@ TEST(AssetsGameData, StagedLoadingOfTheGeneratedArchive) {
     g->settings.TrueColor = trueColor;
     g->settings.GraphicLevel = trueColor ? 4 : 0;
     g->shell.BackBuffer.Create(800, 600, trueColor ? 32 : 16);
-    UpdatePic(*g);
+    UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
     EXPECT_EQ(g->assets.FrameSurface.Width(), 800);
     EXPECT_EQ(g->assets.FrameSurface.Height(), 600);
     while (g->shell.LoadStage > 0) RunStagedLoadingFrame(*g);
@@ -50,6 +54,6 @@ TEST(AssetsGameData, StagedLoadingOfTheGeneratedArchive) {
     }
     g->shell.MouseX = 400;
     g->shell.MouseY = 300;
-    DrawMenuPointer(*g);
+    DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
   }
 }

@@ -6,7 +6,9 @@
 #include "assets/picture_loader.h"
 #include "assets/sprite_prep.h"
 #include "assets_test_pictures.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 using namespace kelvarn::test_pictures;
@@ -51,7 +53,7 @@ TEST_F(AssetsLoading, UpdatePicLoadsEverySurfaceInTheDisplayFormat) {
   for (bool trueColor : {true, false}) {
     auto g = NewGame(dir_, trueColor);
     g->shell.LoadStage = 0;
-    UpdatePic(*g);
+    UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
     const int32_t bits = trueColor ? 32 : 16;
     EXPECT_EQ(g->assets.FrameSurface.Width(), 800);
     EXPECT_EQ(g->assets.FrameSurface.Height(), 600);
@@ -68,7 +70,7 @@ TEST_F(AssetsLoading, UpdatePicLoadsEverySurfaceInTheDisplayFormat) {
     }
     EXPECT_EQ(g->assets.PictureSurfaces[kSlotShipDamage].PixelAt(3, 3), trueColor ? 0xFF0000u : 0xF800u);
     EXPECT_FALSE(g->assets.PictureArchive.IsOpen());
-    FreeDisplaySurfaces(*g);
+    FreeDisplaySurfaces(g->assets);
     EXPECT_TRUE(g->assets.FrameSurface.Empty());
     EXPECT_TRUE(g->assets.PictureSurfaces[kSlotUpBar].Empty());
   }
@@ -77,28 +79,28 @@ TEST_F(AssetsLoading, UpdatePicLoadsEverySurfaceInTheDisplayFormat) {
 TEST_F(AssetsLoading, ArchiveStaysOpenForTheStagedLoading) {
   auto g = NewGame(dir_);
   ASSERT_EQ(g->shell.LoadStage, 7);
-  UpdatePic(*g);
+  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
   EXPECT_TRUE(g->assets.PictureArchive.IsOpen());
-  LoadFromData(*g, "FireFon", true);
+  LoadFromData(g->assets, "FireFon", true);
   EXPECT_EQ(g->assets.WorkPicture.Width, 400);
   // A restore in the middle of the loading keeps it open for the steps still to come.
   g->shell.LoadStage = 3;
-  UpdatePic(*g);
+  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
   EXPECT_TRUE(g->assets.PictureArchive.IsOpen());
-  UpdatePicData5(*g);
+  UpdatePicData5(g->assets, SpriteSmoothingOf(g->settings.GraphicLevel));
   EXPECT_FALSE(g->assets.PictureArchive.IsOpen());
 }
 
 TEST_F(AssetsLoading, LoadFromDataCopiesBytesAndFindsKeysInAnyCase) {
   auto g = NewGame(dir_);
-  OpenPictureArchive(*g);
-  LoadFromData(*g, "blackfon", false);
+  OpenPictureArchive(g->assets, g->platform.DataDir());
+  LoadFromData(g->assets, "blackfon", false);
   EXPECT_EQ(g->assets.EntryBytes.size(), Bmp24(Solid(800, 600, 0, 0, 0)).size());
   EXPECT_EQ(g->assets.EntryBytes[0], 'B');
-  LoadFromData(*g, "SKY1FON", true);  // a JPEG key in other letters still decodes as JPEG
+  LoadFromData(g->assets, "SKY1FON", true);  // a JPEG key in other letters still decodes as JPEG
   EXPECT_EQ(g->assets.WorkPicture.Width, 800);
   EXPECT_EQ(g->assets.WorkPicture.Height, 450);
-  ClosePictureArchive(*g);
+  ClosePictureArchive(g->assets);
 }
 
 TEST_F(AssetsLoading, LoadFonFromDataLoadsTheScreensBackgroundAndCloses) {
@@ -109,7 +111,7 @@ TEST_F(AssetsLoading, LoadFonFromDataLoadsTheScreensBackgroundAndCloses) {
   only.Write(dir + "/pdata.dat");
   auto g = NewGame(dir);
   g->shell.GameScreen = kScreenHelp;
-  LoadFonFromData(*g);
+  LoadFonFromData(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings));
   EXPECT_EQ(g->assets.BackgroundSurface.Width(), 32);
   EXPECT_EQ(g->assets.BackgroundSurface.Height(), 16);
   uint8_t r, gr, b;
@@ -126,7 +128,7 @@ TEST_F(AssetsLoading, LoadFonFromDataLoadsTheScreensBackgroundAndCloses) {
 TEST_F(AssetsLoading, SixteenBitsKeepsBlackTransparentAndDropsTheDarkestSteps) {
   auto g = NewGame(dir_, false);
   g->shell.LoadStage = 0;
-  UpdatePic(*g);
+  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
   const Surface& level = g->assets.PictureSurfaces[kSlotLevelPic];
   EXPECT_EQ(level.PixelAt(0, 440), 0u);     // keyed
   EXPECT_EQ(level.PixelAt(1, 440), 0x07E0u);  // pure green
@@ -173,7 +175,10 @@ TEST_F(AssetsLoading, DamagedArchivesFailWithAClearMessage) {
     const std::string dir = FreshDataDir("damaged");
     if (c.Bytes) WriteBytes(dir + "/pdata.dat", c.Bytes());
     auto g = NewGame(dir);
-    const std::string fault = FaultOf([&] { UpdatePic(*g); });
+    const std::string fault = FaultOf([&] {
+      UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings),
+                g->shell.LoadStage > 0);
+    });
     EXPECT_NE(fault.find(dir + "/pdata.dat"), std::string::npos) << c.What << ": " << fault;
     EXPECT_NE(fault.find(c.Fault), std::string::npos) << c.What << ": " << fault;
     EXPECT_FALSE(g->assets.PictureArchive.IsOpen()) << c.What;
@@ -189,13 +194,20 @@ TEST_F(AssetsLoading, SheetsSmallerThanTheirLayoutAreRejected) {
   const std::string dir = FreshDataDir("small_sheets");
   w.Write(dir + "/pdata.dat");
   auto g = NewGame(dir);
-  OpenPictureArchive(*g);
-  EXPECT_NE(FaultOf([&] { UpdatePicData3(*g); }).find("entry \"FireFon\": picture is 399x50"), std::string::npos);
+  OpenPictureArchive(g->assets, g->platform.DataDir());
+  EXPECT_NE(FaultOf([&] { UpdatePicData3(g->assets); }).find("entry \"FireFon\": picture is 399x50"),
+            std::string::npos);
   g->assets.Canvas.Clear();
-  LoadFromData(*g, "UFighter1", true);
-  EXPECT_NE(FaultOf([&] { PrepareUnitSprite(*g, 22, 0); }).find("needs at least 128x8"), std::string::npos);
-  LoadFromData(*g, "SparkL", true);
-  EXPECT_NE(FaultOf([&] { PrepareBlastSprite(*g, 33); }).find("exceed the 252-pixel limit"), std::string::npos);
+  LoadFromData(g->assets, "UFighter1", true);
+  EXPECT_NE(FaultOf([&] {
+              PrepareUnitSprite(g->assets, 22, 0, SpriteSmoothingOf(g->settings.GraphicLevel));
+            }).find("needs at least 128x8"),
+            std::string::npos);
+  LoadFromData(g->assets, "SparkL", true);
+  EXPECT_NE(FaultOf([&] {
+              PrepareBlastSprite(g->assets, 33, SpriteSmoothingOf(g->settings.GraphicLevel));
+            }).find("exceed the 252-pixel limit"),
+            std::string::npos);
   RemoveDataDir(dir);
 }
 
@@ -208,6 +220,10 @@ TEST_F(AssetsLoading, SmallIslandPictureIsRejected) {
   const std::string dir = FreshDataDir("small_island");
   w.Write(dir + "/pdata.dat");
   auto g = NewGame(dir);
-  EXPECT_NE(FaultOf([&] { UpdatePic(*g); }).find("entry \"IslandFon\": is 249x40"), std::string::npos);
+  EXPECT_NE(FaultOf([&] {
+              UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings),
+                        g->shell.LoadStage > 0);
+            }).find("entry \"IslandFon\": is 249x40"),
+            std::string::npos);
   RemoveDataDir(dir);
 }

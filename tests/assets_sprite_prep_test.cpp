@@ -9,7 +9,9 @@
 #include "assets/sprite_tables.h"
 #include "assets_test_pictures.h"
 #include "base/numeric.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 using namespace kelvarn::test_pictures;
@@ -142,7 +144,7 @@ class AssetsPreparation : public ::testing::Test {
     platform_.dataDir = dir_;
     auto g = std::make_unique<Game>(platform_);
     g->settings.GraphicLevel = graphicLevel;
-    OpenPictureArchive(*g);
+    OpenPictureArchive(g->assets, g->platform.DataDir());
     return g;
   }
 
@@ -161,7 +163,7 @@ std::map<std::string, std::vector<uint8_t>> AssetsPreparation::sheets_;
 
 TEST_F(AssetsPreparation, MountainsAndSkies) {
   auto g = OpenGame(2);
-  UpdatePicData1(*g);
+  UpdatePicData1(g->assets);
   const Picture24 m = Decoded("MountainsFon_demo");
   const Picture24 sky = Decoded("Sky1Fon");
   for (int v = 1; v <= 2; ++v)
@@ -176,14 +178,14 @@ TEST_F(AssetsPreparation, MountainsAndSkies) {
   for (int r : {0, 449})
     for (int x : {0, 799}) {
       const TColor3& c = g->assets.SkyLayers.At(1, x, r);
-      EXPECT_EQ(c.C[0], sky.Row(r)[x * 3]);
-      EXPECT_EQ(c.C[2], sky.Row(r)[x * 3 + 2]);
+      EXPECT_EQ(c.B, sky.Row(r)[x * 3]);
+      EXPECT_EQ(c.R, sky.Row(r)[x * 3 + 2]);
     }
 }
 
 TEST_F(AssetsPreparation, SeaStripsDropFaintMaskAndIslandsSplitSolidFromRim) {
   auto g = OpenGame(2);
-  UpdatePicData2(*g);
+  UpdatePicData2(g->assets);
   const Picture24 sea = Decoded("SeaFon");
   int faint = 0;
   for (int v = 1; v <= 3; ++v)
@@ -222,7 +224,7 @@ TEST_F(AssetsPreparation, SeaStripsDropFaintMaskAndIslandsSplitSolidFromRim) {
 
 TEST_F(AssetsPreparation, FireColumnsAndAlgaeTopsResampleTheStrips) {
   auto g = OpenGame(2);
-  UpdatePicData3(*g);
+  UpdatePicData3(g->assets);
   struct Case {
     int N, K, Row;
   };
@@ -252,7 +254,7 @@ TEST_F(AssetsPreparation, FireColumnsAndAlgaeTopsResampleTheStrips) {
 TEST_F(AssetsPreparation, UnitSpritesAtTheLowestAndHighestDetail) {
   for (int level : {0, 4}) {
     auto g = OpenGame(level);
-    UpdatePicData4(*g);
+    UpdatePicData4(g->assets, SpriteSmoothingOf(g->settings.GraphicLevel));
     const int q = level == 0 ? 1 : 3;
     for (int kind : {19, 20, 25, 27, 28, 32, 34}) {
       EXPECT_EQ(g->assets.UnitSprites[kind].FrameCount, 0);
@@ -292,9 +294,9 @@ TEST_F(AssetsPreparation, UnitSpritesAtTheLowestAndHighestDetail) {
 
 TEST_F(AssetsPreparation, UnitFramesMatchDirectSampling) {
   auto g = OpenGame(4);
-  LoadFromData(*g, "Ship", true);
+  LoadFromData(g->assets, "Ship", true);
   g->assets.Canvas.Clear();
-  PrepareUnitSprite(*g, 0, 0);
+  PrepareUnitSprite(g->assets, 0, 0, SpriteSmoothingOf(g->settings.GraphicLevel));
   const TUnitDC& u = g->assets.UnitSprites[0];
   for (int cx = 0; cx < u.Columns; ++cx)
     for (int cy = 0; cy < u.Rows; ++cy) {
@@ -306,7 +308,7 @@ TEST_F(AssetsPreparation, UnitFramesMatchDirectSampling) {
 
 TEST_F(AssetsPreparation, ProbePointsByKind) {
   auto g = OpenGame(2);
-  UpdatePicData4(*g);
+  UpdatePicData4(g->assets, SpriteSmoothingOf(g->settings.GraphicLevel));
   struct Case {
     int Kind;
     float Points[4][2];
@@ -329,7 +331,7 @@ TEST_F(AssetsPreparation, ProbePointsByKind) {
 TEST_F(AssetsPreparation, BlastListsForEveryPhaseStayInBounds) {
   for (int level : {0, 4}) {
     auto g = OpenGame(level);
-    UpdatePicData5(*g);
+    UpdatePicData5(g->assets, SpriteSmoothingOf(g->settings.GraphicLevel));
     EXPECT_FALSE(g->assets.PictureArchive.IsOpen());
     EXPECT_EQ(g->assets.WorkPicture.Width, 0);
     const int n = level == 0 ? 2 : 4;
@@ -357,7 +359,7 @@ TEST_F(AssetsPreparation, BlastListsForEveryPhaseStayInBounds) {
 
 TEST_F(AssetsPreparation, UnphasedPointerBlastSamplesWholePixels) {
   auto g = OpenGame(2);
-  UpdatePicData5(*g);
+  UpdatePicData5(g->assets, SpriteSmoothingOf(g->settings.GraphicLevel));
   const TBlastC& k = g->assets.BlastSprites[32];
   ASSERT_EQ(k.Pixels.size(), 8u);  // 3 x 3 but the masked top-left pixel
   const BlastPixel& first = k.Pixels[0];

@@ -14,13 +14,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/game.h"
+#include "app/frame_loop.h"
 #include "assets/archive.h"
 #include "audio/audio_engine.h"
 #include "audio/levels.h"
 #include "audio/music.h"
 #include "audio/music_decoder.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 
 namespace kelvarn::audio_test {
 
@@ -179,9 +180,9 @@ struct AudioRig {
 
   // Waits (without a time limit that matters) until the music decoder has caught up.
   void WaitForDecoder() {
-    for (int i = 0; i < 30000 && !MusicDecoderIdle(*game); ++i)
+    for (int i = 0; i < 30000 && !MusicDecoderIdle(game->audio); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!MusicDecoderIdle(*game)) FixtureFault("the music decoder does not catch up");
+    if (!MusicDecoderIdle(game->audio)) FixtureFault("the music decoder does not catch up");
   }
 
   TempFolder folder;

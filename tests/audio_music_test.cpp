@@ -6,7 +6,7 @@
 #include <functional>
 #include <thread>
 
-#include "audio/sound_play.h"
+#include "sim/sound_play.h"
 #include "audio_fixtures.h"
 
 using namespace kelvarn;
@@ -27,21 +27,21 @@ struct MusicRig : AudioRig {
   }
 
   void Start() {
-    StartAudio(g());
-    LoadSoundEffects(g());
+    StartAudio(g().audio, g().platform, g().settings.MusicVolume);
+    LoadSoundEffects(g().audio, g().platform);
   }
 
   // Asks for the music as the frame loop does and waits until it is decoded.
   void Restart() {
     g().audio.MusicRestart = -1;
-    RestartMusicIfAsked(g());
+    RestartMusicIfAsked(g().audio, ScreenMusic(g()), g().settings.MusicOn);
     WaitForDecoder();
   }
 
   // What the track sounds like at a stream volume, from its first frame.
   std::vector<int16_t> Expected(const char* track, int32_t volume, int32_t frames) {
     int64_t offset = 0, length = 0;
-    EXPECT_TRUE(LocateMusicTrack(g(), track, offset, length));
+    EXPECT_TRUE(LocateMusicTrack(g().audio, track, offset, length));
     auto pcm = DecodeWhole(Path("m2data.dat"), offset, length);
     pcm.resize(static_cast<size_t>(frames) * 2);
     for (int16_t& s : pcm) s = static_cast<int16_t>(std::lrint(s * (static_cast<float>(volume) / 100.0f)));
@@ -62,25 +62,25 @@ int32_t ZeroCrossings(const std::vector<int16_t>& pcm) {
 TEST(AudioMusic, ReadyOnlyWithADeviceAndAMusicFile) {
   MusicRig withBoth;
   withBoth.Start();
-  EXPECT_TRUE(withBoth.g().audio.BassReady);
+  EXPECT_TRUE(withBoth.g().audio.MusicReady);
   EXPECT_EQ(withBoth.g().audio.MusicRestart, 0);
   EXPECT_EQ(withBoth.g().audio.StreamVolume, 50);  // Round(136 * 100 / 273)
 
   AudioRig noDevice(false);
   WriteArchive(noDevice.Path("m2data.dat"),
                {{"1", EncodeOgg(44100, 2, 2000, 441)}, {"2", EncodeOgg(44100, 2, 2000, 882)}});
-  StartAudio(noDevice.g());
-  EXPECT_FALSE(noDevice.g().audio.BassReady);
+  StartAudio(noDevice.g().audio, noDevice.g().platform, noDevice.g().settings.MusicVolume);
+  EXPECT_FALSE(noDevice.g().audio.MusicReady);
 
   // A missing music file silences only the music.
   AudioRig noFile;
-  StartAudio(noFile.g());
-  EXPECT_FALSE(noFile.g().audio.BassReady);
+  StartAudio(noFile.g().audio, noFile.g().platform, noFile.g().settings.MusicVolume);
+  EXPECT_FALSE(noFile.g().audio.MusicReady);
   // Without music every music call is skipped and the frame goes on.
   noFile.g().audio.MusicRestart = -1;
-  RestartMusicIfAsked(noFile.g());
-  PauseMusic(noFile.g());
-  LowerMusicVolume(noFile.g());
+  RestartMusicIfAsked(noFile.g().audio, ScreenMusic(noFile.g()), noFile.g().settings.MusicOn);
+  PauseMusic(noFile.g().audio);
+  LowerMusicVolume(noFile.g().audio, noFile.g().settings.MusicVolume);
   EXPECT_EQ(noFile.g().audio.MusicStream, 0u);
 }
 
@@ -120,14 +120,14 @@ TEST(AudioMusic, ADamagedMusicFileIsRefusedAtStart) {
       const std::string path = rig.Path("m2data.dat");
       c.Write(path);
       try {
-        StartAudio(rig.g());
+        StartAudio(rig.g().audio, rig.g().platform, rig.g().settings.MusicVolume);
         ADD_FAILURE() << "accepted";
       } catch (const DataFileError& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find(path), std::string::npos) << message;
         EXPECT_NE(message.find(c.Fault), std::string::npos) << message;
       }
-      EXPECT_FALSE(rig.g().audio.BassReady);
+      EXPECT_FALSE(rig.g().audio.MusicReady);
     }
   }
 }
@@ -135,9 +135,9 @@ TEST(AudioMusic, ADamagedMusicFileIsRefusedAtStart) {
 TEST(AudioMusic, EffectsPlayWithoutMusic) {
   AudioRig rig;
   WriteArchive(rig.Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(100, 10000))}});
-  StartAudio(rig.g());
-  LoadSoundEffects(rig.g());
-  ASSERT_FALSE(rig.g().audio.BassReady);
+  StartAudio(rig.g().audio, rig.g().platform, rig.g().settings.MusicVolume);
+  LoadSoundEffects(rig.g().audio, rig.g().platform);
+  ASSERT_FALSE(rig.g().audio.MusicReady);
   SoundPlay(rig.g(), 0, "Klick", 400);
   EXPECT_FALSE(Silent(rig.Pull(200)));
 }
@@ -146,13 +146,13 @@ TEST(AudioMusic, IndexGivesEachTrackItsPartOfTheFile) {
   MusicRig rig;
   rig.Start();
   int64_t offset = 0, length = 0;
-  ASSERT_TRUE(LocateMusicTrack(rig.g(), "1", offset, length));
+  ASSERT_TRUE(LocateMusicTrack(rig.g().audio, "1", offset, length));
   EXPECT_EQ(offset, 8);
   EXPECT_EQ(length, static_cast<int64_t>(rig.gameTrack.size()));
-  ASSERT_TRUE(LocateMusicTrack(rig.g(), "2", offset, length));
+  ASSERT_TRUE(LocateMusicTrack(rig.g().audio, "2", offset, length));
   EXPECT_EQ(offset, 8 + static_cast<int64_t>(rig.gameTrack.size()));
   EXPECT_EQ(length, static_cast<int64_t>(rig.menuTrack.size()));  // ends where the closing line says
-  EXPECT_FALSE(LocateMusicTrack(rig.g(), "3", offset, length));
+  EXPECT_FALSE(LocateMusicTrack(rig.g().audio, "3", offset, length));
 }
 
 TEST(AudioMusic, EachTrackDecodesToItsOwnLength) {
@@ -160,9 +160,9 @@ TEST(AudioMusic, EachTrackDecodesToItsOwnLength) {
   rig.Start();
   int64_t offset = 0, length = 0;
   // The tracks lie back to back: a reader that strayed past its part would run on into the next.
-  ASSERT_TRUE(LocateMusicTrack(rig.g(), "1", offset, length));
+  ASSERT_TRUE(LocateMusicTrack(rig.g().audio, "1", offset, length));
   EXPECT_EQ(DecodeWhole(rig.Path("m2data.dat"), offset, length).size(), size_t{2} * kGameFrames);
-  ASSERT_TRUE(LocateMusicTrack(rig.g(), "2", offset, length));
+  ASSERT_TRUE(LocateMusicTrack(rig.g().audio, "2", offset, length));
   EXPECT_EQ(DecodeWhole(rig.Path("m2data.dat"), offset, length).size(), size_t{2} * kMenuFrames);
 }
 
@@ -204,7 +204,7 @@ TEST(AudioMusic, TheEndOfATrackRestartsItFromTheBeginning) {
   EXPECT_EQ(rig.g().audio.MusicRestart, -1) << "the end asks for a restart";
   EXPECT_LE(SoundingFrames(tail), 100) << "nothing after the end";
 
-  RestartMusicIfAsked(rig.g());  // step 7 of the next frame
+  RestartMusicIfAsked(rig.g().audio, ScreenMusic(rig.g()), rig.g().settings.MusicOn);  // step 7 of the next frame
   EXPECT_EQ(rig.g().audio.MusicRestart, 0);
   EXPECT_EQ(rig.g().audio.MusicStream, 2u);
   rig.WaitForDecoder();
@@ -222,21 +222,21 @@ TEST(AudioMusic, MusicOffStillCreatesThePausedStreamAndResumesWhereItStands) {
 
   const auto expected = rig.Expected("2", 50, 3000);
   rig.g().settings.MusicOn = true;
-  ResumeMusic(rig.g());
+  ResumeMusic(rig.g().audio);
   EXPECT_EQ(rig.Pull(1000), std::vector<int16_t>(expected.begin(), expected.begin() + 2000));
-  PauseMusic(rig.g());
+  PauseMusic(rig.g().audio);
   EXPECT_TRUE(Silent(rig.Pull(500)));
-  ResumeMusic(rig.g());
+  ResumeMusic(rig.g().audio);
   EXPECT_EQ(rig.Pull(2000), std::vector<int16_t>(expected.begin() + 2000, expected.end()));
 
   // A track change while music is off creates the new stream paused.
-  PauseMusic(rig.g());
+  PauseMusic(rig.g().audio);
   rig.g().settings.MusicOn = false;
   rig.g().shell.GameScreen = kScreenGame;
   rig.Restart();
   EXPECT_EQ(rig.g().audio.MusicStream, 2u);
   EXPECT_TRUE(Silent(rig.Pull(2000)));
-  ResumeMusic(rig.g());
+  ResumeMusic(rig.g().audio);
   EXPECT_EQ(rig.Pull(1000), rig.Expected("1", 50, 1000));
 }
 
@@ -255,11 +255,11 @@ TEST(AudioMusic, StreamVolumeAndItsLoweredForm) {
   rig.Start();
   EXPECT_EQ(rig.g().audio.StreamVolume, 100);
   rig.Restart();
-  LowerMusicVolume(rig.g());
+  LowerMusicVolume(rig.g().audio, rig.g().settings.MusicVolume);
   EXPECT_EQ(rig.g().audio.StreamVolume, 20);
   EXPECT_EQ(rig.Pull(2000), rig.Expected("2", 20, 2000));
   rig.g().settings.MusicVolume = 100;  // the slider
-  RestoreMusicVolume(rig.g());
+  RestoreMusicVolume(rig.g().audio, rig.g().settings.MusicVolume);
   EXPECT_EQ(rig.g().audio.StreamVolume, 37);
   const auto later = rig.Pull(1000);
   const auto expected = rig.Expected("2", 37, 3000);
@@ -271,9 +271,9 @@ TEST(AudioMusic, StreamVolumeAndItsLoweredForm) {
 TEST(AudioMusic, ATrackSpoiledAfterTheStartOnlySilencesTheMusic) {
   MusicRig rig;
   rig.Start();
-  ASSERT_TRUE(rig.g().audio.BassReady);
+  ASSERT_TRUE(rig.g().audio.MusicReady);
   int64_t offset = 0, length = 0;
-  ASSERT_TRUE(LocateMusicTrack(rig.g(), "2", offset, length));
+  ASSERT_TRUE(LocateMusicTrack(rig.g().audio, "2", offset, length));
   {
     std::fstream file(rig.Path("m2data.dat"), std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(offset);
@@ -295,8 +295,8 @@ TEST(AudioMusic, ShutDownFreesTheMusicAndTheDevice) {
   MusicRig rig;
   rig.Start();
   rig.Restart();
-  StopAudio(rig.g());
-  EXPECT_FALSE(rig.g().audio.BassReady);
+  StopAudio(rig.g().audio);
+  EXPECT_FALSE(rig.g().audio.MusicReady);
   EXPECT_EQ(rig.g().audio.MusicStream, 0u);
   int16_t frame[2];
   EXPECT_FALSE(rig.platform.PullAudio(frame, 1)) << "the device is closed";
@@ -318,17 +318,17 @@ TEST(AudioMusic, GameAndDeviceThreadsShareNothingButTheQueues) {
   for (int frame = 0; frame < 300; ++frame) {
     SoundPlay(rig.g(), -(frame % 7) * 100, "Klick", static_cast<float>(frame * 37 % 3200));
     if (frame % 25 == 0) rig.g().audio.MusicRestart = -1;
-    if (frame % 40 == 10) PauseMusic(rig.g());
-    if (frame % 40 == 30) ResumeMusic(rig.g());
+    if (frame % 40 == 10) PauseMusic(rig.g().audio);
+    if (frame % 40 == 30) ResumeMusic(rig.g().audio);
     if (frame % 60 == 0) rig.g().shell.GameScreen = rig.g().shell.GameScreen == kScreenGame ? kScreenMainMenu : kScreenGame;
-    if (frame % 9 == 0) LowerMusicVolume(rig.g());
-    if (frame % 9 == 4) RestoreMusicVolume(rig.g());
-    RestartMusicIfAsked(rig.g());
+    if (frame % 9 == 0) LowerMusicVolume(rig.g().audio, rig.g().settings.MusicVolume);
+    if (frame % 9 == 4) RestoreMusicVolume(rig.g().audio, rig.g().settings.MusicVolume);
+    RestartMusicIfAsked(rig.g().audio, ScreenMusic(rig.g()), rig.g().settings.MusicOn);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   stop = true;
   device.join();
   EXPECT_GE(rig.g().audio.MusicStream, 12u);
   EXPECT_GT(pulled.load(), 0);
-  StopAudio(rig.g());
+  StopAudio(rig.g().audio);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "audio/levels.h"
-#include "audio/sound_play.h"
+#include "sim/sound_play.h"
 #include "audio_fixtures.h"
 
 using namespace kelvarn;
@@ -51,7 +51,7 @@ TEST(AudioSoundPlay, PanVolumeAndFrequencyFollowTheFormula) {
   for (const Case& c : cases) {
     AudioRig rig(false);
     Game& g = rig.g();
-    g.play.CameraLeft = c.cameraLeft;
+    g.renderer.CameraLeft = c.cameraLeft;
     g.settings.SoundVolume = c.soundVolume;
     g.shell.GameScreen = c.screen;
     g.shell.GameOver = c.gameOver;
@@ -73,8 +73,8 @@ TEST(AudioSoundPlay, SoundOffPlaysAndRecordsNothing) {
   AudioRig rig;
   Game& g = rig.g();
   WriteArchive(rig.Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(100, 10000))}});
-  StartAudio(g);
-  LoadSoundEffects(g);
+  StartAudio(g.audio, g.platform, g.settings.MusicVolume);
+  LoadSoundEffects(g.audio, g.platform);
   g.settings.SoundOn = false;
   SoundPlay(g, 0, "Klick", 400);
   EXPECT_EQ(g.audio.SoundLogCount, 0);
@@ -85,10 +85,10 @@ TEST(AudioSoundPlay, IsHeardPannedAndLevelledByTheFormula) {
   AudioRig rig;
   Game& g = rig.g();
   WriteArchive(rig.Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(1000, 10000))}});
-  StartAudio(g);
-  LoadSoundEffects(g);
+  StartAudio(g.audio, g.platform, g.settings.MusicVolume);
+  LoadSoundEffects(g.audio, g.platform);
   g.settings.SoundVolume = 200;  // 3000 - 4000: -10 dB in the middle
-  g.play.CameraLeft = 0;
+  g.renderer.CameraLeft = 0;
   auto level = [](int32_t hundredths) { return std::lrint(10000 * std::pow(10.0, hundredths / 2000.0)); };
 
   SoundPlay(g, 0, "Klick", 400);
@@ -116,27 +116,27 @@ TEST(AudioSoundPlay, SampleMissingFromTheCollectionOrNoDevicePlaysNothingButIsRe
   AudioRig rig;
   Game& g = rig.g();
   WriteArchive(rig.Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(100, 10000))}});
-  StartAudio(g);
-  LoadSoundEffects(g);
+  StartAudio(g.audio, g.platform, g.settings.MusicVolume);
+  LoadSoundEffects(g.audio, g.platform);
   SoundPlay(g, 0, "Blast8", 400);  // a sample the game plays, absent from this collection
   EXPECT_EQ(g.audio.SoundLogCount, 1);
   EXPECT_TRUE(Silent(rig.Pull(200)));
 
   AudioRig quiet(false);
   WriteArchive(quiet.Path("mdata.dat"), {{"Klick", MakeWave(44100, 1, Constant(100, 10000))}});
-  StartAudio(quiet.g());
-  LoadSoundEffects(quiet.g());
+  StartAudio(quiet.g().audio, quiet.g().platform, quiet.g().settings.MusicVolume);
+  LoadSoundEffects(quiet.g().audio, quiet.g().platform);
   SoundPlay(quiet.g(), 0, "Klick", 400);
   EXPECT_EQ(quiet.g().audio.SoundLogCount, 1);
-  EXPECT_FALSE(quiet.g().audio.BassReady);
+  EXPECT_FALSE(quiet.g().audio.MusicReady);
 }
 
 TEST(AudioSoundPlay, DamagedCollectionStopsTheLoadWithItsName) {
   AudioRig rig;
   WriteBytes(rig.Path("mdata.dat"), {1, 2, 3});
-  StartAudio(rig.g());
+  StartAudio(rig.g().audio, rig.g().platform, rig.g().settings.MusicVolume);
   try {
-    LoadSoundEffects(rig.g());
+    LoadSoundEffects(rig.g().audio, rig.g().platform);
     ADD_FAILURE() << "no error";
   } catch (const DataFileError& e) {
     EXPECT_NE(std::string(e.what()).find("mdata.dat"), std::string::npos) << e.what();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "sim/camera.h"
 
 using namespace kelvarn;
@@ -71,7 +71,7 @@ TEST(Camera, ScrollPositionsAreDerivedAndWrapped) {
   c.g->play.CameraX = -10;
   WrapCamera(*c.g);
   EXPECT_FLOAT_EQ(c.g->play.CameraX, 3190);
-  EXPECT_EQ(c.g->play.CameraLeft, 3190);
-  EXPECT_EQ(c.g->play.FarScroll, 797);
-  EXPECT_EQ(c.g->play.IslandScroll, 1595);
+  EXPECT_EQ(c.g->renderer.CameraLeft, 3190);
+  EXPECT_EQ(c.g->renderer.FarScroll, 797);
+  EXPECT_EQ(c.g->renderer.IslandScroll, 1595);
 }

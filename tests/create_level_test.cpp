@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "app/frame_loop.h"
-#include "started_game.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
+#include "sim/create_unit.h"
 #include "sim/equipment_presets.h"
+#include "started_game.h"
 #include "world/units.h"
 
 using namespace kelvarn;
@@ -17,7 +18,7 @@ struct Started : kelvarn::testing::StartedGame {
     g->settings.GameMode = gameMode;
     g->settings.Difficulty = difficulty;
   }
-  const QueueRow& Live() const { return g->play.SpawnQueue[g->settings.GameMode][0]; }
+  const QueueRow& Live() const { return g->play.SpawnQueue; }
 };
 
 }  // namespace
@@ -54,11 +55,11 @@ TEST(CreateLevel, NewGameClearsTheWorldAndSetsUpTheCraft) {
   CreateUnit(*f.g, {100, 100}, {0, 0}, 0, 20, 0);
   f.g->play.Score = 300;
   CreateLevel(*f.g, 2, false, false);  // the next level keeps the world
-  EXPECT_EQ(f.g->world.UnitCount, 1);
+  EXPECT_EQ(f.g->world.Units.Count(), 1);
   EXPECT_FLOAT_EQ(f.g->play.Score, 300);
 
   CreateLevel(*f.g, 17, true, false);
-  EXPECT_EQ(f.g->world.UnitCount, 0);
+  EXPECT_EQ(f.g->world.Units.Count(), 0);
   EXPECT_FLOAT_EQ(f.g->play.Score, 0);
   const TUnit& craft = f.g->world.Units[0];
   EXPECT_FLOAT_EQ(craft.X, 400);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sim/drift_units.h"
+#include "world/drift_units.h"
 
 using namespace kelvarn;
 

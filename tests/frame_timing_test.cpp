@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "app/frame_loop.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 
 using namespace kelvarn;
 
 TEST(FrameTiming, FirstFrameIsFlooredAndPauseStops) {
   HeadlessPlatform platform;
   auto g = std::make_unique<Game>(platform);
-  FormCreate(*g, 1);
+  StartUp(*g, 1);
   platform.AdvanceClock(HeadlessPlatform::kFrequency * 5);  // a long first frame
   MeasureFrame(*g);
   EXPECT_FLOAT_EQ(g->shell.Fps, 10);
@@ -34,7 +34,7 @@ TEST(FrameTiming, FirstFrameIsFlooredAndPauseStops) {
 TEST(FrameTiming, MillisecondClockWhenThereIsNoCounter) {
   HeadlessPlatform platform;
   auto g = std::make_unique<Game>(platform);
-  FormCreate(*g, 1);
+  StartUp(*g, 1);
   g->shell.PerfFrequency = 0;  // readings are then milliseconds
   g->shell.LastTick = 0;
   platform.AdvanceClock(25);

@@ -6,7 +6,7 @@
 #include "persist/settings_store.h"
 #include "started_game.h"
 #include "sim/game_end.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 
 using namespace kelvarn;
 
@@ -83,6 +83,6 @@ TEST(GameEnd, WonGameFiresFireworks) {
   f.g->play.GameWon = true;
   f.g->shell.GameOver = true;
   for (int frame = 0; frame < 200; ++frame) RunAfterGame(*f.g);
-  EXPECT_GT(f.g->world.BlastCount, 0);
+  EXPECT_GT(f.g->world.Blasts.Count(), 0);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGame);  // 400 units have not passed yet
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/input_handlers.h"
+#include "sim/difficulty_parameters.h"
 #include "sim/game_frame.h"
+#include "sim/head_up_display.h"
 #include "started_game.h"
 
 using namespace kelvarn;
@@ -13,7 +15,7 @@ namespace {
 void RunFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    DXTimer1Timer(*f.g);
+    RunFrame(*f.g);
   }
 }
 
@@ -48,7 +50,7 @@ TEST(GameFrame, BannerFreezesForTwoSecondsThenEnemiesArrive) {
     RunFrames(f, 2);
     EXPECT_FALSE(f.g->shell.Paused) << mode;
     RunFrames(f, 400);
-    EXPECT_GT(f.g->world.UnitCount, 0) << mode;
+    EXPECT_GT(f.g->world.Units.Count(), 0) << mode;
     EXPECT_LE(f.g->play.SideCount[0], f.g->play.MaxEnemies);
   }
 }
@@ -57,21 +59,21 @@ TEST(GameFrame, ExitBoxYesLeavesTheGame) {
   StartedGame f;
   f.StartLevel(1, 1);
   RunFrames(f, 3);
-  FormKeyDown(*f.g, 27);
+  OnKeyDown(*f.g, 27);
   EXPECT_TRUE(f.g->shell.ExitConfirm && f.g->shell.Paused);
   RunFrames(f, 3);
   EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
   f.g->shell.MouseX = 300;
   f.g->shell.MouseY = 330;
   f.g->shell.Clicked = true;
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
   EXPECT_FALSE(f.g->shell.Paused || f.g->shell.ExitConfirm);
 }
 
 TEST(GameFrame, ArmourFactors) {
-  EXPECT_FLOAT_EQ(ArmourFactor(2, 0), 1);
-  EXPECT_FLOAT_EQ(ArmourFactor(2, 5), 2);
-  EXPECT_FLOAT_EQ(ArmourFactor(1, 4), 1.65f * 1.455f);
-  EXPECT_FLOAT_EQ(ArmourFactor(3, 2), 1.25f * 0.52f);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Cruiser, 0), 1);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Cruiser, 5), 2);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Battleship, 4), 1.65f * 1.455f);
+  EXPECT_FLOAT_EQ(ArmourFactor(GameType::Gunboat, 2), 1.25f * 0.52f);
 }

@@ -5,6 +5,7 @@
 
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
+#include "platform/virtual_keys.h"
 #include "started_game.h"
 
 using namespace kelvarn;
@@ -13,7 +14,7 @@ namespace {
 
 struct Started : kelvarn::testing::StartedGame {
   void Type(const char* keys) {
-    for (; *keys; ++keys) FormKeyDown(*g, *keys);
+    for (; *keys; ++keys) OnKeyDown(*g, *keys);
   }
 };
 
@@ -23,9 +24,9 @@ TEST(Keys, EnterLeadsFromMenuToSetupToGame) {
   Started f;
   f.g->settings.GameMode = 2;
   f.g->settings.LevelProgress = {1, 1, 17, 1};
-  FormKeyDown(*f.g, 13);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
-  FormKeyDown(*f.g, 13);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGame);
 }
 
@@ -43,7 +44,7 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
     f.g->shell.ExitConfirm = c.exitBox;
     f.g->play.LevelBannerTime = c.banner;
     f.g->shell.GameOver = c.gameOver;
-    FormKeyDown(*f.g, 'P');
+    OnKeyDown(*f.g, 'P');
     EXPECT_EQ(f.g->shell.Paused, c.toggles);
   }
 }
@@ -53,17 +54,17 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
 TEST(Keys, PauseKeyPausesAndTypesNoLetter) {
   Started f;
   f.g->shell.GameScreen = kScreenGame;
-  FormKeyDown(*f.g, 19);
+  OnKeyDown(*f.g, kVkPause);
   EXPECT_TRUE(f.g->shell.Paused);
-  FormKeyDown(*f.g, 19);
+  OnKeyDown(*f.g, kVkPause);
   EXPECT_FALSE(f.g->shell.Paused);
   f.g->shell.GameScreen = kScreenScores;
   f.g->shell.GameOver = true;
   f.g->scores.NameRank = 0;
   f.g->scores.ScoreTable[0].Name = "AB";
-  FormKeyDown(*f.g, 19);
+  OnKeyDown(*f.g, kVkPause);
   EXPECT_EQ(f.g->scores.ScoreTable[0].Name, "AB");
-  FormKeyDown(*f.g, 'P');
+  OnKeyDown(*f.g, 'P');
   EXPECT_NE(f.g->scores.ScoreTable[0].Name, "AB") << "P is a letter there";
 }
 
@@ -72,24 +73,24 @@ TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
     Started f;
     f.g->shell.GameScreen = kScreenScores;
     f.g->shell.ScoresFromMenu = fromMenu;
-    FormKeyDown(*f.g, 27);
+    OnKeyDown(*f.g, 27);
     EXPECT_EQ(f.g->shell.GameScreen, fromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
   Started f;
   f.g->shell.GameScreen = kScreenGame;
-  FormKeyDown(*f.g, 27);
+  OnKeyDown(*f.g, 27);
   EXPECT_TRUE(f.g->shell.Paused && f.g->shell.ExitConfirm);
 }
 
 TEST(Keys, SoundAndMusicSwitches) {
   Started f;
-  FormKeyDown(*f.g, 'S');
+  OnKeyDown(*f.g, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
-  FormKeyDown(*f.g, 'M');
+  OnKeyDown(*f.g, 'M');
   EXPECT_FALSE(f.g->settings.MusicOn);
   f.g->shell.GameScreen = kScreenScores;
   f.g->shell.GameOver = true;  // a name is being entered: S is a letter of it
-  FormKeyDown(*f.g, 'S');
+  OnKeyDown(*f.g, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
 }
 

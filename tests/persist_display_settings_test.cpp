@@ -10,6 +10,13 @@ using kelvarn::testing::StoredValue;
 using kelvarn::testing::StoreValue;
 using kelvarn::testing::TempConfigDir;
 
+namespace {
+
+// Every setting read at start, as the game does.
+void ReadSettings(Game& g) { UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver); }
+
+}  // namespace
+
 TEST(DisplaySettings, ScalingAsStoredOrSmooth) {
   struct Case {
     const char* stored;
@@ -20,7 +27,7 @@ TEST(DisplaySettings, ScalingAsStoredOrSmooth) {
     TempConfigDir tmp;
     if (c.stored) StoreValue("Scaling", c.stored);
     GameFixture f;
-    UpdateP(f.g);
+    ReadSettings(f.g);
     EXPECT_EQ(f.g.settings.DisplayScaling, c.expected) << (c.stored ? c.stored : "absent");
   }
 }
@@ -30,17 +37,17 @@ TEST(DisplaySettings, WindowPlaceKeptBetweenRuns) {
   GameFixture f;
   const WindowPlace place{true, 1, -40, 2000, 1024, 700, true};
   f.platform.windowPlace = place;
-  ASSERT_TRUE(SaveWindowPlace(f.g));
+  ASSERT_TRUE(SaveWindowPlace(f.g.settings, f.g.platform));
   EXPECT_EQ(StoredValue("WindowMaximized"), "On");
   GameFixture next;
-  UpdateP(next.g);
+  ReadSettings(next.g);
   EXPECT_EQ(next.g.settings.Window, place);
 }
 
 TEST(DisplaySettings, NoWindowWritesNothing) {
   TempConfigDir tmp;
   GameFixture f;  // a headless platform has no window
-  ASSERT_TRUE(SaveWindowPlace(f.g));
+  ASSERT_TRUE(SaveWindowPlace(f.g.settings, f.g.platform));
   EXPECT_EQ(StoredValue("WindowX"), "<absent>");
 }
 
@@ -58,12 +65,12 @@ TEST(DisplaySettings, DamagedPlaceOpensCentred) {
     StoreValue("WindowHeight", "700");
     StoreValue(c.name, c.value);
     GameFixture f;
-    UpdateP(f.g);
+    ReadSettings(f.g);
     EXPECT_FALSE(f.g.settings.Window.Known) << c.name << "=" << c.value;
   }
   TempConfigDir tmp;
   StoreValue("Display", "two");
   GameFixture f;
-  UpdateP(f.g);
+  ReadSettings(f.g);
   EXPECT_EQ(f.g.settings.Window.Display, 0);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 
+#include "app/scores_screen.h"
 #include "persist/score_page.h"
 #include "persist/scores.h"
 #include "persist_test_support.h"
@@ -125,7 +126,7 @@ TEST(PersistScorePage, WrittenBesideTheGameWithTheStoredCode) {
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
   f.g.shell.GameOver = true;
   f.g.scores.NameRank = 0;
-  ASSERT_TRUE(WriteScorePage(f.g, tmp.Root()));
+  ASSERT_TRUE(SaveScorePage(f.g, tmp.Root()));
   EXPECT_FALSE(f.g.shell.GameOver);
   EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Written);
   EXPECT_EQ(f.g.scores.PagePath, tmp.Root() + "/Scores.html");
@@ -144,7 +145,7 @@ TEST(PersistScorePage, WrittenIntoTheDataFolderBesideItsPictures) {
   GameFixture f;
   f.platform.dataDir = tmp.Root();
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
-  ASSERT_TRUE(WriteScorePage(f.g));
+  ASSERT_TRUE(SaveScorePage(f.g));
   EXPECT_EQ(f.g.scores.PagePath, tmp.Root() + "/Scores.html");
   EXPECT_TRUE(std::filesystem::exists(tmp.Root() + "/Scores.html"));
 }
@@ -153,7 +154,7 @@ TEST(PersistScorePage, UnwritablePageIsReportedAndLosesNothing) {
   TempConfigDir tmp;
   GameFixture f;
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
-  EXPECT_FALSE(WriteScorePage(f.g, tmp.Root() + "/missing-folder"));
+  EXPECT_FALSE(SaveScorePage(f.g, tmp.Root() + "/missing-folder"));
   EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Failed);
   EXPECT_NE(StoredValue("Scores"), "<absent>");  // the table was still stored
   EXPECT_EQ(f.g.scores.ScoreTable[0].Points, 5000);
@@ -175,7 +176,7 @@ TEST(PersistScorePage, InstalledGameWritesBesideTheSettingsWithItsPictures) {
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 3, 3};
 
   for (int run = 0; run < 2; ++run) {  // a second save replaces the copies made read-only
-    ASSERT_TRUE(WriteScorePage(f.g)) << "run " << run;
+    ASSERT_TRUE(SaveScorePage(f.g)) << "run " << run;
     EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Written);
     EXPECT_EQ(f.g.scores.PagePath, tmp.Dir() + "/Scores.html");
   }
@@ -195,7 +196,7 @@ TEST(PersistScorePage, InstalledGameWithoutASettingsFolderSavesNoPage) {
   f.platform.dataInstalled = true;
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
   tmp.MakeUnusable();
-  EXPECT_FALSE(WriteScorePage(f.g));
+  EXPECT_FALSE(SaveScorePage(f.g));
   EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Failed);
   EXPECT_FALSE(std::filesystem::exists(tmp.Root() + "/Scores.html"));
 }

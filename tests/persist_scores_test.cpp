@@ -3,11 +3,13 @@
 #include <set>
 #include <vector>
 
+#include "app/scores_screen.h"
 #include "persist/name_entry.h"
 #include "persist/scores.h"
 #include "persist/scrambler.h"
 #include "persist/settings_io.h"
 #include "persist_test_support.h"
+#include "sim/game_end.h"
 
 using namespace kelvarn;
 using kelvarn::testing::GameFixture;
@@ -174,7 +176,7 @@ TEST(PersistScores, UndecodableScoresLeaveTheTableEmpty) {
 TEST(PersistScores, FinishedNameEntrySurvivesARestart) {
   TempConfigDir tmp;
   GameFixture f;
-  UpdateP(f.g);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
   f.g.scores = TableOf({900, 500});
   f.g.settings.PlayerName = "NONE";
   f.g.play.Score = 700;
@@ -190,7 +192,7 @@ TEST(PersistScores, FinishedNameEntrySurvivesARestart) {
   EXPECT_EQ(StoredValue("Name"), "KAI");
 
   GameFixture again;
-  UpdateP(again.g);
+  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.shell.GameOver);
   EXPECT_EQ(again.g.settings.PlayerName, "KAI");
   EXPECT_EQ(Names(again.g.scores)[0], "P0");
   EXPECT_EQ(again.g.scores.ScoreTable[1].Name, "KAI");
@@ -205,7 +207,7 @@ TEST(PersistScores, WriteScoresOutsideANameEntryKeepsTheName) {
   f.g.scores = TableOf({900});
   f.g.scores.NameRank = 0;
   f.g.settings.PlayerName = "ME";
-  const std::string code = WriteScores(f.g);
+  const std::string code = WriteScores(f.g.scores, f.g.settings, f.g.rng, f.g.shell.GameOver);
   EXPECT_EQ(f.g.settings.PlayerName, "ME");
   EXPECT_EQ(StoredValue("Scores"), code);
   EXPECT_EQ(StoredValue("Name"), "ME");
@@ -218,7 +220,7 @@ TEST(PersistScores, WriteScoresEndsTheEntryWithoutAStore) {
   f.g.shell.GameOver = true;
   f.g.scores = TableOf({900});
   f.g.scores.NameRank = 0;
-  EXPECT_FALSE(WriteScores(f.g).empty());
+  EXPECT_FALSE(EndNameEntry(f.g).empty());
   EXPECT_FALSE(f.g.shell.GameOver);
   EXPECT_EQ(f.g.settings.PlayerName, "P0");
 }
@@ -226,11 +228,12 @@ TEST(PersistScores, WriteScoresEndsTheEntryWithoutAStore) {
 TEST(PersistScores, RereadDuringANameEntryKeepsTheNewScore) {
   TempConfigDir tmp;
   GameFixture f;
-  UpdateP(f.g);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
   f.g.play.Score = 300;
   f.g.shell.GameOver = true;
   UpdateScores(f.g);
-  UpdateP(f.g);  // the display's surfaces were restored meanwhile
+  // The display's surfaces were restored meanwhile.
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
   EXPECT_EQ(f.g.scores.ScoreTable[0].Points, 300);
   EXPECT_EQ(f.g.scores.NameRank, 0);
 }

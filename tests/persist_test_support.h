@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/game.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "persist/settings_store.h"
 
 namespace kelvarn::testing {

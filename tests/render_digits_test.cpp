@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "render/digit_strips.h"
 
 using namespace kelvarn;
@@ -60,7 +61,7 @@ TEST_F(RenderDigits, Layouts) {
   for (const Case& c : cases) {
     Surface& frame = g_->assets.FrameSurface;
     frame.Clear();
-    DrawNumber(*g_, 300, 40, c.Value, c.Width, kSlotNumberUp, c.Centre, c.Pad);
+    DrawNumber(g_->assets.FrameSurface, g_->assets, 300, 40, c.Value, c.Width, kSlotNumberUp, c.Centre, c.Pad);
     EXPECT_EQ(Field(frame, 300, 40, -3, 9, 10, 0), c.Cells) << c.Value << " width " << c.Width;
     EXPECT_EQ(frame.PixelAt(300 + 2 * 10, 42), frame.PixelAt(300 + 2 * 10, 40)) << "full height of the strip";
   }
@@ -69,7 +70,7 @@ TEST_F(RenderDigits, Layouts) {
 TEST_F(RenderDigits, CentringByHalfCellsIsRounded) {
   // Gap 3 of 10-pixel cells: shift Round(15) = 15 pixels, so the digit sits at X + 30 - 15.
   Surface& frame = g_->assets.FrameSurface;
-  DrawNumber(*g_, 300, 40, 5, 4, kSlotNumberUp, true, false);
+  DrawNumber(g_->assets.FrameSurface, g_->assets, 300, 40, 5, 4, kSlotNumberUp, true, false);
   EXPECT_EQ(frame.PixelAt(314, 40), 0u);
   EXPECT_EQ(frame.PixelAt(315, 40), 6u);
   EXPECT_EQ(frame.PixelAt(324, 40), 6u);
@@ -77,9 +78,9 @@ TEST_F(RenderDigits, CentringByHalfCellsIsRounded) {
 }
 
 TEST_F(RenderDigits, ScoreStripUsesTheDigitCellsAfterTheLettersOnTheBackBuffer) {
-  DrawNumber(*g_, 100, 10, 90, 3, kSlotNumberSc, false, true);
+  DrawNumber(g_->shell.BackBuffer, g_->assets, 100, 10, 90, 3, kSlotNumberSc, false, true);
   EXPECT_EQ(Field(g_->shell.BackBuffer, 100, 10, 0, 3, 20, 26), "090");
   EXPECT_EQ(g_->assets.FrameSurface.PixelAt(100, 10), 0u);
-  EXPECT_EQ(DigitCellWidth(*g_, kSlotNumberSc), 20);
-  EXPECT_EQ(DigitCellWidth(*g_, kSlotNumberUp), 10);
+  EXPECT_EQ(DigitCellWidth(g_->assets, kSlotNumberSc), 20);
+  EXPECT_EQ(DigitCellWidth(g_->assets, kSlotNumberUp), 10);
 }

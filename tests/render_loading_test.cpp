@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "app/staged_loading.h"
 #include "assets/picture_loader.h"
 #include "assets_test_pictures.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
+#include "render/pointer.h"
 
 using namespace kelvarn;
 using namespace kelvarn::test_pictures;
@@ -22,7 +25,7 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   platform.dataDir = dir;
   auto g = std::make_unique<Game>(platform);
   g->shell.BackBuffer.Create(800, 600, 32);
-  UpdatePic(*g);
+  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
   ASSERT_TRUE(g->assets.PictureArchive.IsOpen());
 
   const uint32_t sentinel = 0x123456;
@@ -51,7 +54,7 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
     EXPECT_EQ(g->shell.LoadStage, stage);
     // What each stage prepared is there after it.
     if (stage == 4) {
-      EXPECT_NE(g->assets.SkyLayers.At(1, 0, 0).C[0], 0);
+      EXPECT_NE(g->assets.SkyLayers.At(1, 0, 0).B, 0);
     }
     if (stage == 1) {
       EXPECT_EQ(g->assets.UnitSprites[22].FrameCount, 32);
@@ -71,7 +74,7 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   // The pointer: frame 0 of blast 32 at (MouseX + 12, MouseY + 12), 3 pixels around c = 1.
   g->shell.MouseX = 100;
   g->shell.MouseY = 200;
-  DrawMenuPointer(*g);
+  DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
   EXPECT_EQ(g->shell.BackBuffer.PixelAt(111, 211), sentinel);  // masked corner of the sheet
   EXPECT_NE(g->shell.BackBuffer.PixelAt(112, 211), sentinel);
   EXPECT_NE(g->shell.BackBuffer.PixelAt(113, 213), sentinel);

@@ -9,9 +9,11 @@
 
 #include "assets/sprite_prep.h"
 #include "base/numeric.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/sprite_renderer.h"
+#include "world/difficulty_tables.h"
 
 using namespace kelvarn;
 
@@ -20,11 +22,11 @@ namespace {
 // The composition rule, straight.
 void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
   Renderer& r = g.renderer;
-  Rgb& out = r.FramePixel(y, x);
+  TColor3& out = r.FramePixel(y, x);
   if (t.T == 0) {
-    out = Rgb{t.B, t.G, t.R};
+    out = TColor3{t.B, t.G, t.R};
   } else {
-    Rgb d;
+    TColor3 d;
     if (r.Drawn(y, x) == 1) {
       d = out;
     } else {
@@ -32,8 +34,9 @@ void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
       d = r.Island(y, k).B != 0 ? r.Island(y, k) : r.Far(y, ModPos(x + r.FarScroll, 800));
     }
     const BlendTableData& table = BlendTable();
-    out = Rgb{static_cast<uint8_t>((table(d.B, t.T) + t.B) % 256), static_cast<uint8_t>((table(d.G, t.T) + t.G) % 256),
-              static_cast<uint8_t>((table(d.R, t.T) + t.R) % 256)};
+    out = TColor3{static_cast<uint8_t>((table(d.B, t.T) + t.B) % 256),
+                  static_cast<uint8_t>((table(d.G, t.T) + t.G) % 256),
+                  static_cast<uint8_t>((table(d.R, t.T) + t.R) % 256)};
   }
   Surface& s = g.assets.FrameSurface;
   s.SetPixel(x, y, s.MapRGB(out.R, out.G, out.B));
@@ -128,18 +131,19 @@ struct Scene {
     g.settings.GraphicLevel = 4;
     g.assets.Canvas.Clear();
     g.assets.WorkPicture = DiscSheet(32, 17, 17);
-    PrepareUnitSprite(g, 22, 0);  // Q 3, odd size
+    PrepareUnitSprite(g.assets, 22, 0, SpriteSmoothingOf(g.settings.GraphicLevel));  // Q 3, odd size
     g.assets.WorkPicture = DiscSheet(1, 60, 20);
-    PrepareUnitSprite(g, 0, 0);  // Q 8, wide hull
+    PrepareUnitSprite(g.assets, 0, 0, SpriteSmoothingOf(g.settings.GraphicLevel));  // Q 8, wide hull
     g.assets.WorkPicture = DiscSheet(50, 12, 12);
-    PrepareBlastSprite(g, 33);  // four phases
+    PrepareBlastSprite(g.assets, 33, SpriteSmoothingOf(g.settings.GraphicLevel));  // four phases
     g.assets.FrameSurface.Create(800, 600, bits);
     for (int32_t y = 0; y < 601; ++y)
-      for (int32_t x = 0; x < 801; ++x) g.renderer.Far(y, x) = Rgb{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};
+      for (int32_t x = 0; x < 801; ++x)
+        g.renderer.Far(y, x) = TColor3{static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y), 3};
     for (int32_t y = 0; y < 601; ++y)
-      for (int32_t x = 0; x < 1601; x += 5) g.renderer.Island(y, x) = Rgb{static_cast<uint8_t>(1 + x % 200), 9, 9};
+      for (int32_t x = 0; x < 1601; x += 5) g.renderer.Island(y, x) = TColor3{static_cast<uint8_t>(1 + x % 200), 9, 9};
     ClearDrawnMask(g.renderer);
-    LockFrameSurface(g);
+    LockFrameSurface(g.renderer, g.assets.FrameSurface);
   }
 };
 
@@ -163,28 +167,28 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
       const int32_t mirror = unit(random) < 0.5f ? -1 : 1;
       switch (k % 3) {
         case 0:
-          DrawUnit(*fast.G, pos, frame, angle, 22, mirror, kUnitBottomRow);
+          DrawUnit(fast.G->renderer, fast.G->assets, pos, frame, angle, 22, mirror, kUnitBottomRow);
           ReferenceDrawUnit(*plain.G, pos, frame, angle, 22, mirror, kUnitBottomRow);
           break;
         case 1:
-          DrawUnitDC(*fast.G, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+          DrawUnitDC(fast.G->renderer, fast.G->assets, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
           ReferenceDrawUnitDC(*plain.G, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0);
           break;
         default:
           if (frame >= 0 && pos.Y >= 0) {
-            DrawBlast(*fast.G, pos, frame % 50, 33);
+            DrawBlast(fast.G->renderer, fast.G->assets, pos, frame % 50, 33);
             ReferenceDrawBlast(*plain.G, pos, frame % 50, 33);
           }
       }
     }
     // A window scanned wider than the world wraps more than once.
     const TPoint2f wide{3200 * unit(random), 300};
-    DrawUnitDC(*fast.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
+    DrawUnitDC(fast.G->renderer, fast.G->assets, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
     ReferenceDrawUnitDC(*plain.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
     ASSERT_EQ(fast.G->renderer.DrawnMask, plain.G->renderer.DrawnMask) << round;
     EXPECT_GT(std::count(fast.G->renderer.DrawnMask.begin(), fast.G->renderer.DrawnMask.end(), 1), 5000) << round;
     for (size_t i = 0; i < fast.G->renderer.FramePixels.size(); ++i) {
-      const Rgb a = fast.G->renderer.FramePixels[i], b = plain.G->renderer.FramePixels[i];
+      const TColor3 a = fast.G->renderer.FramePixels[i], b = plain.G->renderer.FramePixels[i];
       ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R) << "round " << round << " pixel " << i;
     }
     const Surface& fs = fast.G->assets.FrameSurface;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/numeric.h"
-
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/pixel_compose.h"
 #include "render/round_sample.h"
@@ -74,20 +74,20 @@ class RenderSprites : public ::testing::TestWithParam<int32_t> {
     g->assets.UnitSprites[40] = SmallUnit(1, 128);
     g->assets.BlastSprites[33] = PhaseBlast(2);
     ClearDrawnMask(g->renderer);
-    LockFrameSurface(*g);
+    LockFrameSurface(g->renderer, g->assets.FrameSurface);
     return g;
   }
 
-  Rgb Frame(int32_t x, int32_t y) { return g_->renderer.FramePixel(y, x); }
+  TColor3 Frame(int32_t x, int32_t y) { return g_->renderer.FramePixel(y, x); }
   bool Drawn(int32_t x, int32_t y) { return g_->renderer.Drawn(y, x) != 0; }
   // The surface's pixel as the written channels (16 bits: the top bits of each).
-  Rgb OnSurface(int32_t x, int32_t y) {
+  TColor3 OnSurface(int32_t x, int32_t y) {
     uint8_t r, gr, b;
     g_->assets.FrameSurface.ColourAt(x, y, r, gr, b);
-    return Rgb{b, gr, r};
+    return TColor3{b, gr, r};
   }
-  void ExpectWritten(int32_t x, int32_t y, Rgb c) {
-    const Rgb f = Frame(x, y);
+  void ExpectWritten(int32_t x, int32_t y, TColor3 c) {
+    const TColor3 f = Frame(x, y);
     EXPECT_EQ(f.B, c.B) << x << "," << y;
     EXPECT_EQ(f.G, c.G) << x << "," << y;
     EXPECT_EQ(f.R, c.R) << x << "," << y;
@@ -97,7 +97,7 @@ class RenderSprites : public ::testing::TestWithParam<int32_t> {
   }
   void DrawOneBlast(float x, float y, uint8_t b, uint8_t gr, uint8_t r, uint8_t t) {
     g_->assets.BlastSprites[5] = PixelBlast({BlastPixel{0, 0, b, gr, r, t}});
-    DrawBlast(*g_, TPoint2f{x, y}, 0, 5);
+    DrawBlast(g_->renderer, g_->assets, TPoint2f{x, y}, 0, 5);
   }
 
   HeadlessPlatform platform_;
@@ -128,10 +128,10 @@ TEST(RenderRounding, SampleIndexRoundingIsTheGamesRound) {
 
 TEST_P(RenderSprites, OpaqueReplacesAndTransparentLeavesAlone) {
   DrawOneBlast(100, 100, 1, 2, 3, 0);
-  ExpectWritten(100, 100, Rgb{1, 2, 3});
+  ExpectWritten(100, 100, TColor3{1, 2, 3});
   // A unit texel with T 255 (the frame's border) is skipped: neither written nor marked.
   TPoint2f pos{300.5f, 300.5f};
-  DrawUnit(*g_, pos, 0, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, pos, 0, 0, 22, 1, kUnitBottomRow);
   EXPECT_FALSE(Drawn(297, 300));
   EXPECT_FALSE(Drawn(298, 300));
   EXPECT_TRUE(Drawn(299, 300));
@@ -143,25 +143,25 @@ TEST_P(RenderSprites, BlendsAgainstSkyIslandAndEarlierSprites) {
   EXPECT_EQ(r.CameraLeft, 803);
   EXPECT_EQ(r.FarScroll, 200);
   EXPECT_EQ(r.IslandScroll, 401);
-  r.Far(50, 10 + 200) = Rgb{200, 100, 50};
-  r.Island(50, 11 + 401) = Rgb{1, 0, 0};  // blue 1: still island
-  r.Island(50, 12 + 401) = Rgb{0, 255, 255};  // blue 0: not island
-  r.Far(50, 12 + 200) = Rgb{10, 20, 30};
-  r.Far(50, 11 + 200) = Rgb{99, 99, 99};
+  r.Far(50, 10 + 200) = TColor3{200, 100, 50};
+  r.Island(50, 11 + 401) = TColor3{1, 0, 0};  // blue 1: still island
+  r.Island(50, 12 + 401) = TColor3{0, 255, 255};  // blue 0: not island
+  r.Far(50, 12 + 200) = TColor3{10, 20, 30};
+  r.Far(50, 11 + 200) = TColor3{99, 99, 99};
   const BlendTableData& t = BlendTable();
   const float wx = 803;  // world x of screen column 0
   DrawOneBlast(wx + 10, 50, 5, 6, 7, 128);
-  ExpectWritten(10, 50, Rgb{static_cast<uint8_t>(t(200, 128) + 5), static_cast<uint8_t>(t(100, 128) + 6),
+  ExpectWritten(10, 50, TColor3{static_cast<uint8_t>(t(200, 128) + 5), static_cast<uint8_t>(t(100, 128) + 6),
                             static_cast<uint8_t>(t(50, 128) + 7)});
   DrawOneBlast(wx + 11, 50, 5, 6, 7, 128);
-  ExpectWritten(11, 50, Rgb{static_cast<uint8_t>(t(1, 128) + 5), 6, 7});
+  ExpectWritten(11, 50, TColor3{static_cast<uint8_t>(t(1, 128) + 5), 6, 7});
   DrawOneBlast(wx + 12, 50, 5, 6, 7, 128);
-  ExpectWritten(12, 50, Rgb{static_cast<uint8_t>(t(10, 128) + 5), static_cast<uint8_t>(t(20, 128) + 6),
+  ExpectWritten(12, 50, TColor3{static_cast<uint8_t>(t(10, 128) + 5), static_cast<uint8_t>(t(20, 128) + 6),
                             static_cast<uint8_t>(t(30, 128) + 7)});
   // A second sprite over the first blends with the first, and sums wrap at 256.
   DrawOneBlast(wx + 10, 50, 200, 0, 0, 64);
   const uint8_t first = static_cast<uint8_t>(t(200, 128) + 5);
-  ExpectWritten(10, 50, Rgb{static_cast<uint8_t>(t(first, 64) + 200), static_cast<uint8_t>(t(t(100, 128) + 6, 64)),
+  ExpectWritten(10, 50, TColor3{static_cast<uint8_t>(t(first, 64) + 200), static_cast<uint8_t>(t(t(100, 128) + 6, 64)),
                             static_cast<uint8_t>(t(t(50, 128) + 7, 64))});
   DrawOneBlast(wx + 300, 60, 250, 0, 0, 0);
   DrawOneBlast(wx + 300, 60, 100, 0, 0, 255 - 2);  // 250 * 253 / 255 -> 248, + 100 = 348 -> 92
@@ -171,27 +171,29 @@ TEST_P(RenderSprites, BlendsAgainstSkyIslandAndEarlierSprites) {
 
 TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
   const TPoint2f pos{100.5f, 100.5f};
-  DrawUnit(*g_, pos, 1, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, pos, 1, 0, 22, 1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(99 + px, 99 + py, Rgb{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
+      ExpectWritten(99 + px, 99 + py,
+                    TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 2});
   EXPECT_FALSE(Drawn(98, 100));
   EXPECT_FALSE(Drawn(102, 100));
   // Mirror -1 at angle 0: left and right swap, rows stay.
   const TPoint2f right{200.5f, 100.5f};
-  DrawUnit(*g_, right, 0, 0, 22, -1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, right, 0, 0, 22, -1, kUnitBottomRow);
   for (int py = 0; py < 3; ++py)
     for (int px = 0; px < 3; ++px)
-      ExpectWritten(201 - px, 99 + py, Rgb{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
+      ExpectWritten(201 - px, 99 + py,
+                    TColor3{static_cast<uint8_t>(10 * (px + 1)), static_cast<uint8_t>(10 * (py + 1)), 1});
   // A quarter turn clockwise: the frame's top row becomes its right column.
   const TPoint2f turned{300.5f, 100.5f};
-  DrawUnit(*g_, turned, 0, static_cast<float>(M_PI / 2), 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, turned, 0, static_cast<float>(M_PI / 2), 22, 1, kUnitBottomRow);
   for (int px = 0; px < 3; ++px) EXPECT_EQ(Frame(301, 99 + px).B, 10 * (px + 1)) << px;
   EXPECT_EQ(Frame(301, 99).G, 10);
   // Frames out of range draw nothing.
-  DrawUnit(*g_, TPoint2f{400.5f, 100.5f}, 2, 0, 22, 1, kUnitBottomRow);
-  DrawUnit(*g_, TPoint2f{400.5f, 100.5f}, -1, 0, 22, 1, kUnitBottomRow);
-  DrawUnit(*g_, TPoint2f{400.5f, 100.5f}, 0, 0, 19, 1, kUnitBottomRow);  // a kind without sprites
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{400.5f, 100.5f}, 2, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{400.5f, 100.5f}, -1, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{400.5f, 100.5f}, 0, 0, 19, 1, kUnitBottomRow);  // a kind without sprites
   for (int x = 397; x <= 403; ++x) EXPECT_FALSE(Drawn(x, 100));
 }
 
@@ -199,20 +201,20 @@ TEST_P(RenderSprites, UnitsWrapAroundTheWorld) {
   Renderer& r = g_->renderer;
   // The camera shows world 2800..3199 and then 0..399: a unit at 3199.5 is drawn across.
   SetScrollFromCamera(r, 2800);
-  DrawUnit(*g_, TPoint2f{3199.5f, 100.5f}, 0, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{3199.5f, 100.5f}, 0, 0, 22, 1, kUnitBottomRow);
   EXPECT_EQ(Frame(398, 100).B, 10);
   EXPECT_EQ(Frame(399, 100).B, 20);
   EXPECT_EQ(Frame(400, 100).B, 30);
   // The camera at 0: only the column past world 3199, at the left edge of the screen.
   ClearDrawnMask(r);
   SetScrollFromCamera(r, 0);
-  DrawUnit(*g_, TPoint2f{3199.5f, 200.5f}, 0, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{3199.5f, 200.5f}, 0, 0, 22, 1, kUnitBottomRow);
   EXPECT_TRUE(Drawn(0, 200));
   EXPECT_EQ(Frame(0, 200).B, 30);
   EXPECT_FALSE(Drawn(1, 200));
   EXPECT_FALSE(Drawn(799, 200));
   // The right edge of the screen: world 799 drawn, world 800 not.
-  DrawUnit(*g_, TPoint2f{799.5f, 300.5f}, 0, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{799.5f, 300.5f}, 0, 0, 22, 1, kUnitBottomRow);
   EXPECT_TRUE(Drawn(798, 300));
   EXPECT_TRUE(Drawn(799, 300));
   // A blast left of world 0 wraps to the end of the strip.
@@ -225,17 +227,17 @@ TEST_P(RenderSprites, UnitsWrapAroundTheWorld) {
 
 TEST_P(RenderSprites, ClipRows) {
   // Units: 20 <= y < Bottom.
-  DrawUnit(*g_, TPoint2f{100.5f, 20.5f}, 0, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{100.5f, 20.5f}, 0, 0, 22, 1, kUnitBottomRow);
   EXPECT_FALSE(Drawn(100, 19));
   EXPECT_TRUE(Drawn(100, 20));
-  DrawUnit(*g_, TPoint2f{200.5f, 521.5f}, 0, 0, 22, 1, kUnitBottomRow);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{200.5f, 521.5f}, 0, 0, 22, 1, kUnitBottomRow);
   EXPECT_TRUE(Drawn(200, 521));
   EXPECT_FALSE(Drawn(200, 522));
-  DrawUnit(*g_, TPoint2f{300.5f, 501.5f}, 0, 0, 22, 1, 502);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{300.5f, 501.5f}, 0, 0, 22, 1, 502);
   EXPECT_TRUE(Drawn(300, 501));
   EXPECT_FALSE(Drawn(300, 502));
   // A bottom past the screen is held to it.
-  DrawUnit(*g_, TPoint2f{400.5f, 599.5f}, 0, 0, 22, 1, 5000);
+  DrawUnit(g_->renderer, g_->assets, TPoint2f{400.5f, 599.5f}, 0, 0, 22, 1, 5000);
   EXPECT_TRUE(Drawn(400, 599));
   // Blasts: 20 <= y < 532.
   for (int y : {19, 20, 531, 532}) DrawOneBlast(500, static_cast<float>(y), 1, 1, 1, 0);
@@ -246,24 +248,24 @@ TEST_P(RenderSprites, ClipRows) {
   // Above the world nothing at all.
   DrawOneBlast(600, -0.5f, 1, 1, 1, 0);
   g_->assets.BlastSprites[5] = PixelBlast({BlastPixel{0, 30, 1, 1, 1, 0}});
-  DrawBlast(*g_, TPoint2f{600, -0.5f}, 0, 5);
+  DrawBlast(g_->renderer, g_->assets, TPoint2f{600, -0.5f}, 0, 5);
   EXPECT_FALSE(Drawn(600, 29));
   EXPECT_FALSE(Drawn(600, 30));
 }
 
 TEST_P(RenderSprites, WindowOfAUnit) {
   // Q = 1: no half-pixel shift; sheet point (2, 2) on pos, window -2 < u < 2, -2 < v < 0.
-  DrawUnitDC(*g_, TPoint2f{100, 100}, 3, 0, 3, -2, 2, -2, 0, 2, 2, 22);
+  DrawUnitDC(g_->renderer, g_->assets, TPoint2f{100, 100}, 3, 0, 3, -2, 2, -2, 0, 2, 2, 22);
   for (int i = -1; i <= 1; ++i) {
-    ExpectWritten(100 + i, 99, Rgb{static_cast<uint8_t>(10 * (i + 2)), 10, 1});
+    ExpectWritten(100 + i, 99, TColor3{static_cast<uint8_t>(10 * (i + 2)), 10, 1});
     EXPECT_FALSE(Drawn(100 + i, 100));
   }
   EXPECT_FALSE(Drawn(98, 99));
   // Offsets that reach outside the prepared frame skip those samples.
-  DrawUnitDC(*g_, TPoint2f{200, 200}, 10, 0, 10, -20, 20, -20, 20, 100, -100, 22);
+  DrawUnitDC(g_->renderer, g_->assets, TPoint2f{200, 200}, 10, 0, 10, -20, 20, -20, 20, 100, -100, 22);
   for (int x = 190; x < 210; ++x) EXPECT_FALSE(Drawn(x, 200));
   // Clip rows as for units.
-  DrawUnitDC(*g_, TPoint2f{300, 522}, 3, 0, 3, -2, 2, -2, 2, 2, 2, 22);
+  DrawUnitDC(g_->renderer, g_->assets, TPoint2f{300, 522}, 3, 0, 3, -2, 2, -2, 2, 2, 2, 22);
   EXPECT_TRUE(Drawn(300, 521));
   EXPECT_FALSE(Drawn(300, 522));
 }
@@ -277,16 +279,16 @@ TEST_P(RenderSprites, BlastsMoveByHalfPixels) {
   int y = 100;
   for (const Case& c : std::vector<Case>{{10.0f, 0.0f, 11}, {10.5f, 0.0f, 1}, {10.0f, 0.5f, 10}, {10.75f, 0.75f, 0},
                                          {10.49f, 0.25f, 11}}) {
-    DrawBlast(*g_, TPoint2f{c.X, static_cast<float>(y) + c.Y}, 0, 33);
+    DrawBlast(g_->renderer, g_->assets, TPoint2f{c.X, static_cast<float>(y) + c.Y}, 0, 33);
     EXPECT_EQ(Frame(10, y).B, c.B) << c.X << "," << c.Y;
     y += 2;
   }
   // Frames outside the kind's range and a position left of world 0 stay safe.
-  DrawBlast(*g_, TPoint2f{20, 200}, 1, 33);
-  DrawBlast(*g_, TPoint2f{20, 200}, -1, 33);
+  DrawBlast(g_->renderer, g_->assets, TPoint2f{20, 200}, 1, 33);
+  DrawBlast(g_->renderer, g_->assets, TPoint2f{20, 200}, -1, 33);
   EXPECT_FALSE(Drawn(20, 200));
   g_->renderer.CameraLeft = 3100;
-  DrawBlast(*g_, TPoint2f{-0.75f, 210}, 0, 33);  // whole part -1, phase 0
+  DrawBlast(g_->renderer, g_->assets, TPoint2f{-0.75f, 210}, 0, 33);  // whole part -1, phase 0
   EXPECT_EQ(Frame(99, 210).B, 11);
 }
 
@@ -297,26 +299,26 @@ TEST_P(RenderSprites, BlastsFarOutsideTheWorldWrapIntoIt) {
   const float worldX = 3050.5f;  // screen column 50, phase 1
   for (const float far : {worldX + 3200, worldX + 6400, worldX + 3200 * 31, worldX + 3200 * 1000, worldX - 3200 * 500}) {
     ClearDrawnMask(g_->renderer);
-    DrawBlast(*g_, TPoint2f{far, 300}, 0, 33);
+    DrawBlast(g_->renderer, g_->assets, TPoint2f{far, 300}, 0, 33);
     EXPECT_EQ(Frame(50, 300).B, 1) << far;
     EXPECT_TRUE(Drawn(50, 300)) << far;
   }
   // Further out than any table reaches, nothing is read outside the renderer's data.
-  for (const float far : {1e9f, -1e9f, 3.0e38f, -3.0e38f}) DrawBlast(*g_, TPoint2f{far, 300}, 0, 33);
-  for (const float far : {1e9f, 3.0e38f}) DrawBlast(*g_, TPoint2f{400, far}, 0, 33);
+  for (const float far : {1e9f, -1e9f, 3.0e38f, -3.0e38f}) DrawBlast(g_->renderer, g_->assets, TPoint2f{far, 300}, 0, 33);
+  for (const float far : {1e9f, 3.0e38f}) DrawBlast(g_->renderer, g_->assets, TPoint2f{400, far}, 0, 33);
 }
 
 #if defined(KELVARN_CHECKED)
 TEST_P(RenderSprites, ANonFiniteBlastPositionIsAFault) {
-  EXPECT_DEATH(DrawBlast(*g_, TPoint2f{std::nanf(""), 300}, 0, 33), "not finite");
-  EXPECT_DEATH(DrawBlast(*g_, TPoint2f{INFINITY, 300}, 0, 33), "not finite");
+  EXPECT_DEATH(DrawBlast(g_->renderer, g_->assets, TPoint2f{std::nanf(""), 300}, 0, 33), "not finite");
+  EXPECT_DEATH(DrawBlast(g_->renderer, g_->assets, TPoint2f{INFINITY, 300}, 0, 33), "not finite");
 }
 #endif
 
 TEST_P(RenderSprites, SixteenBitWritesKeepFullPrecisionInFramePixels) {
   DrawOneBlast(50, 50, 0x0F, 0x07, 0xFF, 0);
   DrawOneBlast(50, 50, 0x01, 0x01, 0x00, 128);
-  const Rgb f = Frame(50, 50);
+  const TColor3 f = Frame(50, 50);
   const BlendTableData& t = BlendTable();
   EXPECT_EQ(f.B, t(0x0F, 128) + 1);
   EXPECT_EQ(f.G, t(0x07, 128) + 1);
@@ -329,8 +331,8 @@ TEST_P(RenderSprites, SixteenBitWritesKeepFullPrecisionInFramePixels) {
 // The same drawing in both formats gives the same colours.
 TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
   HeadlessPlatform platform;
-  std::vector<Rgb> frames[2];
-  std::vector<Rgb> surfaces[2];
+  std::vector<TColor3> frames[2];
+  std::vector<TColor3> surfaces[2];
   const int32_t formats[2] = {32, 16};
   for (int n = 0; n < 2; ++n) {
     auto g = std::make_unique<Game>(platform);
@@ -340,26 +342,26 @@ TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
     g->assets.BlastSprites[33] = PhaseBlast(2, 90);
     Renderer& r = g->renderer;
     for (int y = 0; y < 601; ++y)
-      for (int x = 0; x < 801; ++x) r.Far(y, x) = Rgb{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77};
-    for (int x = 0; x < 1601; x += 3) r.Island(100, x) = Rgb{5, 6, 7};
+      for (int x = 0; x < 801; ++x) r.Far(y, x) = TColor3{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 77};
+    for (int x = 0; x < 1601; x += 3) r.Island(100, x) = TColor3{5, 6, 7};
     SetScrollFromCamera(r, 1234.5f);
     ClearDrawnMask(r);
-    LockFrameSurface(*g);
+    LockFrameSurface(g->renderer, g->assets.FrameSurface);
     for (int k = 0; k < 40; ++k) {
       const float x = 1234.5f + 17.25f * k, y = 60 + 11.5f * k;
-      DrawUnit(*g, TPoint2f{x, y}, k % 2, 0.3f * k, 22, k % 3 ? 1 : -1, kUnitBottomRow);
-      DrawUnit(*g, TPoint2f{x + 1, y + 1}, 0, -0.2f * k, 40, 1, kUnitBottomRow);
-      DrawBlast(*g, TPoint2f{x + 0.5f, y + 0.25f}, 0, 33);
+      DrawUnit(g->renderer, g->assets, TPoint2f{x, y}, k % 2, 0.3f * k, 22, k % 3 ? 1 : -1, kUnitBottomRow);
+      DrawUnit(g->renderer, g->assets, TPoint2f{x + 1, y + 1}, 0, -0.2f * k, 40, 1, kUnitBottomRow);
+      DrawBlast(g->renderer, g->assets, TPoint2f{x + 0.5f, y + 0.25f}, 0, 33);
     }
-    DrawUnit(*g, TPoint2f{1300, 100}, 0, 1, 40, 1, kUnitBottomRow);
-    UnlockFrameSurface(*g);
+    DrawUnit(g->renderer, g->assets, TPoint2f{1300, 100}, 0, 1, 40, 1, kUnitBottomRow);
+    UnlockFrameSurface(g->renderer, g->assets.FrameSurface);
     frames[n] = r.FramePixels;
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) {
         uint32_t v = g->assets.FrameSurface.PixelAt(x, y);
-        surfaces[n].push_back(formats[n] == 32 ? Rgb{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+        surfaces[n].push_back(formats[n] == 32 ? TColor3{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
                                                      static_cast<uint8_t>(v >> 16)}
-                                               : Rgb{static_cast<uint8_t>((v & 31) << 3),
+                                               : TColor3{static_cast<uint8_t>((v & 31) << 3),
                                                      static_cast<uint8_t>(((v >> 5) & 63) << 2),
                                                      static_cast<uint8_t>((v >> 11) << 3)});
       }
@@ -370,7 +372,7 @@ TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
     ASSERT_TRUE(frames[0][i].B == frames[1][i].B && frames[0][i].G == frames[1][i].G && frames[0][i].R == frames[1][i].R)
         << i;
   for (size_t i = 0; i < surfaces[0].size(); ++i) {
-    const Rgb a = surfaces[0][i], b = surfaces[1][i];
+    const TColor3 a = surfaces[0][i], b = surfaces[1][i];
     if (a.B || a.G || a.R) ++drawn;
     ASSERT_EQ(a.B & 0xF8, b.B) << i;
     ASSERT_EQ(a.G & 0xFC, b.G) << i;
@@ -385,7 +387,7 @@ TEST_P(RenderSprites, OverlayBlendsWithTheSurfaceItself) {
   g_->assets.BlastSprites[32] = PixelBlast({BlastPixel{0, 0, 1, 2, 3, 128}, BlastPixel{1, 0, 9, 8, 7, 0},
                                             BlastPixel{-20, 0, 1, 1, 1, 0}, BlastPixel{0, -20, 1, 1, 1, 0}});
   back.Lock();
-  DrawBlastUp(*g_, back, TPoint2f{10, 10}, 0, 32);
+  DrawBlastUp(g_->assets, back, TPoint2f{10, 10}, 0, 32);
   back.Unlock();
   const BlendTableData& t = BlendTable();
   uint8_t r, gr, b;

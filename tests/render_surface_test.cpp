@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 using namespace kelvarn;
 

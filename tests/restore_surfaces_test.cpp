@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/frame_loop.h"
+#include "audio/music.h"
 #include "audio_fixtures.h"
+#include "platform/data_dir.h"
 #include "persist_test_support.h"
 #include "started_game.h"
 
@@ -18,7 +20,7 @@ namespace {
 void RunFrames(kelvarn::testing::StartedGame& f, int32_t frames) {
   for (int32_t i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    DXTimer1Timer(*f.g);
+    RunFrame(*f.g);
   }
 }
 
@@ -32,7 +34,7 @@ TEST(RestoreSurfaces, TheRunKeepsItsColourDepth) {
     kelvarn::testing::StartedGame f;
     RunFrames(f, 2);
     StoreValue("TrueColorOn", trueColor ? "Off" : "On");  // edited by hand while the game runs
-    DXDraw1RestoreSurface(*f.g);
+    RestoreDisplay(*f.g);
     f.g->shell.GameScreen = kScreenHelp;
     RunFrames(f, 1);  // loads the help screen's background
 
@@ -71,24 +73,24 @@ TEST(RestoreSurfaces, TheMusicFollowsTheSettingsReadAgain) {
     StoreValue("Music", "136");
     StoreValue("MusicOn", "On");
     Game& g = rig.g();
-    FormCreate(g, 1);
-    ASSERT_TRUE(g.audio.BassReady);
+    StartUp(g, 1);
+    ASSERT_TRUE(g.audio.MusicReady);
     g.shell.DisplayStarted = true;
     g.audio.MusicRestart = -1;
-    RestartMusicIfAsked(g);
+    RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
     rig.WaitForDecoder();
 
     g.settings.MusicOn = c.on;
-    if (!c.on) PauseMusic(g);
+    if (!c.on) PauseMusic(g.audio);
     g.settings.MusicVolume = c.volume;
     if (c.lowered)
-      LowerMusicVolume(g);
+      LowerMusicVolume(g.audio, g.settings.MusicVolume);
     else
-      RestoreMusicVolume(g);
+      RestoreMusicVolume(g.audio, g.settings.MusicVolume);
     StoreValue("Music", c.storedVolume);
     StoreValue("MusicOn", c.storedOn);
 
-    DXDraw1RestoreSurface(g);
+    RestoreDisplay(g);
     EXPECT_EQ(g.settings.MusicOn, c.heard);
     EXPECT_EQ(g.audio.StreamVolume, c.streamVolume);
     EXPECT_EQ(!audio_test::Silent(rig.Pull(2000)), c.heard);

@@ -8,7 +8,7 @@
 #include "app/scores_screen.h"
 #include "assets/manifest.h"
 #include "persist/name_entry.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
 
 using namespace kelvarn;
 

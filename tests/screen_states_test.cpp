@@ -52,18 +52,18 @@ struct Walker : kelvarn::testing::StartedGame {
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) {
       platform.WaitForNextFrame();
-      DXTimer1Timer(*g);
+      RunFrame(*g);
     }
   }
 
   void Perform(const Step& step) {
     switch (step.act) {
-      case Do::Key: FormKeyDown(*g, step.a); break;
+      case Do::Key: OnKeyDown(*g, step.a); break;
       case Do::Click:
-        DXDraw1MouseMove(*g, step.a, step.b);
-        DXDraw1MouseDown(*g, false, step.a, step.b);
-        DXDraw1MouseUp(*g, false, step.a, step.b);
-        DXDraw1Click(*g);
+        OnMouseMove(*g, step.a, step.b);
+        OnMouseDown(*g, false, step.a, step.b);
+        OnMouseUp(*g, false, step.a, step.b);
+        OnClick(*g);
         Frames(1);
         break;
       case Do::Frames: Frames(step.a); break;
@@ -73,10 +73,10 @@ struct Walker : kelvarn::testing::StartedGame {
         g->play.GameOverTime = static_cast<float>(step.b);
         break;
       case Do::Drag:
-        DXDraw1MouseMove(*g, 200, 355);
-        DXDraw1MouseDown(*g, false, 200, 355);
+        OnMouseMove(*g, 200, 355);
+        OnMouseDown(*g, false, 200, 355);
         Frames(step.a);
-        DXDraw1MouseUp(*g, false, 200, 355);
+        OnMouseUp(*g, false, 200, 355);
         break;
     }
   }

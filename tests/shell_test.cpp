@@ -7,7 +7,8 @@
 #include "app/input_handlers.h"
 #include "app/options.h"
 #include "app/run_loop.h"
-#include "platform/headless_platform.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/steering_keys.h"
 
 using namespace kelvarn;
 
@@ -177,29 +178,29 @@ TEST(RunLoop, LoadingLastsSevenFramesThenAsksForMusic) {
   EXPECT_EQ(RunGame(*f.g, o, s), 0);
   EXPECT_EQ(f.g->shell.LoadStage, 1);
   EXPECT_EQ(f.platform.framesPresented, 6);
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.g->shell.LoadStage, 0);
   EXPECT_EQ(f.g->audio.MusicRestart, -1);  // music asked for; without a device it stays unserved
 }
 
 TEST(RunLoop, KeysDuringLoadingAreDropped) {
   Fixture f;
-  FormCreate(*f.g, 1);
-  FormKeyDown(*f.g, 13);
+  StartUp(*f.g, 1);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenMainMenu);
   f.g->shell.LoadStage = 0;
-  FormKeyDown(*f.g, 13);
+  OnKeyDown(*f.g, 13);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
 }
 
 TEST(RunLoop, FramesStopWhileUnfocusedAndUndrawable) {
   Fixture f;
-  FormCreate(*f.g, 1);
+  StartUp(*f.g, 1);
   f.platform.canDraw = false;
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.platform.framesPresented, 0);
   EXPECT_FALSE(f.g->shell.DisplayStarted);
   f.platform.canDraw = true;
-  DXTimer1Timer(*f.g);
+  RunFrame(*f.g);
   EXPECT_EQ(f.platform.framesPresented, 1);
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/frame_loop.h"
-#include "platform/headless_platform.h"
-#include "world/create_level.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/create_level.h"
 
 namespace kelvarn::testing {
 
@@ -15,7 +15,7 @@ struct StartedGame {
   std::unique_ptr<Game> g = std::make_unique<Game>(platform);
 
   explicit StartedGame(uint64_t seed = 1) {
-    FormCreate(*g, seed);
+    StartUp(*g, seed);
     g->shell.LoadStage = 0;
   }
 

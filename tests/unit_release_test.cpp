@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "sim/create_unit.h"
+#include "sim/difficulty_parameters.h"
 #include "sim/game_frame.h"
 #include "sim/unit_release.h"
-#include "world/units.h"
 #include "started_game.h"
+#include "world/units.h"
 
 using namespace kelvarn;
 using kelvarn::testing::StartedGame;
@@ -15,7 +17,7 @@ struct Releasing : StartedGame {
     StartLevel(gameMode, level);
     CopyDifficultyParameters(*g);
   }
-  QueueRow& Live() { return g->play.SpawnQueue[g->settings.GameMode][0]; }
+  QueueRow& Live() { return g->play.SpawnQueue; }
 };
 
 }  // namespace
@@ -31,8 +33,8 @@ TEST(UnitRelease, EnemiesComeFromTheQueueUpToTheLimit) {
   int32_t left = 0;
   for (int32_t t = 0; t < 75; ++t) left += f.Live()[t];
   int32_t aircraft = 0;
-  for (int32_t pos = 1; pos <= f.g->world.UnitCount; ++pos) {
-    const TUnit& u = f.g->world.Units[static_cast<size_t>(f.g->world.UnitOrder[static_cast<size_t>(pos)])];
+  for (int32_t pos = 1; pos <= f.g->world.Units.Count(); ++pos) {
+    const TUnit& u = f.g->world.Units.At(pos);
     if (u.Kind < 75) {
       ++aircraft;
       EXPECT_EQ(u.Friendly, 0);
@@ -49,8 +51,8 @@ TEST(UnitRelease, EnemiesComeFromTheQueueUpToTheLimit) {
   Releasing full(2);
   full.g->play.SideCount[0] = full.g->play.MaxEnemies;
   for (int i = 0; i < 500; ++i) ReleaseUnits(*full.g);
-  for (int32_t pos = 1; pos <= full.g->world.UnitCount; ++pos)
-    EXPECT_GE(full.g->world.Units[static_cast<size_t>(full.g->world.UnitOrder[static_cast<size_t>(pos)])].Kind, 75);
+  for (int32_t pos = 1; pos <= full.g->world.Units.Count(); ++pos)
+    EXPECT_GE(full.g->world.Units.At(pos).Kind, 75);
 }
 
 TEST(UnitRelease, TheOneInTwentyDrawPacesArrivals) {
@@ -64,9 +66,9 @@ TEST(UnitRelease, TheOneInTwentyDrawPacesArrivals) {
     const int32_t before = f.Live()[34];
     ReleaseUnits(*f.g);
     released += before - f.Live()[34];
-    while (f.g->world.UnitCount > 0) {
-      f.g->world.UnitPos = f.g->world.UnitCount;
-      DeleteUnit(*f.g);
+    while (f.g->world.Units.Count() > 0) {
+      f.g->world.Units.SetPos(f.g->world.Units.Count());
+      DeleteUnit(f.g->world);
     }
   }
   // The fighter band is picked 1 time in 3, then the draw succeeds 1 time in 20.
@@ -99,8 +101,8 @@ TEST(UnitRelease, DriftingUnitsFromLevelThreeOnShipsOnly) {
     f.g->play.BonusTimer = -1e9f;  // no bonuses
     for (int i = 0; i < 60; ++i) ReleaseUnits(*f.g);
     int32_t mines = 0;
-    for (int32_t pos = 1; pos <= f.g->world.UnitCount; ++pos)
-      mines += f.g->world.Units[static_cast<size_t>(f.g->world.UnitOrder[static_cast<size_t>(pos)])].Kind == 118;
+    for (int32_t pos = 1; pos <= f.g->world.Units.Count(); ++pos)
+      mines += f.g->world.Units.At(pos).Kind == 118;
     EXPECT_EQ(mines, mode == 2 ? 2 : 0) << mode;  // one each time 25 units have passed
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "sim/create_blast.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
 #include "world_test_support.h"
@@ -20,11 +21,11 @@ class WorldBlasts : public WorldTest {
     g().settings.GraphicLevel = 0;  // 4000 blasts at most
   }
   void Free(uint8_t kind = 0, TPoint2f pos = {10, 20}) { CreateBlast(g(), pos, kind, 0, {1, 2}, 0.5f); }
-  const TBlast& Newest() { return w().Blasts[w().BlastOrder[w().BlastCount]]; }
+  const TBlast& Newest() { return w().Blasts.At(w().Blasts.Count()); }
   int CountMarkers(int32_t unit) {
     int n = 0;
-    for (int32_t p = 1; p <= w().BlastCount; ++p) {
-      const TBlast& b = w().Blasts[w().BlastOrder[p]];
+    for (int32_t p = 1; p <= w().Blasts.Count(); ++p) {
+      const TBlast& b = w().Blasts.At(p);
       n += b.Owner == unit && b.Sprite == 8;
     }
     return n;
@@ -48,12 +49,12 @@ TEST_F(WorldBlasts, AFreeBlastTakesItsKindsFramesAndFall) {
 
 TEST_F(WorldBlasts, AtTheDetailLimitNothingIsCreatedOrHeard) {
   for (int i = 0; i < 4000; ++i) Free();
-  EXPECT_EQ(w().BlastCount, 4000);
+  EXPECT_EQ(w().Blasts.Count(), 4000);
   w().Units[1].X = 50;
   const int64_t sounds = SoundCount();
   CreateBlast(g(), {0, 0}, 16, 0, {0, 0}, 1);
   CreateBlastUnit(g(), {0, -5}, 10, 1, 0, {0, 0}, 1, true);
-  EXPECT_EQ(w().BlastCount, 4000);
+  EXPECT_EQ(w().Blasts.Count(), 4000);
   EXPECT_EQ(SoundCount(), sounds);
 }
 
@@ -62,42 +63,40 @@ TEST_F(WorldBlasts, LoweringTheDetailNeverLetsThePoolGrow) {
   for (int i = 0; i < 4500; ++i) Free();
   g().settings.GraphicLevel = 0;
   Free();
-  EXPECT_EQ(w().BlastCount, 4500);
+  EXPECT_EQ(w().Blasts.Count(), 4500);
 }
 
 TEST_F(WorldBlasts, TheFullPoolOfTenThousandKeepsItsCursorInside) {
   g().settings.GraphicLevel = 4;
   for (int i = 0; i < kBlastSlots; ++i) Free();
-  EXPECT_EQ(w().BlastCount, kBlastSlots);
-  EXPECT_EQ(w().FreeBlastSlot, kBlastSlots);
+  EXPECT_EQ(w().Blasts.Count(), kBlastSlots);
+  EXPECT_EQ(w().Blasts.FreeSlot(), kBlastSlots);
   Free();
-  EXPECT_EQ(w().BlastCount, kBlastSlots);
-  w().BlastPos = 1234;  // slot 1234
-  DeleteBlast(g());
+  EXPECT_EQ(w().Blasts.Count(), kBlastSlots);
+  w().Blasts.SetPos(1234);  // position 1234 holds slot 1234
+  DeleteBlast(w());
   Free(5);
-  EXPECT_EQ(w().BlastOrder[w().BlastCount], 1234);
+  EXPECT_EQ(w().Blasts.Order(w().Blasts.Count()), 1234);
   EXPECT_EQ(w().Blasts[1234].Kind, 5);
 }
 
 TEST_F(WorldBlasts, AWalkVisitsMovedAndNewBlastsInTheSamePass) {
   for (uint8_t k = 0; k < 4; ++k) Free(k);  // slots 1..4, kinds 0..3
   std::vector<int> visited;
-  w().BlastPos = 0;
-  while (w().BlastPos < w().BlastCount) {
-    ++w().BlastPos;
-    const uint8_t kind = w().Blasts[w().BlastOrder[w().BlastPos]].Kind;
+  for (w().Blasts.Rewind(); w().Blasts.Next();) {
+    const uint8_t kind = w().Blasts.Current().Kind;
     visited.push_back(kind);
     if (kind == 0) Free(9);
-    if (kind == 1 || kind == 9) DeleteBlast(g());
+    if (kind == 1 || kind == 9) DeleteBlast(w());
   }
   EXPECT_EQ(visited, (std::vector<int>{0, 1, 9, 3, 2}));
-  EXPECT_EQ(w().BlastCount, 3);
-  EXPECT_EQ(w().FreeBlastSlot, 2);
+  EXPECT_EQ(w().Blasts.Count(), 3);
+  EXPECT_EQ(w().Blasts.FreeSlot(), 2);
   Free(7);
-  EXPECT_EQ(w().BlastOrder[w().BlastCount], 2);
-  DeleteAllBlasts(g());
-  EXPECT_EQ(w().BlastCount, 0);
-  EXPECT_EQ(w().FreeBlastSlot, 1);
+  EXPECT_EQ(w().Blasts.Order(w().Blasts.Count()), 2);
+  DeleteAllBlasts(w());
+  EXPECT_EQ(w().Blasts.Count(), 0);
+  EXPECT_EQ(w().Blasts.FreeSlot(), 1);
 }
 
 struct BlastSoundCase {
@@ -129,6 +128,8 @@ TEST_F(WorldBlasts, ExplosionsAndTheElectricFlashSound) {
 }
 
 TEST_F(WorldBlasts, AnAttachedBlastKeepsItsOffsetAsDistanceAndBearing) {
+  Place(1, 20, 100, 100);
+  Place(2, 20, 200, 100);
   Place(3, 20, 500, 100).Angle = kHalfPi;
   CreateBlastUnit(g(), {0, -10}, 13, 3, -2, {0.5f, 0}, 0.7f, false);
   const TBlast& b = Newest();
@@ -157,7 +158,7 @@ TEST_F(WorldBlasts, AUnitCarriesOneTargetMarker) {
   CreateBlastUnit(g(), {0, 0}, 13, 1, 0, {0, 0}, 1, false);
   EXPECT_EQ(CountMarkers(1), 1);
   EXPECT_EQ(CountMarkers(2), 1);
-  EXPECT_EQ(w().BlastCount, 5);
+  EXPECT_EQ(w().Blasts.Count(), 5);
 }
 
 TEST_F(WorldBlasts, AttachedBlastsSoundOnlyWhenAsked) {
@@ -181,9 +182,7 @@ TEST_F(WorldBlasts, AttachedBlastsSoundOnlyWhenAsked) {
       EXPECT_EQ(calls[1].Volume, -1500);
       hulls++;
     }
-    w().BlastCount = 0;  // keep the pool small
-    w().FreeBlastSlot = 1;
-    w().Blasts[1].InUse = 0;
+    w().Blasts.Clear();  // keep the pool small
   }
   EXPECT_EQ(shields, n);
   EXPECT_GT(hulls, n / 4 / 2);

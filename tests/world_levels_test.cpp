@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "world/difficulty_tables.h"
 #include "world/level_compositions.h"
@@ -19,32 +18,30 @@ int32_t Aircraft(const QueueRow& row, float share) {
 }  // namespace
 
 TEST(LevelCompositions, FirstLevelsAsDesigned) {
-  auto q = std::make_unique<SpawnQueueTable>();
-  FillSpawnQueue(*q);
-  EXPECT_EQ((*q)[0][1][0], 10);
-  EXPECT_EQ((*q)[0][1][34], 10);
-  EXPECT_EQ((*q)[0][1][96], 2);
-  EXPECT_EQ((*q)[1][5][109], 1);
-  EXPECT_EQ((*q)[3][9][72], 5);
-  EXPECT_EQ((*q)[3][9][0], 0);
-  EXPECT_EQ(Aircraft((*q)[0][1], 1), 20);
-  for (int32_t gt = 0; gt < 4; ++gt)
-    for (int32_t t = 0; t < kQueueTypes; ++t) EXPECT_EQ((*q)[gt][0][t], 0);
+  EXPECT_EQ(LevelComposition(0, 1)[0], 10);
+  EXPECT_EQ(LevelComposition(0, 1)[34], 10);
+  EXPECT_EQ(LevelComposition(0, 1)[96], 2);
+  EXPECT_EQ(LevelComposition(1, 5)[109], 1);
+  EXPECT_EQ(LevelComposition(3, 9)[72], 5);
+  EXPECT_EQ(LevelComposition(3, 9)[0], 0);
+  EXPECT_EQ(Aircraft(LevelComposition(0, 1), 1), 20);
 }
 
 TEST(LevelCompositions, LaterLevelsGrowAndAreNeverEmpty) {
-  auto q = std::make_unique<SpawnQueueTable>();
-  FillSpawnQueue(*q);
   for (int32_t gt = 0; gt < 4; ++gt) {
     for (int32_t level = 10; level <= kLevels; ++level) {
-      const QueueRow& row = (*q)[gt][level];
+      const QueueRow& row = LevelComposition(gt, level);
       // Even the easiest difficulty leaves enemies to fight.
       EXPECT_GT(Aircraft(row, DifficultyTable[0].EnemyShare), 0) << gt << " " << level;
       for (int32_t t = 75; t < 96; ++t) EXPECT_EQ(row[t], 0);
     }
-    EXPECT_GT(Aircraft((*q)[gt][64], 1), Aircraft((*q)[gt][9], 1));
+    EXPECT_GT(Aircraft(LevelComposition(gt, 64), 1), Aircraft(LevelComposition(gt, 9), 1));
   }
-  auto again = std::make_unique<SpawnQueueTable>();
-  FillSpawnQueue(*again);
-  EXPECT_EQ(*q, *again);
+}
+
+TEST(LevelCompositions, StagesOfEightLevels) {
+  EXPECT_EQ(StageOfLevel(1), 1);
+  EXPECT_EQ(StageOfLevel(8), 1);
+  EXPECT_EQ(StageOfLevel(9), 2);
+  EXPECT_EQ(StageOfLevel(64), 8);
 }

@@ -82,6 +82,14 @@ TEST(WorldMath, WrapXNeverReturnsTheWorldWidthItself) {
   EXPECT_LT(WrapX(-0.001f), 3200);
 }
 
+TEST(WorldMath, WrapIntoWorldTakesAsManyWidthsAsItNeeds) {
+  EXPECT_EQ(WrapIntoWorld(6500), 100);
+  EXPECT_EQ(WrapIntoWorld(-6500), 3100);
+  EXPECT_EQ(WrapIntoWorld(3200), 0);
+  EXPECT_EQ(WrapIntoWorld(-0.5f), 3199.5f);
+  EXPECT_EQ(WrapIntoWorld(0), 0);
+}
+
 TEST(WorldMath, ClampAbsAndRecords) {
   EXPECT_EQ(ClampAbs(2, 5), 2);
   EXPECT_EQ(ClampAbs(2, -5), -2);
@@ -90,9 +98,9 @@ TEST(WorldMath, ClampAbsAndRecords) {
   EXPECT_EQ(p.X, 1.5f);
   EXPECT_EQ(p.Y, -2);
   const TColor3 c = MakeRGB(160, 57, 27);
-  EXPECT_EQ(c.C[0], 160);
-  EXPECT_EQ(c.C[1], 57);
-  EXPECT_EQ(c.C[2], 27);
+  EXPECT_EQ(c.B, 160);
+  EXPECT_EQ(c.G, 57);
+  EXPECT_EQ(c.R, 27);
 }
 
 TEST(WorldMath, RoughDistanceWrapsAndScales) {

@@ -4,7 +4,8 @@
 #include <map>
 #include <string>
 
-#include "world/sea_blasts.h"
+#include "sim/create_surface_effects.h"
+#include "sim/sea_blasts.h"
 #include "world/surface_effects.h"
 #include "world_test_support.h"
 
@@ -18,7 +19,7 @@ class WorldSeaBlast : public WorldTest {
   void SetUp() override {
     PrepareSprites(20);
     g().settings.GraphicLevel = 2;  // Mist 16, Drops 6
-    g().play.CameraLeft = 0;
+    g().renderer.CameraLeft = 0;
     Sea& sea = g().sea;
     sea.WaterLevel.fill(8);
     sea.ColumnWater.Fill(8);
@@ -27,12 +28,12 @@ class WorldSeaBlast : public WorldTest {
 
   std::map<int, int> BlastsByKind() {
     std::map<int, int> n;
-    for (int32_t p = 1; p <= w().BlastCount; ++p) n[w().Blasts[w().BlastOrder[p]].Kind]++;
+    for (int32_t p = 1; p <= w().Blasts.Count(); ++p) n[w().Blasts.At(p).Kind]++;
     return n;
   }
   template <typename Fn>
   void ForEachBlast(Fn fn) {
-    for (int32_t p = 1; p <= w().BlastCount; ++p) fn(w().Blasts[w().BlastOrder[p]]);
+    for (int32_t p = 1; p <= w().Blasts.Count(); ++p) fn(w().Blasts.At(p));
   }
   uint8_t Push(int32_t column) { return g().sea.SeaPush[static_cast<size_t>(column)]; }
   void SetAlgae(int32_t from, int32_t to, uint8_t depth) {
@@ -43,21 +44,21 @@ class WorldSeaBlast : public WorldTest {
 TEST_F(WorldSeaBlast, OffScreenThereAreNoParticlesButEverythingElse) {
   const int64_t start = SoundCount();
   CreateSeaBlast(g(), 1500, kSeaBlastOrdnance, 0);
-  EXPECT_EQ(w().BlastCount, 0);
+  EXPECT_EQ(w().Blasts.Count(), 0);
   for (int32_t m = -5; m <= 5; ++m) EXPECT_EQ(Push(1500 + m), 6 - std::abs(m)) << m;
   EXPECT_EQ(Push(1494), 0);
   EXPECT_EQ(Push(1506), 0);
-  EXPECT_EQ(w().FoamCount, 9 * 3);  // 9 columns of Round(1.6) + 1
+  EXPECT_EQ(w().Foams.Count(), 9 * 3);  // 9 columns of Round(1.6) + 1
   std::map<float, int> byRise;
-  for (int32_t p = 1; p <= w().FoamCount; ++p) {
-    const TFoam& f = w().Foams[w().FoamOrder[p]];
+  for (int32_t p = 1; p <= w().Foams.Count(); ++p) {
+    const TFoam& f = w().Foams.At(p);
     EXPECT_EQ(f.X, 1500);
     EXPECT_EQ(f.Kind, 21);
     byRise[f.Rise]++;
   }
   EXPECT_EQ(byRise[3.5f], 3);  // the middle column lies deepest
   EXPECT_EQ(byRise[1.5f], 6);  // the outermost two
-  ASSERT_EQ(w().WaveCount, 2);
+  ASSERT_EQ(w().Waves.Count(), 2);
   EXPECT_EQ(w().Waves[1].Direction, -1);
   EXPECT_EQ(w().Waves[2].Direction, 1);
   for (int i = 1; i <= 2; ++i) {
@@ -131,7 +132,7 @@ TEST_F(WorldSeaBlast, OnIceOnlyChipsFlyAndTheShotSetsThePush) {
   CreateSeaBlast(g(), 400, kSeaBlastShot, 0);
   auto n = BlastsByKind();
   EXPECT_EQ(n[24], 2 * 4);  // 4 chips per ice column; column 401 is water
-  EXPECT_EQ(w().BlastCount, 8);
+  EXPECT_EQ(w().Blasts.Count(), 8);
   ForEachBlast([](const TBlast& b) {
     EXPECT_TRUE((b.X == 399 && b.Y == 502) || (b.X == 400 && b.Y == 503)) << b.X << "," << b.Y;
     EXPECT_GE(b.VX, -0.25f);
@@ -150,8 +151,8 @@ TEST_F(WorldSeaBlast, ShotsOverWaterAddTheirPush) {
   EXPECT_EQ(Push(400), 52);
   EXPECT_EQ(Push(401), 51);
   EXPECT_EQ(Push(402), 50);
-  EXPECT_EQ(w().FoamCount, 0);  // flak makes neither foam nor waves
-  EXPECT_EQ(w().WaveCount, 0);
+  EXPECT_EQ(w().Foams.Count(), 0);  // flak makes neither foam nor waves
+  EXPECT_EQ(w().Waves.Count(), 0);
   auto n = BlastsByKind();
   EXPECT_EQ(n[25], 5 * 1 * 6);  // Round(0.05 x 16) x 6
   EXPECT_EQ(n[37], 5 * 2 * 6);
@@ -186,9 +187,9 @@ TEST_F(WorldSeaBlast, AShotsGreenFireSparksLeanLeft) {
 TEST_F(WorldSeaBlast, WreckAndAircraftLeaveBurningFuel) {
   const int64_t start = SoundCount();
   CreateSeaBlast(g(), 1500, kSeaBlastWreck, 0);
-  EXPECT_EQ(w().FireCount, 17);
-  for (int32_t p = 1; p <= w().FireCount; ++p) {
-    const TFire& f = w().Fires[w().FireOrder[p]];
+  EXPECT_EQ(w().Fires.Count(), 17);
+  for (int32_t p = 1; p <= w().Fires.Count(); ++p) {
+    const TFire& f = w().Fires.At(p);
     EXPECT_EQ(f.X, 1500);
     EXPECT_EQ(f.Colour, 0);
     EXPECT_GE(f.Fuel, 5);
@@ -204,14 +205,14 @@ TEST_F(WorldSeaBlast, WreckAndAircraftLeaveBurningFuel) {
   EXPECT_EQ(wreckCalls[1].Volume, -1200);
 
   CreateSeaBlast(g(), 2500, kSeaBlastAircraft, 0);
-  EXPECT_EQ(w().FireCount, 17 + 81);
+  EXPECT_EQ(w().Fires.Count(), 17 + 81);
   EXPECT_EQ(Push(2500), 20);
   EXPECT_EQ(Push(2510), 10);  // Round(10.5) to even
   EXPECT_EQ(Push(2489), 10);  // Round(20 - 0.95 x 11) = Round(9.55)
   EXPECT_EQ(Push(2480), 1);
   EXPECT_EQ(Push(2479), 0);
-  EXPECT_EQ(w().FoamCount, 9 * 3 + 17 * 4);  // kind 4: 17 columns of Round(3.2) + 1
-  EXPECT_EQ(w().Waves[w().WaveOrder[w().WaveCount]].Speed, 5);
+  EXPECT_EQ(w().Foams.Count(), 9 * 3 + 17 * 4);  // kind 4: 17 columns of Round(3.2) + 1
+  EXPECT_EQ(w().Waves.At(w().Waves.Count()).Speed, 5);
 }
 
 TEST_F(WorldSeaBlast, ThePushSaturates) {
@@ -221,7 +222,7 @@ TEST_F(WorldSeaBlast, ThePushSaturates) {
 }
 
 TEST_F(WorldSeaBlast, ParticlesWrapAcrossTheWorldsSeam) {
-  g().play.CameraLeft = 3000;
+  g().renderer.CameraLeft = 3000;
   CreateSeaBlast(g(), 0, kSeaBlastHeavyShot, 0);  // screen column 200
   std::map<int, int> byColumn;
   ForEachBlast([&](const TBlast& b) { byColumn[static_cast<int>(b.X)]++; });
@@ -230,19 +231,19 @@ TEST_F(WorldSeaBlast, ParticlesWrapAcrossTheWorldsSeam) {
   EXPECT_GT(byColumn[2], 0);
   EXPECT_EQ(Push(3199), 1);
   EXPECT_EQ(Push(1), 1);
-  g().play.CameraLeft = 0;
+  g().renderer.CameraLeft = 0;
   CreateSeaBlast(g(), 3200, kSeaBlastHeavyShot, 0);  // a rounded 3199.5 is column 0
   EXPECT_EQ(Push(0), 4);
 }
 
 TEST_F(WorldSeaBlast, VisibleUpToScreenColumn809) {
   CreateSeaBlast(g(), 809, kSeaBlastLightFlak, 0);
-  EXPECT_GT(w().BlastCount, 0);
-  const int32_t n = w().BlastCount;
+  EXPECT_GT(w().Blasts.Count(), 0);
+  const int32_t n = w().Blasts.Count();
   CreateSeaBlast(g(), 810, kSeaBlastLightFlak, 0);
-  EXPECT_EQ(w().BlastCount, n);
+  EXPECT_EQ(w().Blasts.Count(), n);
   CreateSeaBlast(g(), 3190, kSeaBlastLightFlak, 0);  // screen column -10, in the left margin
-  EXPECT_GT(w().BlastCount, n);
+  EXPECT_GT(w().Blasts.Count(), n);
 }
 
 TEST_F(WorldSeaBlast, TheSmallSprayNeedsOpenWater) {
@@ -250,21 +251,21 @@ TEST_F(WorldSeaBlast, TheSmallSprayNeedsOpenWater) {
   for (int i = 0; i < 20; ++i) CreateSeaBlast(g(), 400, kSeaBlastSpray, 0);
   g().sea.SurfaceLine.Fill(TSurfacePoint{500, kSurfaceIce});
   for (int i = 0; i < 20; ++i) CreateSeaBlast(g(), 400, kSeaBlastSpray, 0);
-  EXPECT_EQ(w().FoamCount, 0);
+  EXPECT_EQ(w().Foams.Count(), 0);
   g().sea.SurfaceLine.Fill(TSurfacePoint{513, kSurfaceWater});
   const int64_t start = SoundCount();
   for (int i = 0; i < 20; ++i) CreateSeaBlast(g(), 400, kSeaBlastSpray, 0);
-  EXPECT_EQ(w().FoamCount, 20);
-  for (int32_t p = 1; p <= w().FoamCount; ++p) {
-    const TFoam& f = w().Foams[w().FoamOrder[p]];
+  EXPECT_EQ(w().Foams.Count(), 20);
+  for (int32_t p = 1; p <= w().Foams.Count(); ++p) {
+    const TFoam& f = w().Foams.At(p);
     EXPECT_GE(f.X, 395);
     EXPECT_LE(f.X, 404);
     EXPECT_EQ(f.Rise, 2);
   }
   CreateSeaBlast(g(), 1500, kSeaBlastSpray, 0);  // off screen
-  EXPECT_EQ(w().FoamCount, 20);
+  EXPECT_EQ(w().Foams.Count(), 20);
   EXPECT_EQ(SoundCount(), start);
-  EXPECT_EQ(w().BlastCount, 0);
+  EXPECT_EQ(w().Blasts.Count(), 0);
 }
 
 TEST_F(WorldSeaBlast, TheWakeSplashIsAlwaysWater) {
@@ -280,8 +281,8 @@ TEST_F(WorldSeaBlast, TheWakeSplashIsAlwaysWater) {
     EXPECT_GT(b.VY, -3);
     EXPECT_GE(b.VX, -1);
   });
-  EXPECT_EQ(w().FoamCount, 7 * 3);
-  EXPECT_EQ(w().WaveCount, 0);
+  EXPECT_EQ(w().Foams.Count(), 7 * 3);
+  EXPECT_EQ(w().Waves.Count(), 0);
   EXPECT_EQ(Push(400), 0);
   EXPECT_EQ(SoundCount(), start);
 }
@@ -302,12 +303,10 @@ TEST_F(WorldSeaBlast, FireBombsSparkByDetailLevel) {
   g().settings.GraphicLevel = 0;  // Drops 4
   const uint8_t expectedSpark[] = {34, 35, 36};
   for (uint8_t kind = 8; kind <= 10; ++kind) {
-    w().BlastCount = 0;
-    w().FreeBlastSlot = 1;
-    for (int32_t s = 1; s <= 100; ++s) w().Blasts[s].InUse = 0;
+    w().Blasts.Clear();
     const int64_t start = SoundCount();
     CreateSeaBlast(g(), 400, kind, 5);
-    EXPECT_EQ(w().BlastCount, 60);
+    EXPECT_EQ(w().Blasts.Count(), 60);
     EXPECT_EQ(BlastsByKind()[expectedSpark[kind - 8]], 60);
     ForEachBlast([](const TBlast& b) {
       EXPECT_EQ(b.Y, 515);
@@ -320,14 +319,14 @@ TEST_F(WorldSeaBlast, FireBombsSparkByDetailLevel) {
   }
   const int64_t start = SoundCount();
   CreateSeaBlast(g(), 1500, 9, 5);  // off screen: no sparks, still the sound
-  EXPECT_EQ(w().BlastCount, 60);
+  EXPECT_EQ(w().Blasts.Count(), 60);
   EXPECT_EQ(SoundCount(), start + 1);
-  EXPECT_EQ(w().FireCount, 0);
+  EXPECT_EQ(w().Fires.Count(), 0);
 }
 
 TEST_F(WorldSeaBlast, KindThirteenAndAboveDoNothing) {
   for (uint8_t kind : {uint8_t{13}, uint8_t{14}, uint8_t{255}}) CreateSeaBlast(g(), 400, kind, 5);
-  EXPECT_EQ(w().BlastCount + w().FoamCount + w().WaveCount + w().FireCount, 0);
+  EXPECT_EQ(w().Blasts.Count() + w().Foams.Count() + w().Waves.Count() + w().Fires.Count(), 0);
   EXPECT_EQ(SoundCount(), 0);
   EXPECT_EQ(Push(400), 0);
 }
@@ -352,7 +351,7 @@ TEST_F(WorldSeaBlast, SplashSoundsByKind) {
         EXPECT_STREQ(calls[0].Name, "SeaBlast2");
         EXPECT_EQ(calls[0].Volume, c.Volume2);
       }
-      DeleteAllSurfaceEffects(g());
+      DeleteAllSurfaceEffects(w());
     }
     EXPECT_TRUE(heard1 && heard2) << int(c.Kind);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sim/create_surface_effects.h"
 #include "world/surface_effects.h"
 #include "world_test_support.h"
 
@@ -14,13 +15,13 @@ class WorldSurface : public WorldTest {
     PrepareSprites(20);
     g().sea.WaterLevel.fill(8);
   }
-  const TWave& NewestWave() { return w().Waves[w().WaveOrder[w().WaveCount]]; }
+  const TWave& NewestWave() { return w().Waves.At(w().Waves.Count()); }
 };
 
 TEST_F(WorldSurface, APlainWaveTakesItsWaterOutOfTheColumn) {
   g().sea.WaterLevel[100] = 5;
   CreateWawe(g(), 0, 0, 100.2f, 2, 3);
-  EXPECT_EQ(w().WaveCount, 1);
+  EXPECT_EQ(w().Waves.Count(), 1);
   EXPECT_EQ(g().sea.WaterLevel[100], 2);
   EXPECT_EQ(NewestWave().Height, 3);
   CreateWawe(g(), 0, 0, 99.6f, 2, 3);  // asks 3 where 2 are left
@@ -29,9 +30,9 @@ TEST_F(WorldSurface, APlainWaveTakesItsWaterOutOfTheColumn) {
   EXPECT_EQ(wave.Ratio, 1.5f);  // from the height asked for
   EXPECT_EQ(g().sea.WaterLevel[100], 0);
   CreateWawe(g(), 0, 1, 100, 2, 1);  // a dry column makes no plain wave
-  EXPECT_EQ(w().WaveCount, 2);
+  EXPECT_EQ(w().Waves.Count(), 2);
   CreateWawe(g(), 1, 0, 100, 2, 9);  // a carried wave leaves the water alone
-  EXPECT_EQ(w().WaveCount, 3);
+  EXPECT_EQ(w().Waves.Count(), 3);
   EXPECT_EQ(g().sea.WaterLevel[100], 0);
   EXPECT_EQ(NewestWave().Height, 9);
 }
@@ -47,7 +48,7 @@ TEST_F(WorldSurface, WaveSpeedGivesDirectionAndSlowOrFlatWavesAreRefused) {
   CreateWawe(g(), 1, 0, 10, 0.05f, 2);
   CreateWawe(g(), 1, 0, 10, -0.05f, 2);
   CreateWawe(g(), 1, 0, 10, 2, 0.09f);
-  EXPECT_EQ(w().WaveCount, 0);
+  EXPECT_EQ(w().Waves.Count(), 0);
   CreateWawe(g(), 1, 1, 10, -2, 4);
   const TWave& wave = NewestWave();
   EXPECT_EQ(wave.Direction, -1);
@@ -62,56 +63,56 @@ TEST_F(WorldSurface, WaveSpeedGivesDirectionAndSlowOrFlatWavesAreRefused) {
 
 TEST_F(WorldSurface, AFreedWaveSlotIsTakenAgain) {
   for (int i = 0; i < 3; ++i) CreateWawe(g(), 1, 0, static_cast<float>(i), 1, 1);
-  w().WavePos = 1;
-  DeleteWawe(g());
+  w().Waves.SetPos(1);
+  DeleteWawe(w());
   EXPECT_EQ(w().Waves[1].Direction, 0);
-  EXPECT_EQ(w().FreeWaveSlot, 1);
+  EXPECT_EQ(w().Waves.FreeSlot(), 1);
   CreateWawe(g(), 1, 0, 50, -1, 1);
-  EXPECT_EQ(w().WaveOrder[w().WaveCount], 1);
+  EXPECT_EQ(w().Waves.Order(w().Waves.Count()), 1);
   CreateWawe(g(), 1, 0, 60, -1, 1);
-  EXPECT_EQ(w().WaveOrder[w().WaveCount], 4);
+  EXPECT_EQ(w().Waves.Order(w().Waves.Count()), 4);
 }
 
 TEST_F(WorldSurface, TenIceFloesAtMostAndNoneTooLight) {
   CreateIce(g(), 500, 0, 0.4f);
-  EXPECT_EQ(w().IceCount, 0);
+  EXPECT_EQ(w().IceFloes.Count(), 0);
   w().IceFloes[1].Profile[-128] = 7;  // left over from an older floe
   for (int i = 0; i < 11; ++i) CreateIce(g(), 100 * i, 0, 50);
-  EXPECT_EQ(w().IceCount, 10);
+  EXPECT_EQ(w().IceFloes.Count(), 10);
   const TIceFloe& f = w().IceFloes[1];
   EXPECT_EQ(f.Mass, 50);
   EXPECT_EQ(f.X, 0);
   EXPECT_EQ(f.Height, 0);
   EXPECT_EQ(f.Profile[-128], 0);
   EXPECT_EQ(w().IceFloes[10].X, 900);
-  w().IcePos = 10;
-  DeleteIce(g());
+  w().IceFloes.SetPos(10);
+  DeleteIce(w());
   CreateIce(g(), 7, 2, 0.5f);
-  EXPECT_EQ(w().IceCount, 10);
+  EXPECT_EQ(w().IceFloes.Count(), 10);
   EXPECT_EQ(w().IceFloes[10].X, 7);
   EXPECT_EQ(w().IceFloes[10].HalfWidth, 2);
 }
 
 TEST_F(WorldSurface, FiresAlgaeAndRisingWavesHaveTheirThresholds) {
   CreateFire(g(), 1, 10, 0.5f, 0.4f, 5);
-  EXPECT_EQ(w().FireCount, 0);
+  EXPECT_EQ(w().Fires.Count(), 0);
   CreateFire(g(), 2, 10, 0.5f, 0.5f, 5);
-  ASSERT_EQ(w().FireCount, 1);
+  ASSERT_EQ(w().Fires.Count(), 1);
   const TFire& fire = w().Fires[1];
   EXPECT_EQ(fire.Colour, 2);
   EXPECT_EQ(fire.Drift, 0.5f);
   EXPECT_EQ(fire.Fuel, 5);
   CreateAlgae(g(), 1, 0.2f, 30, 0.49f);
-  EXPECT_EQ(w().AlgaeCount, 0);
+  EXPECT_EQ(w().AlgaePatches.Count(), 0);
   CreateAlgae(g(), 1, 0.2f, 30, 0.5f);
-  ASSERT_EQ(w().AlgaeCount, 1);
+  ASSERT_EQ(w().AlgaePatches.Count(), 1);
   EXPECT_EQ(w().AlgaePatches[1].X, 30);
   EXPECT_EQ(w().AlgaePatches[1].Drift, 0.2f);
   CreateWaweUp(g(), 40, 1, 0.09f);
-  EXPECT_EQ(w().RisingCount, 0);
+  EXPECT_EQ(w().RisingWaves.Count(), 0);
   w().RisingWaves[1].VY = 3;
   CreateWaweUp(g(), 40, 1, 0.1f);
-  ASSERT_EQ(w().RisingCount, 1);
+  ASSERT_EQ(w().RisingWaves.Count(), 1);
   EXPECT_EQ(w().RisingWaves[1].VY, 0);
   EXPECT_EQ(w().RisingWaves[1].VX, 1);
 }
@@ -134,20 +135,20 @@ TEST_F(WorldSurface, ElectricFoamCracklesOtherFoamIsSilent) {
 
 TEST_F(WorldSurface, AFullListRefusesMore) {
   for (int i = 0; i < kFoamSlots + 3; ++i) CreateFoam(g(), {0, 0}, 21, 0, {0, 0}, 1);
-  EXPECT_EQ(w().FoamCount, kFoamSlots);
-  EXPECT_EQ(w().FreeFoamSlot, kFoamSlots);
+  EXPECT_EQ(w().Foams.Count(), kFoamSlots);
+  EXPECT_EQ(w().Foams.FreeSlot(), kFoamSlots);
   for (int i = 0; i < kFireSlots + 3; ++i) CreateFire(g(), 0, 0, 0, 1, 1);
-  EXPECT_EQ(w().FireCount, kFireSlots);
+  EXPECT_EQ(w().Fires.Count(), kFireSlots);
 }
 
 TEST_F(WorldSurface, DeletingTheLastRecordOnlyShortensTheList) {
   for (int i = 0; i < 3; ++i) CreateFire(g(), 0, static_cast<float>(i), 0, 1, 1);
-  w().FirePos = 3;
-  DeleteFire(g());
-  EXPECT_EQ(w().FireCount, 2);
-  EXPECT_EQ(w().FirePos, 2);
-  EXPECT_EQ(w().FireOrder[1], 1);
-  EXPECT_EQ(w().FireOrder[2], 2);
+  w().Fires.SetPos(3);
+  DeleteFire(w());
+  EXPECT_EQ(w().Fires.Count(), 2);
+  EXPECT_EQ(w().Fires.Pos(), 2);
+  EXPECT_EQ(w().Fires.Order(1), 1);
+  EXPECT_EQ(w().Fires.Order(2), 2);
   EXPECT_EQ(w().Fires[3].InUse, 0);
 }
 
@@ -160,10 +161,12 @@ TEST_F(WorldSurface, ANewGameEmptiesEveryList) {
     CreateWaweUp(g(), 0, 0, 1);
     CreateFire(g(), 0, 0, 0, 1, 1);
   }
-  DeleteAllSurfaceEffects(g());
-  EXPECT_EQ(w().FoamCount + w().AlgaeCount + w().IceCount + w().WaveCount + w().RisingCount + w().FireCount, 0);
-  EXPECT_EQ(w().FreeFoamSlot + w().FreeAlgaeSlot + w().FreeIceSlot + w().FreeWaveSlot + w().FreeRisingSlot +
-                w().FreeFireSlot,
+  DeleteAllSurfaceEffects(w());
+  EXPECT_EQ(w().Foams.Count() + w().AlgaePatches.Count() + w().IceFloes.Count() + w().Waves.Count() +
+                w().RisingWaves.Count() + w().Fires.Count(),
+            0);
+  EXPECT_EQ(w().Foams.FreeSlot() + w().AlgaePatches.FreeSlot() + w().IceFloes.FreeSlot() + w().Waves.FreeSlot() +
+                w().RisingWaves.FreeSlot() + w().Fires.FreeSlot(),
             6);
   EXPECT_EQ(w().Waves[20].Direction, 0);
   EXPECT_EQ(w().IceFloes[10].InUse, 0);

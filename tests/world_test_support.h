@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "platform/headless_platform.h"
+#include "game.h"
+#include "platform/headless/headless_platform.h"
 
 namespace kelvarn::testing {
 
@@ -18,11 +18,14 @@ class WorldTest : public ::testing::Test {
 
   Game& g() { return *game_; }
   World& w() { return game_->world; }
+  // The game type whose craft the hit tests see.
+  GameType Type() const { return GameTypeOf(game_->settings.GameMode); }
 
   // Puts a live unit of this kind, side and radius into a slot by hand and
   // appends it to the live list.
   TUnit& Place(int32_t slot, uint8_t kind, float x, float y, uint8_t friendly = 0, int32_t radius = 10) {
-    TUnit& u = w().Units[static_cast<size_t>(slot)];
+    EXPECT_EQ(w().Units.Add(), slot) << "units are placed in slots 1, 2, 3, ... in turn";
+    TUnit& u = w().Units[slot];
     u = TUnit{};
     u.InUse = 1;
     u.Kind = kind;
@@ -31,7 +34,6 @@ class WorldTest : public ::testing::Test {
     u.Friendly = friendly;
     u.Radius = radius;
     u.Health = 10;
-    w().UnitOrder[static_cast<size_t>(++w().UnitCount)] = slot;
     return u;
   }
 

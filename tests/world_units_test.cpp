@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "sim/create_unit.h"
 #include "world/unit_types.h"
 #include "world/units.h"
 #include "world_test_support.h"
@@ -22,16 +23,16 @@ class WorldUnits : public WorldTest {
   // Creates a unit and returns its record.
   TUnit& Create(uint8_t kind, int32_t code, float angle = 0, TPoint2f pos = {100, 100}, TPoint2f vel = {0, 0}) {
     CreateUnit(g(), pos, vel, angle, kind, code);
-    return w().Units[static_cast<size_t>(w().UnitOrder[static_cast<size_t>(w().UnitCount)])];
+    return w().Units.At(w().Units.Count());
   }
-  int32_t NewestSlot() { return w().UnitOrder[static_cast<size_t>(w().UnitCount)]; }
+  int32_t NewestSlot() { return w().Units.Order(w().Units.Count()); }
 
   // Deletes the unit in this slot as the unit pass would.
   void DeleteSlot(int32_t slot) {
-    for (int32_t p = 1; p <= w().UnitCount; ++p) {
-      if (w().UnitOrder[static_cast<size_t>(p)] == slot) {
-        w().UnitPos = p;
-        DeleteUnit(g());
+    for (int32_t p = 1; p <= w().Units.Count(); ++p) {
+      if (w().Units.Order(p) == slot) {
+        w().Units.SetPos(p);
+        DeleteUnit(w());
         return;
       }
     }
@@ -41,8 +42,8 @@ class WorldUnits : public WorldTest {
   // Every live slot is in use exactly once, and nothing else is.
   void ExpectListConsistent() {
     std::set<int32_t> listed;
-    for (int32_t p = 1; p <= w().UnitCount; ++p) {
-      const int32_t s = w().UnitOrder[static_cast<size_t>(p)];
+    for (int32_t p = 1; p <= w().Units.Count(); ++p) {
+      const int32_t s = w().Units.Order(p);
       EXPECT_TRUE(listed.insert(s).second) << "slot " << s << " listed twice";
       EXPECT_EQ(w().Units[static_cast<size_t>(s)].InUse, 1);
     }
@@ -56,16 +57,16 @@ class WorldUnits : public WorldTest {
 
 TEST_F(WorldUnits, AtEightHundredUnitsCreationDoesNothingAndIsSilent) {
   for (int i = 0; i < kMaxUnits; ++i) Create(79, 0);
-  EXPECT_EQ(w().UnitCount, 800);
-  EXPECT_EQ(w().FreeUnitSlot, 800);  // the cursor stops at the last slot
+  EXPECT_EQ(w().Units.Count(), 800);
+  EXPECT_EQ(w().Units.FreeSlot(), 800);  // the cursor stops at the last slot
   const int64_t sounds = SoundCount();
   const TUnit before = w().Units[800];
   CreateUnit(g(), {5, 5}, {0, 0}, 0, 79, 0);
-  EXPECT_EQ(w().UnitCount, 800);
+  EXPECT_EQ(w().Units.Count(), 800);
   EXPECT_EQ(SoundCount(), sounds);
   EXPECT_EQ(w().Units[800].X, before.X);
   DeleteSlot(800);  // the last slot freed is taken again
-  EXPECT_EQ(w().FreeUnitSlot, 800);
+  EXPECT_EQ(w().Units.FreeSlot(), 800);
   Create(80, 0);
   EXPECT_EQ(NewestSlot(), 800);
   ExpectListConsistent();
@@ -76,7 +77,7 @@ TEST_F(WorldUnits, FreedSlotsAreReusedLowestFirst) {
   Create(20, -3);
   Create(20, -3);
   DeleteSlot(2);
-  EXPECT_EQ(w().FreeUnitSlot, 2);
+  EXPECT_EQ(w().Units.FreeSlot(), 2);
   Create(20, -3);
   EXPECT_EQ(NewestSlot(), 2);
   Create(20, -3);
@@ -88,16 +89,16 @@ TEST_F(WorldUnits, DeletingTheLastUnitOnlyShortensTheList) {
   Create(20, -3);
   Create(21, -3);
   Create(22, -3);
-  w().UnitPos = 3;
-  DeleteUnit(g());
-  EXPECT_EQ(w().UnitCount, 2);
-  EXPECT_EQ(w().UnitPos, 2);
-  EXPECT_EQ(w().UnitOrder[1], 1);
-  EXPECT_EQ(w().UnitOrder[2], 2);
-  w().UnitPos = 1;  // a middle deletion moves the last entry in
-  DeleteUnit(g());
-  EXPECT_EQ(w().UnitOrder[1], 2);
-  EXPECT_EQ(w().UnitPos, 0);
+  w().Units.SetPos(3);
+  DeleteUnit(w());
+  EXPECT_EQ(w().Units.Count(), 2);
+  EXPECT_EQ(w().Units.Pos(), 2);
+  EXPECT_EQ(w().Units.Order(1), 1);
+  EXPECT_EQ(w().Units.Order(2), 2);
+  w().Units.SetPos(1);  // a middle deletion moves the last entry in
+  DeleteUnit(w());
+  EXPECT_EQ(w().Units.Order(1), 2);
+  EXPECT_EQ(w().Units.Pos(), 0);
 }
 
 TEST_F(WorldUnits, DeletingAUnitReleasesEveryoneAttackingIt) {
@@ -119,24 +120,22 @@ TEST_F(WorldUnits, DeletingAUnitReleasesEveryoneAttackingIt) {
 TEST_F(WorldUnits, AWalkVisitsMovedAndNewUnitsInTheSamePass) {
   for (int i = 0; i < 5; ++i) Create(static_cast<uint8_t>(20 + i), -3);  // slots 1..5, kinds 20..24
   std::vector<int> visitedKinds;
-  w().UnitPos = 0;
-  while (w().UnitPos < w().UnitCount) {
-    ++w().UnitPos;
-    const TUnit& u = w().Units[static_cast<size_t>(w().UnitOrder[static_cast<size_t>(w().UnitPos)])];
+  for (w().Units.Rewind(); w().Units.Next();) {
+    const TUnit& u = w().Units.Current();
     visitedKinds.push_back(u.Kind);
     if (u.Kind == 21) CreateUnit(g(), {0, 0}, {0, 0}, 0, 30, -3);  // appended during the walk
-    if (u.Kind == 22 || u.Kind == 30) DeleteUnit(g());              // the last entry moves in
+    if (u.Kind == 22 || u.Kind == 30) DeleteUnit(w());              // the last entry moves in
   }
   EXPECT_EQ(visitedKinds, (std::vector<int>{20, 21, 22, 30, 24, 23}));
-  EXPECT_EQ(w().UnitCount, 4);
+  EXPECT_EQ(w().Units.Count(), 4);
   ExpectListConsistent();
 }
 
 TEST_F(WorldUnits, DeleteAllEmptiesTheWorld) {
   for (int i = 0; i < 30; ++i) Create(20, -3);
-  DeleteAllUnits(g());
-  EXPECT_EQ(w().UnitCount, 0);
-  EXPECT_EQ(w().FreeUnitSlot, 1);
+  DeleteAllUnits(w());
+  EXPECT_EQ(w().Units.Count(), 0);
+  EXPECT_EQ(w().Units.FreeSlot(), 1);
   ExpectListConsistent();
 }
 
@@ -249,7 +248,7 @@ TEST_F(WorldUnits, WeaponsGetAmmunitionAndRangeByFamily) {
   int extraRounds = 0;
   const int n = 800;
   for (int i = 0; i < n; ++i) {
-    DeleteAllUnits(g());
+    DeleteAllUnits(w());
     const TUnit& u = Create(static_cast<uint8_t>(i % 2 == 0 ? 0 : 17), -3);
     // kind 0: shots 79 (15 x 0.65 = 9.75) and missiles 147 (2 x 0.65 = 1.3)
     // kind 17: torpedoes 128 (1.3) and mines 126 (0.65)

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "app/screens.h"
+#include "app/scores_screen.h"
+#include "assets/picture_loader.h"
 #include "audio/music.h"
-#include "audio/sound_play.h"
 #include "base/numeric.h"
-#include "persist/score_page.h"
-#include "persist/scores.h"
-#include "sim/game_end.h"
 #include "persist/settings_io.h"
+#include "render/banners.h"
+#include "sim/game_end.h"
+#include "sim/sound_play.h"
+#include "sim/create_level.h"
 
 namespace kelvarn {
 
@@ -62,11 +63,11 @@ std::array<TButtonRec, kButtonCount> BuildButtonTable() {
 }
 
 void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y) {
-  if (const Surface* pic = PictureSurface(g, slot)) g.shell.BackBuffer.Blit(x, y, *pic, true);
+  if (const Surface* pic = PictureSurface(g.assets, slot)) g.shell.BackBuffer.Blit(x, y, *pic, true);
 }
 
 void DrawSheetPart(Game& g, int32_t x, int32_t y, int32_t left, int32_t right, int32_t sheetRow) {
-  if (const Surface* sheet = PictureSurface(g, kSlotButton))
+  if (const Surface* sheet = PictureSurface(g.assets, kSlotButton))
     g.shell.BackBuffer.Blit(x, y, *sheet, Rect{left, kRow * sheetRow - kRow, right, kRow * sheetRow}, true);
 }
 
@@ -82,11 +83,11 @@ void PerformAction(Game& g, int32_t id) {
   Settings& st = g.settings;
   switch (id) {
     case 2:
-      if (s.GameScreen == kScreenSettings) WriteSettings(g);
-      if (s.GameScreen == kScreenScores && s.GameOver) WriteScores(g);
+      if (s.GameScreen == kScreenSettings) WriteSettings(st);
+      if (s.GameScreen == kScreenScores && s.GameOver) EndNameEntry(g);
       break;
     case 4: s.ScoresFromMenu = true; break;
-    case 25: WriteScorePage(g); break;
+    case 25: SaveScorePage(g); break;
     case 22:
       // The level banner keeps the game frozen until it has shown its time.
       if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) s.Paused = false;
@@ -102,9 +103,9 @@ void PerformAction(Game& g, int32_t id) {
     case 26:
       st.MusicOn = !st.MusicOn;
       if (st.MusicOn)
-        ResumeMusic(g);
+        ResumeMusic(g.audio);
       else
-        PauseMusic(g);
+        PauseMusic(g.audio);
       break;
     case 27: st.SoundOn = !st.SoundOn; break;
     case 31: case 32: case 33: case 34: st.Difficulty = id - 31; break;
@@ -161,12 +162,12 @@ void DrawButton(Game& g, int32_t id) {
   if (h == 2 && s.LeftHeld) {
     if (id == 28) {
       st.MusicVolume = SliderValue(g);
-      RestoreMusicVolume(g);
+      RestoreMusicVolume(g.audio, g.settings.MusicVolume);
     } else if (id == 29) {
       st.SoundVolume = SliderValue(g);
       if (s.SettingsClock > 5) {
         s.SettingsClock = 0;
-        SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.play.CameraLeft + 400));
+        SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.renderer.CameraLeft + 400));
       }
     } else if (id == 30) {
       st.GraphicSlider = SliderValue(g);
@@ -176,21 +177,25 @@ void DrawButton(Game& g, int32_t id) {
   }
 
   if (h == 2 && s.Clicked) {
-    if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.play.CameraLeft + 400));
+    if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.renderer.CameraLeft + 400));
     PerformAction(g, id);
     if (id <= 20) EnterScreen(s, b.TargetScreen);
   }
 
   const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;
-  if (difficultyChanged) WriteDifficulty(g);
-  if (gameModeChanged) WriteGameMode(g);
+  if (difficultyChanged) WriteDifficulty(st);
+  if (gameModeChanged) WriteGameMode(st);
+}
+
+void DrawExitBox(Game& g) {
+  DrawExitBoxPicture(g.shell.BackBuffer, g.assets);
+  DrawButton(g, 23);
+  DrawButton(g, 22);
 }
 
 void DrawMainMenuButtons(Game& g) {
   if (g.shell.ExitConfirm) {
-    DrawPicture(g, kSlotExitCheck, 210, 200);
-    DrawButton(g, 23);
-    DrawButton(g, 22);
+    DrawExitBox(g);
     return;
   }
   for (int32_t id : {0, 3, 4, 1, 24}) DrawButton(g, id);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 
@@ -23,6 +23,10 @@ int32_t LevelOfButton(int32_t id);
 
 // Draws button `id` of the current screen and performs its action when clicked this frame.
 void DrawButton(Game& g, int32_t id);
+
+// The box that asks whether to leave (the game, or on the main menu the
+// program) with its buttons Yes and No.
+void DrawExitBox(Game& g);
 
 // The screens drawn from buttons.
 void DrawMainMenuButtons(Game& g);

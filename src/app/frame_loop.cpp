@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/buttons.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
@@ -10,41 +11,42 @@
 #include "persist/display_settings.h"
 #include "persist/settings_io.h"
 #include "render/blend_table.h"
+#include "render/pointer.h"
 #include "render/tiny_font.h"
 #include "sim/game_frame.h"
-#include "world/create_level.h"
+#include "sim/create_level.h"
 #include "world/difficulty_tables.h"
 
 namespace kelvarn {
 
-void FormCreate(Game& g, uint64_t seed) {
+void StartUp(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
-  UpdateP(g);  // the settings decide, among others, the colour depth
+  UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
   g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
-  StartAudio(g);  // music only when the device opened and the music index was read
+  // Music only when the device opened and the music index was read.
+  StartAudio(g.audio, g.platform, g.settings.MusicVolume);
   g.audio.MusicRestart = 0;
-  DXDraw1Initialize(g);
+  OpenDisplay(g);
 }
 
-void DXDraw1Initialize(Game& g) {
+void OpenDisplay(Game& g) {
   if (!g.shell.TablesBuilt) {
     Shell& s = g.shell;
     s.GameScreen = s.PreviousScreen = kScreenMainMenu;
     s.Clicked = s.GameOver = s.ExitConfirm = s.DisplayStarted = false;
     s.LoadStage = 7;
-    LoadSoundEffects(g);
+    LoadSoundEffects(g.audio, g.platform);
     // Most constant tables are const data built on first use; build the blend
-    // table now rather than in the first game frame. These two live in the game's state.
+    // table now rather than in the first game frame. The durations live in the game's state.
     BlendTable();
-    FillSpawnQueue(g.play.SpawnQueue);
     for (size_t i = 0; i < g.player.TimedEffects.size(); ++i)
       g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     s.TablesBuilt = true;
   }
-  UpdatePic(g);
+  UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
 }
 
 void MeasureFrame(Game& g) {
@@ -68,23 +70,40 @@ void MeasureFrame(Game& g) {
     s.FrameFactor = 25 / s.Fps;
 }
 
-void DXTimer1Timer(Game& g) {
+namespace {
+
+// The menu pointer outside the game (and over its exit box), the aiming cursor in it.
+void DrawPointer(Game& g) {
+  Shell& s = g.shell;
+  if (s.GameScreen != kScreenGame || s.ExitConfirm)
+    DrawMenuPointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+  else
+    DrawGamePointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+}
+
+}  // namespace
+
+const char* ScreenMusic(const Game& g) { return g.shell.GameScreen == kScreenGame ? kGameMusic : kMenuMusic; }
+
+void RunFrame(Game& g) {
   Shell& s = g.shell;
   if (!g.platform.CanDraw()) return;
   s.DisplayStarted = true;
   MeasureFrame(g);
 
-  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame) LoadFonFromData(g);
+  if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame)
+    LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
   s.PreviousScreen = s.GameScreen;
 
   if (s.GameScreen == kScreenGame) {
     RunGameFrame(g);
+    if (s.ExitConfirm) DrawExitBox(g);  // the game frame's last step, with the menus' buttons
   } else {
     s.BackBuffer.Blit(0, 0, g.assets.BackgroundSurface, false);
     DrawScreen(g);
   }
 
-  RestartMusicIfAsked(g);
+  RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
 
   if (s.LoadStage == 0) DrawPointer(g);
 
@@ -98,27 +117,28 @@ void DXTimer1Timer(Game& g) {
   g.platform.Present(s.BackBuffer);
 }
 
-void DXDraw1Finalize(Game& g) {
-  FreeDisplaySurfaces(g);
+void CloseDisplay(Game& g) {
+  FreeDisplaySurfaces(g.assets);
 }
 
-void DXDraw1RestoreSurface(Game& g) {
+void RestoreDisplay(Game& g) {
   if (g.shell.DisplayStarted) {
-    UpdatePic(g);
+    UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
     // Every surface keeps the depth the run started with: a changed
     // "TrueColorOn" counts from the next start.
     const bool trueColor = g.settings.TrueColor;
-    UpdateP(g);
+    UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);
     g.settings.TrueColor = trueColor;
-    ApplyMusicSettings(g);  // what is heard agrees with the settings just read
+    // What is heard agrees with the settings just read.
+    ApplyMusicSettings(g.audio, g.settings.MusicOn, g.settings.MusicVolume);
     if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }
   g.shell.Fps = 10;
 }
 
-void FormClose(Game& g) {
-  StopAudio(g);
-  SaveWindowPlace(g);
+void ShutDown(Game& g) {
+  StopAudio(g.audio);
+  SaveWindowPlace(g.settings, g.platform);
 }
 
 }  // namespace kelvarn

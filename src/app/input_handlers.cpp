@@ -3,22 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "app/scores_screen.h"
 #include "app/screens.h"
 #include "audio/music.h"
-#include "persist/name_entry.h"
 #include "persist/settings_io.h"
+#include "platform/virtual_keys.h"
 #include "render/renderer_state.h"
+#include "sim/create_level.h"
 #include "sim/game_end.h"
+#include "sim/hidden_commands.h"
 
 namespace kelvarn {
 
 namespace {
-
-constexpr int32_t kVkEnter = 13, kVkEsc = 27, kVkP = 80, kVkS = 83, kVkM = 77;
-// The Pause key (a controller's Start sends it too) pauses as P does, but is
-// no letter: it types nothing into a name being entered.
-constexpr int32_t kVkPause = 19;
-constexpr int32_t kVkLeft = 37, kVkRight = 39, kVkH = 72, kVkL = 76, kVkPad4 = 100, kVkPad6 = 102;
 
 // The hidden commands' key sequences. They avoid the command keys (P, S, M)
 // and the steering keys (H, L), and each starts with its own key.
@@ -30,15 +27,7 @@ constexpr std::array<const char*, 3> kHiddenSequences = {
 
 void RunHiddenCommand(Game& g, int32_t sequence) {
   switch (sequence) {
-    case 1: {
-      // In the last stage the command stops short of its checkpoint, 61; from
-      // there it finishes the stage, and so the game.
-      int32_t& level = g.play.Level;
-      const int32_t stageEnd = (level - 1) / 8 * 8 + 8;
-      level = level <= 60 ? std::min(stageEnd, 60) : stageEnd;
-      g.play.EnemiesLeft = 0;
-      break;
-    }
+    case 1: FinishStage(g); break;
     case 2: RepairPlayerCraft(g); break;
     case 3: g.shell.ShowFps = !g.shell.ShowFps; break;
   }
@@ -73,7 +62,7 @@ void FeedHiddenSequence(Game& g, int32_t key) {
   }
 }
 
-void DXDraw1MouseDown(Game& g, bool rightButton, int32_t, int32_t) {
+void OnMouseDown(Game& g, bool rightButton, int32_t, int32_t) {
   if (rightButton) {
     g.shell.RightPressed = true;
   } else {
@@ -82,20 +71,20 @@ void DXDraw1MouseDown(Game& g, bool rightButton, int32_t, int32_t) {
   }
 }
 
-void DXDraw1MouseUp(Game& g, bool rightButton, int32_t, int32_t) {
+void OnMouseUp(Game& g, bool rightButton, int32_t, int32_t) {
   if (!rightButton) g.shell.LeftHeld = false;
 }
 
-void DXDraw1MouseMove(Game& g, int32_t x, int32_t y) {
+void OnMouseMove(Game& g, int32_t x, int32_t y) {
   // The window reports places in the side bars of a wider screen, and a
   // script may name any place at all: the pointer stays on the picture.
   g.shell.MouseX = std::clamp(x, 0, kScreenWidth - 1);
   g.shell.MouseY = std::clamp(y, 0, kScreenHeight - 1);
 }
 
-void DXDraw1Click(Game& g) { g.shell.Clicked = true; }
+void OnClick(Game& g) { g.shell.Clicked = true; }
 
-void FormKeyDown(Game& g, int32_t key) {
+void OnKeyDown(Game& g, int32_t key) {
   Shell& s = g.shell;
   Settings& st = g.settings;
   if (s.LoadStage > 0) return;  // keys during the staged loading are dropped
@@ -108,7 +97,8 @@ void FormKeyDown(Game& g, int32_t key) {
   }
   if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(s, kScreenGameSetup);
 
-  if ((key == kVkP || key == kVkPause) && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
+  const bool pauseKey = key == kVkP || key == kVkPause;
+  if (pauseKey && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
     s.Paused = !s.Paused;
 
   if (s.GameScreen == kScreenScores && s.GameOver) {
@@ -119,11 +109,11 @@ void FormKeyDown(Game& g, int32_t key) {
     } else {
       st.MusicOn = !st.MusicOn;
       if (st.MusicOn)
-        ResumeMusic(g);
+        ResumeMusic(g.audio);
       else
-        PauseMusic(g);
+        PauseMusic(g.audio);
     }
-    WriteSwitches(g);
+    WriteSwitches(st);
   }
 
   if (key == kVkEnter && s.GameScreen == kScreenScores) EnterScreen(s, kScreenGameSetup);
@@ -131,30 +121,20 @@ void FormKeyDown(Game& g, int32_t key) {
   // Skips the rest of the after-game sequence, leaving as its end would.
   if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) EndGameAtOnce(g);
 
-  if (key == kVkEsc) {
+  if (key == kVkEscape) {
     if (s.GameScreen == kScreenGame) {
       s.Paused = true;
       s.ExitConfirm = true;
     } else if (s.GameScreen == kScreenMainMenu) {
       s.ExitConfirm = true;
     } else if (s.GameScreen == kScreenSettings) {
-      WriteSettings(g);
+      WriteSettings(st);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
       EnterScreen(s, kScreenMainMenu);
     else if (s.GameScreen == kScreenScores)
       EnterScreen(s, s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
-}
-
-bool SteerLeftHeld(const Game& g) {
-  const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerLeft() || k[kVkH] || k[kVkLeft] || k[kVkPad4];
-}
-
-bool SteerRightHeld(const Game& g) {
-  const auto& k = g.shell.KeysHeld;
-  return g.platform.SteerRight() || k[kVkL] || k[kVkRight] || k[kVkPad6];
 }
 
 }  // namespace kelvarn

@@ -2,22 +2,18 @@
 // The mouse and key handlers of the game window.
 #include <cstdint>
 
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 
-void DXDraw1MouseDown(Game& g, bool rightButton, int32_t x, int32_t y);
-void DXDraw1MouseUp(Game& g, bool rightButton, int32_t x, int32_t y);
-void DXDraw1MouseMove(Game& g, int32_t x, int32_t y);
-void DXDraw1Click(Game& g);
-void FormKeyDown(Game& g, int32_t key);
+void OnMouseDown(Game& g, bool rightButton, int32_t x, int32_t y);
+void OnMouseUp(Game& g, bool rightButton, int32_t x, int32_t y);
+void OnMouseMove(Game& g, int32_t x, int32_t y);
+void OnClick(Game& g);
+void OnKeyDown(Game& g, int32_t key);
 
 // The typed-sequence recogniser of the hidden commands (sequences 1..3).
 void FeedHiddenSequence(Game& g, int32_t key);
 const char* HiddenSequence(int32_t sequence);
-
-// The steering states: the platform's keys, or keys an input script holds down.
-bool SteerLeftHeld(const Game& g);
-bool SteerRightHeld(const Game& g);
 
 }  // namespace kelvarn

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
+
+#include "app/scenes.h"
 
 #ifndef KELVARN_VERSION
 #define KELVARN_VERSION "0.0.0"
@@ -21,17 +24,24 @@ bool ParseNumber(const char* text, T& out) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: kelvarn [options]\n"
-         "  --windowed          play in a window instead of full screen (Alt+Enter toggles)\n"
-         "  --display N         open on monitor N (from 0; default: the one last used)\n"
-         "  --scaling MODE      smooth, sharp or integer (default: the stored setting, smooth)\n"
-         "  --seed N            seed the random generator with N (default: the clock)\n"
-         "  --frames N          quit after N frames\n"
-         "  --headless          no window and no audio device\n"
-         "  --screenshot FILE   write the last frame to FILE (PNG, 800x600) at exit\n"
-         "  --script FILE       play timed input events from FILE\n"
-         "  --version           print the version\n"
-         "  --help              print this text\n";
+  static const std::string text =
+      std::string("usage: kelvarn [options]\n"
+                  "  --windowed          play in a window instead of full screen (Alt+Enter toggles)\n"
+                  "  --display N         open on monitor N (from 0; default: the one last used)\n"
+                  "  --scaling MODE      smooth, sharp or integer (default: the stored setting, smooth)\n"
+                  "  --seed N            seed the random generator with N (default: the clock)\n"
+                  "  --frames N          quit after N frames\n"
+                  "  --headless          no window and no audio device\n"
+                  "  --screenshot FILE   write the last frame to FILE (PNG, 800x600) at exit\n"
+                  "  --script FILE       play timed input events from FILE\n"
+                  "  --report FILE       write a JSON summary of the run to FILE at exit\n"
+                  "  --scene NAME        start a game straight into a prepared sea scene:\n"
+                  "                      ") +
+      SceneNames() +
+      "\n"
+      "  --version           print the version\n"
+      "  --help              print this text\n";
+  return text.c_str();
 }
 
 const char* VersionText() { return "kelvarn " KELVARN_VERSION "\n"; }
@@ -88,6 +98,16 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
     } else if (!std::strcmp(arg, "--script")) {
       if (!value(v)) return ParseResult::Error;
       o.Script = v;
+    } else if (!std::strcmp(arg, "--report")) {
+      if (!value(v)) return ParseResult::Error;
+      o.Report = v;
+    } else if (!std::strcmp(arg, "--scene")) {
+      if (!value(v)) return ParseResult::Error;
+      if (!IsSceneName(v)) {
+        error = std::string("--scene: no such scene: ") + v + " (scenes: " + SceneNames() + ")";
+        return ParseResult::Error;
+      }
+      o.Scene = v;
     } else {
       error = std::string("unknown option: ") + arg;
       return ParseResult::Error;

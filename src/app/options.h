@@ -16,6 +16,8 @@ struct Options {
   int64_t Frames = -1;  // quit after this many frames; -1 runs until closed
   std::string Screenshot;
   std::string Script;
+  std::string Report;                    // write the run report here at exit
+  std::string Scene;                     // start straight into this prepared scene
   std::optional<Scaling> ScalingChoice;  // for this run, over the stored "Scaling"
   int32_t Display = -1;                  // the monitor, from 0; -1 for the one last used
 };

@@ -5,6 +5,8 @@
 
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
+#include "app/run_report.h"
+#include "app/scenes.h"
 #include "render/png_writer.h"
 
 namespace kelvarn {
@@ -14,20 +16,20 @@ void HandleInputEvent(Game& g, const InputEvent& e) {
   const bool right = e.Button == MouseButton::Right;
   switch (e.Kind) {
     case T::Quit: g.shell.QuitRequested = true; break;
-    case T::MouseMove: DXDraw1MouseMove(g, e.X, e.Y); break;
+    case T::MouseMove: OnMouseMove(g, e.X, e.Y); break;
     case T::MouseDown:
-      DXDraw1MouseMove(g, e.X, e.Y);
-      DXDraw1MouseDown(g, right, e.X, e.Y);
+      OnMouseMove(g, e.X, e.Y);
+      OnMouseDown(g, right, e.X, e.Y);
       break;
     case T::MouseUp:
-      DXDraw1MouseMove(g, e.X, e.Y);
-      DXDraw1MouseUp(g, right, e.X, e.Y);
-      if (!right) DXDraw1Click(g);  // a click is a left press released over the window
+      OnMouseMove(g, e.X, e.Y);
+      OnMouseUp(g, right, e.X, e.Y);
+      if (!right) OnClick(g);  // a click is a left press released over the window
       break;
-    case T::KeyDown: FormKeyDown(g, e.Key); break;
+    case T::KeyDown: OnKeyDown(g, e.Key); break;
     case T::FocusLost: g.shell.Active = false; break;
     case T::FocusGained: g.shell.Active = true; break;
-    case T::SurfacesLost: DXDraw1RestoreSurface(g); break;
+    case T::SurfacesLost: RestoreDisplay(g); break;
   }
 }
 
@@ -36,19 +38,19 @@ void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame) {
   while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= frame) {
     const ScriptEvent& e = script.Events[script.Next++];
     switch (e.Kind) {
-      case T::Move: DXDraw1MouseMove(g, e.X, e.Y); break;
-      case T::Down: DXDraw1MouseDown(g, e.Right, g.shell.MouseX, g.shell.MouseY); break;
-      case T::Up: DXDraw1MouseUp(g, e.Right, g.shell.MouseX, g.shell.MouseY); break;
+      case T::Move: OnMouseMove(g, e.X, e.Y); break;
+      case T::Down: OnMouseDown(g, e.Right, g.shell.MouseX, g.shell.MouseY); break;
+      case T::Up: OnMouseUp(g, e.Right, g.shell.MouseX, g.shell.MouseY); break;
       case T::Click:
-        DXDraw1MouseMove(g, e.X, e.Y);
-        DXDraw1MouseDown(g, false, e.X, e.Y);
-        DXDraw1MouseUp(g, false, e.X, e.Y);
-        DXDraw1Click(g);
+        OnMouseMove(g, e.X, e.Y);
+        OnMouseDown(g, false, e.X, e.Y);
+        OnMouseUp(g, false, e.X, e.Y);
+        OnClick(g);
         break;
-      case T::Key: FormKeyDown(g, e.Key); break;
+      case T::Key: OnKeyDown(g, e.Key); break;
       case T::Hold:
         g.shell.KeysHeld[static_cast<size_t>(e.Key)] = true;
-        FormKeyDown(g, e.Key);
+        OnKeyDown(g, e.Key);
         break;
       case T::Release: g.shell.KeysHeld[static_cast<size_t>(e.Key)] = false; break;
     }
@@ -59,17 +61,21 @@ int RunGame(Game& g, const Options& options, InputScript& script) {
   uint64_t seed = options.Seed;
   if (!options.SeedGiven)
     seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  FormCreate(g, seed);
+  StartUp(g, seed);
+  if (!options.Scene.empty()) StartScene(g, options.Scene);
   for (int64_t frame = 1; !g.shell.QuitRequested; ++frame) {
     InputEvent e;
     while (g.platform.PollEvent(e)) HandleInputEvent(g, e);
     if (g.shell.QuitRequested) break;
     ApplyScriptEvents(g, script, frame);
-    if (g.shell.Active) DXTimer1Timer(g);
+    if (g.shell.Active) {
+      RunFrame(g);
+      RecordFrame(g);
+    }
     if (options.Frames >= 0 && frame >= options.Frames) break;
     if (!g.shell.QuitRequested) g.platform.WaitForNextFrame();
   }
-  FormClose(g);
+  ShutDown(g);
   int status = 0;
   if (!options.Screenshot.empty()) {
     std::string error;
@@ -78,7 +84,14 @@ int RunGame(Game& g, const Options& options, InputScript& script) {
       status = 1;
     }
   }
-  DXDraw1Finalize(g);
+  if (!options.Report.empty()) {
+    std::string error;
+    if (!WriteRunReport(g, options.Report, error)) {
+      std::fprintf(stderr, "kelvarn: report: %s\n", error.c_str());
+      status = 1;
+    }
+  }
+  CloseDisplay(g);
   return status;
 }
 

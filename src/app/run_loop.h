@@ -1,6 +1,6 @@
 #pragma once
 // The program's main loop: events, scripted input, frames, pacing.
-#include "app/game.h"
+#include "game.h"
 #include "app/input_script.h"
 #include "app/options.h"
 

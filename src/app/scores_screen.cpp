@@ -2,7 +2,12 @@
 
 #include "app/buttons.h"
 #include "app/screens.h"
+#include "assets/picture_loader.h"
 #include "persist/name_entry.h"
+#include "persist/score_page.h"
+#include "persist/scores.h"
+#include "persist/settings_store.h"
+#include "platform/data_dir.h"
 #include "render/digit_strips.h"
 
 namespace kelvarn {
@@ -16,7 +21,7 @@ constexpr int32_t kPageStatusRight = 779, kPageStatusY = 449;
 
 // Text in the letter strip's cells from (x, y); spaces leave their place empty.
 void DrawLetters(Game& g, int32_t x, int32_t y, std::string_view text) {
-  const Surface* letters = PictureSurface(g, kSlotNumberSc);
+  const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
   if (!letters) return;
   for (size_t k = 0; k < text.size(); ++k) {
     const int32_t cell = NameCharCell(text[k]);
@@ -38,12 +43,12 @@ void DrawPageStatus(Game& g) {
 
 void DrawEntry(Game& g, const TScores& entry, int32_t y) {
   Surface& back = g.shell.BackBuffer;
-  if (const Surface* icons = PictureSurface(g, kSlotScore)) {
+  if (const Surface* icons = PictureSurface(g.assets, kSlotScore)) {
     const int32_t type = GameTypeIconX(entry.GameType), skill = SkillIconX(entry.Skill);
     back.Blit(237, y + 118, *icons, Rect{type, 0, type + kIconCell, kIconCell}, false);
     back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
   }
-  DrawNumber(g, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
+  DrawNumber(back, g.assets, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
   DrawLetters(g, kLetterCell + 7, y + 124, entry.Name);
 }
 
@@ -57,12 +62,50 @@ void DrawScoresScreen(Game& g) {
     if (entry.Points != 0) DrawEntry(g, entry, kScoreRowHeight * i);
   }
   if (caret)
-    if (const Surface* icons = PictureSurface(g, kSlotScore))
+    if (const Surface* icons = PictureSurface(g.assets, kSlotScore))
       g.shell.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
                               Rect{288, 0, 290, kIconCell}, true);
   DrawPageStatus(g);
   DrawButton(g, 25);
   DrawButton(g, 2);
+}
+
+NameKey NameEntryKeyDown(Game& g, int32_t key) {
+  const NameKey result = EditName(g.scores, key);
+  if (result == NameKey::Finished) EndNameEntry(g);
+  return result;
+}
+
+bool StepNameEntry(Game& g) {
+  Shell& shell = g.shell;
+  Scores& s = g.scores;
+  if (shell.GameOver && g.play.Score == 0) shell.GameOver = false;
+  if (shell.GameOver && s.NameRank == Scores::kCandidate) shell.GameOver = false;
+  if (!shell.GameOver) return false;
+  s.NameBlink += 1;
+  const bool caret = s.NameBlink > 12;
+  if (s.NameBlink > 25) s.NameBlink = 0;
+  return caret;
+}
+
+std::string EndNameEntry(Game& g) {
+  std::string code = WriteScores(g.scores, g.settings, g.rng, g.shell.GameOver);
+  g.shell.GameOver = false;
+  return code;
+}
+
+bool SaveScorePage(Game& g, const std::string& dir) {
+  const std::string code = EndNameEntry(g);
+  return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
+}
+
+bool SaveScorePage(Game& g) {
+  if (!g.platform.DataInstalled()) return SaveScorePage(g, g.platform.DataDir());
+  const std::string dir = ConfigDir();
+  const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img");
+  const bool page = SaveScorePage(g, dir);
+  if (!pictures) g.scores.PageStatus = ScorePageStatus::Failed;  // a page without its pictures
+  return page && pictures;
 }
 
 }  // namespace kelvarn

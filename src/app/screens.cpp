@@ -2,8 +2,7 @@
 
 #include "app/buttons.h"
 #include "app/scores_screen.h"
-#include "render/loading_screen.h"
-#include "world/create_level.h"
+#include "app/staged_loading.h"
 
 namespace kelvarn {
 
@@ -21,36 +20,6 @@ void DrawScreen(Game& g) {
     case kScreenScores: DrawScoresScreen(g); break;
     default: break;
   }
-}
-
-void DrawPointer(Game& g) {
-  const Shell& s = g.shell;
-  if (s.GameScreen != kScreenGame || s.ExitConfirm) {
-    DrawMenuPointer(g);
-    return;
-  }
-  if (const Surface* cursor = PictureSurface(g, kSlotScreenCursor))
-    g.shell.BackBuffer.Blit(s.MouseX - 12, s.MouseY - 12, *cursor, true);
-}
-
-const Surface* PictureSurface(const Game& g, int32_t slot) {
-  const Surface& s = g.assets.PictureSurfaces[static_cast<size_t>(slot)];
-  return s.Empty() ? nullptr : &s;
-}
-
-void StartNewGame(Game& g, int32_t level) {
-  CreateLevel(g, level, true, false);  // freezes the game for the level banner
-  g.shell.ScoresFromMenu = false;      // this game's scores return to the game setup
-  EnterScreen(g.shell, kScreenGame);
-}
-
-void RepairPlayerCraft(Game& g) {
-  if (g.settings.GameMode == 0) {
-    g.play.TimeLeft += 60;
-    return;
-  }
-  g.world.Units[0].Shield = 500;
-  g.world.Units[0].Health = 1000;
 }
 
 }  // namespace kelvarn

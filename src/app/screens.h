@@ -1,18 +1,10 @@
 #pragma once
-// What the frame draws on each screen other than the game.
-#include "app/game.h"
+// What the frame draws on each screen other than the game: the screen's own
+// drawing, after its background.
+#include "game.h"
 
 namespace kelvarn {
 
-// Draws the content of a screen other than the game over its background.
 void DrawScreen(Game& g);
-// The pointer: the menu pointer outside the game (and in the exit box), the aiming cursor in it.
-void DrawPointer(Game& g);
-// An interface picture kept on a display surface, or null before it is loaded.
-const Surface* PictureSurface(const Game& g, int32_t slot);
-
-// Calls of the buttons and keys into the game.
-void StartNewGame(Game& g, int32_t level);
-void RepairPlayerCraft(Game& g);
 
 }  // namespace kelvarn

@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "render/surface.h"
+#include "app/run_record.h"
+#include "base/surface.h"
 
 namespace kelvarn {
 
@@ -47,6 +48,8 @@ struct Shell {
   Surface BackBuffer;           // what the player sees, presented each frame
   bool QuitRequested = false;   // the program ends after this frame
   bool Active = true;           // the window has the focus; frames run only then
+
+  RunRecord Record;  // frames and level results, for the run report
 };
 
 // Moves to another screen. The exit box belongs to the visit of the screen

@@ -9,7 +9,7 @@
 #include "assets/sprite_data.h"
 #include "assets/work_canvas.h"
 #include "base/picture.h"
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace kelvarn {
 

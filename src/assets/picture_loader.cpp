@@ -30,22 +30,24 @@ bool SameKey(const std::string& a, const char* b) {
   return i == a.size() && b[i] == '\0';
 }
 
-std::string Where(const Game& g, const std::string& name) {
-  return PictureArchivePath(g) + ": entry \"" + name + "\"";
+// The archive as error messages name it: the file last opened.
+std::string Where(const Assets& a, const std::string& name) {
+  const std::string& path = a.PictureArchive.Path();
+  return (path.empty() ? std::string("pdata.dat") : path) + ": entry \"" + name + "\"";
 }
 
-Picture24 DecodeEntry(const Game& g, const std::string& name, bool asJpeg) {
-  const auto& bytes = g.assets.EntryBytes;
-  return asJpeg ? DecodeJpeg(bytes.data(), bytes.size(), Where(g, name))
-                : DecodeBmp(bytes.data(), bytes.size(), Where(g, name));
+Picture24 DecodeEntry(const Assets& a, const std::string& name, bool asJpeg) {
+  const auto& bytes = a.EntryBytes;
+  return asJpeg ? DecodeJpeg(bytes.data(), bytes.size(), Where(a, name))
+                : DecodeBmp(bytes.data(), bytes.size(), Where(a, name));
 }
 
-// Loads the entry onto a new surface of the display's format; an empty
+// Loads the entry onto a new surface of `bits` bits per pixel; an empty
 // picture leaves the surface empty.
-void LoadSurface(Game& g, Surface& surface, const std::string& name, bool asJpeg) {
-  LoadFromData(g, name, false);
-  const Picture24 picture = DecodeEntry(g, name, asJpeg);
-  surface.Create(0, 0, SurfaceBits(g));
+void LoadSurface(Assets& a, Surface& surface, const std::string& name, bool asJpeg, int32_t bits) {
+  LoadFromData(a, name, false);
+  const Picture24 picture = DecodeEntry(a, name, asJpeg);
+  surface.Create(0, 0, bits);
   if (picture.Width > 0 && picture.Height > 0) surface.Assign(picture);
 }
 
@@ -71,69 +73,74 @@ const char* PictureSlotKey(int32_t slot) {
   return slot >= 0 && slot < kPictureSurfaceCount ? kSlotKeys[static_cast<std::size_t>(slot)] : "";
 }
 
-std::string PictureArchivePath(const Game& g) { return g.platform.DataDir() + "/pdata.dat"; }
+std::string PictureArchivePath(const std::string& dataDir) { return dataDir + "/pdata.dat"; }
 
-void OpenPictureArchive(Game& g) {
-  g.assets.EntryBytes.clear();
-  g.assets.PictureArchive.Open(PictureArchivePath(g));
+void OpenPictureArchive(Assets& a, const std::string& dataDir) {
+  a.EntryBytes.clear();
+  a.PictureArchive.Open(PictureArchivePath(dataDir));
 }
 
-void ClosePictureArchive(Game& g) {
-  g.assets.PictureArchive.Close();
-  g.assets.EntryBytes.clear();
-  g.assets.EntryBytes.shrink_to_fit();
+void ClosePictureArchive(Assets& a) {
+  a.PictureArchive.Close();
+  a.EntryBytes.clear();
+  a.EntryBytes.shrink_to_fit();
 }
 
-void LoadFromData(Game& g, const std::string& name, bool decode) {
-  if (!g.assets.PictureArchive.IsOpen()) throw DataFileError(Where(g, name) + ": the picture archive is not open");
-  g.assets.PictureArchive.Read(name, g.assets.EntryBytes);
-  if (decode) g.assets.WorkPicture = DecodeEntry(g, name, DecodesAsJpeg(name));
+void LoadFromData(Assets& a, const std::string& name, bool decode) {
+  if (!a.PictureArchive.IsOpen()) throw DataFileError(Where(a, name) + ": the picture archive is not open");
+  a.PictureArchive.Read(name, a.EntryBytes);
+  if (decode) a.WorkPicture = DecodeEntry(a, name, DecodesAsJpeg(name));
 }
 
-void LoadFonFromData(Game& g) {
+void LoadFonFromData(Assets& a, const std::string& dataDir, uint8_t gameScreen, int32_t bits) {
   // The staged loading keeps the archive open; a background load then must not close it.
-  const bool keepOpen = g.assets.PictureArchive.IsOpen();
-  if (!keepOpen) OpenPictureArchive(g);
+  const bool keepOpen = a.PictureArchive.IsOpen();
+  if (!keepOpen) OpenPictureArchive(a, dataDir);
   try {
-    LoadSurface(g, g.assets.BackgroundSurface, BackgroundKey(g.shell.GameScreen), true);
+    LoadSurface(a, a.BackgroundSurface, BackgroundKey(gameScreen), true, bits);
   } catch (...) {
-    if (!keepOpen) ClosePictureArchive(g);
+    if (!keepOpen) ClosePictureArchive(a);
     throw;
   }
-  if (!keepOpen) ClosePictureArchive(g);
+  if (!keepOpen) ClosePictureArchive(a);
 }
 
-void FreeDisplaySurfaces(Game& g) {
-  for (Surface& surface : g.assets.PictureSurfaces) surface.Free();
-  g.assets.FrameSurface.Free();
-  g.assets.BackgroundSurface.Free();
+void FreeDisplaySurfaces(Assets& a) {
+  for (Surface& surface : a.PictureSurfaces) surface.Free();
+  a.FrameSurface.Free();
+  a.BackgroundSurface.Free();
 }
 
-void UpdatePic(Game& g) {
-  OpenPictureArchive(g);
+void UpdatePic(Assets& a, const std::string& dataDir, uint8_t gameScreen, int32_t bits, bool keepArchiveOpen) {
+  OpenPictureArchive(a, dataDir);
   try {
-    LoadSurface(g, g.assets.FrameSurface, "BlackFon", false);
+    LoadSurface(a, a.FrameSurface, "BlackFon", false, bits);
     // The renderer writes anywhere in 800x600 of the frame surface.
-    if (g.assets.FrameSurface.Width() < 800 || g.assets.FrameSurface.Height() < 600)
-      throw DataFileError(Where(g, "BlackFon") + ": is " + std::to_string(g.assets.FrameSurface.Width()) + "x" +
-                          std::to_string(g.assets.FrameSurface.Height()) + ", the frame needs 800x600");
-    LoadSurface(g, g.assets.BackgroundSurface, BackgroundKey(g.shell.GameScreen), true);
+    if (a.FrameSurface.Width() < 800 || a.FrameSurface.Height() < 600)
+      throw DataFileError(Where(a, "BlackFon") + ": is " + std::to_string(a.FrameSurface.Width()) + "x" +
+                          std::to_string(a.FrameSurface.Height()) + ", the frame needs 800x600");
+    LoadSurface(a, a.BackgroundSurface, BackgroundKey(gameScreen), true, bits);
     for (int32_t slot = 0; slot < kPictureSurfaceCount; ++slot) {
-      Surface& surface = g.assets.PictureSurfaces[static_cast<std::size_t>(slot)];
-      LoadSurface(g, surface, kSlotKeys[static_cast<std::size_t>(slot)], false);
+      Surface& surface = a.PictureSurfaces[static_cast<std::size_t>(slot)];
+      LoadSurface(a, surface, kSlotKeys[static_cast<std::size_t>(slot)], false, bits);
       if (slot >= kSlotIslandFirst && slot <= kSlotIslandLast &&
           (surface.Width() < kIslandSurfaceMinWidth || surface.Height() < kIslandSurfaceMinHeight))
-        throw DataFileError(Where(g, kSlotKeys[static_cast<std::size_t>(slot)]) + ": is " +
+        throw DataFileError(Where(a, kSlotKeys[static_cast<std::size_t>(slot)]) + ": is " +
                             std::to_string(surface.Width()) + "x" + std::to_string(surface.Height()) +
                             ", smaller than the 250x40 an island needs");
     }
   } catch (...) {
-    ClosePictureArchive(g);
+    ClosePictureArchive(a);
     throw;
   }
-  g.assets.WorkPicture = Picture24{};
+  a.WorkPicture = Picture24{};
   // The preparation steps of the staged loading read from the open archive.
-  if (g.shell.LoadStage <= 0) ClosePictureArchive(g);
+  if (!keepArchiveOpen) ClosePictureArchive(a);
+}
+
+const Surface* PictureSurface(const Assets& a, int32_t slot) {
+  const Surface& s = a.PictureSurfaces[static_cast<std::size_t>(slot)];
+  return s.Empty() ? nullptr : &s;
 }
 
 }  // namespace kelvarn

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/game.h"
+#include "assets/assets_state.h"
 
 namespace kelvarn {
 
@@ -16,23 +16,27 @@ const char* BackgroundKey(uint8_t gameScreen);
 // Key of each of the 18 interface picture slots.
 const char* PictureSlotKey(int32_t slot);
 
-std::string PictureArchivePath(const Game& g);
-// Opens pdata.dat and reads its index (any archive left open is closed first).
-void OpenPictureArchive(Game& g);
-void ClosePictureArchive(Game& g);
+// pdata.dat in the data folder.
+std::string PictureArchivePath(const std::string& dataDir);
+// Opens pdata.dat of the data folder and reads its index (any archive left
+// open is closed first).
+void OpenPictureArchive(Assets& a, const std::string& dataDir);
+void ClosePictureArchive(Assets& a);
 
 // Copies the named entry into EntryBytes; with decode, also decodes it into WorkPicture.
-void LoadFromData(Game& g, const std::string& name, bool decode);
-// Puts the background of the current screen onto BackgroundSurface.
-void LoadFonFromData(Game& g);
-// (Re)creates FrameSurface, BackgroundSurface and the 18 PictureSurfaces. While
-// the staged loading is still to run, the archive stays open for it.
-void UpdatePic(Game& g);
+void LoadFromData(Assets& a, const std::string& name, bool decode);
+// Puts the background of screen `gameScreen` onto BackgroundSurface, in
+// `bits` bits per pixel.
+void LoadFonFromData(Assets& a, const std::string& dataDir, uint8_t gameScreen, int32_t bits);
+// (Re)creates FrameSurface, BackgroundSurface (of screen `gameScreen`) and
+// the 18 PictureSurfaces in `bits` bits per pixel. With keepArchiveOpen the
+// archive stays open for the staged preparation still to run.
+void UpdatePic(Assets& a, const std::string& dataDir, uint8_t gameScreen, int32_t bits, bool keepArchiveOpen);
 
 // Frees FrameSurface, BackgroundSurface and the 18 PictureSurfaces (the display shuts down).
-void FreeDisplaySurfaces(Game& g);
+void FreeDisplaySurfaces(Assets& a);
 
-// Bits per pixel of every surface: 32 in true colour, else 16 (5-6-5).
-inline int32_t SurfaceBits(const Game& g) { return g.settings.TrueColor ? 32 : 16; }
+// An interface picture kept on a display surface, or null before it is loaded.
+const Surface* PictureSurface(const Assets& a, int32_t slot);
 
 }  // namespace kelvarn

@@ -7,26 +7,25 @@
 #include "assets/picture_loader.h"
 #include "assets/sprite_tables.h"
 #include "base/numeric.h"
-#include "world/difficulty_tables.h"
 
 namespace kelvarn {
 
 namespace {
 
 // Sheets are read through WorkPicture; one smaller than its layout is a damaged archive.
-void RequireSheet(const Game& g, const std::string& key, int32_t minWidth, int32_t minHeight) {
-  const Picture24& p = g.assets.WorkPicture;
+void RequireSheet(const Assets& a, const std::string& key, int32_t minWidth, int32_t minHeight) {
+  const Picture24& p = a.WorkPicture;
   if (p.Width < minWidth || p.Height < minHeight)
-    throw DataFileError(PictureArchivePath(g) + ": entry \"" + key + "\": picture is " + std::to_string(p.Width) +
+    throw DataFileError(a.PictureArchive.Path() + ": entry \"" + key + "\": picture is " + std::to_string(p.Width) +
                         "x" + std::to_string(p.Height) + ", its layout needs at least " + std::to_string(minWidth) +
                         "x" + std::to_string(minHeight));
 }
 
 // Frames are copied into the canvas with a margin of a few pixels; they must fit.
-void RequireCanvasFit(const Game& g, const std::string& key, int32_t width, int32_t height) {
+void RequireCanvasFit(const Assets& a, const std::string& key, int32_t width, int32_t height) {
   constexpr int32_t kLargest = WorkCanvas::kHi - 3;
   if (width > kLargest || height > kLargest)
-    throw DataFileError(PictureArchivePath(g) + ": entry \"" + key + "\": frames of " + std::to_string(width) + "x" +
+    throw DataFileError(a.PictureArchive.Path() + ": entry \"" + key + "\": frames of " + std::to_string(width) + "x" +
                         std::to_string(height) + " exceed the " + std::to_string(kLargest) +
                         "-pixel limit of sprite preparation");
 }
@@ -45,17 +44,17 @@ Texel Premultiply(const uint8_t* colour, float m) {
 
 float MaskValue(const uint8_t* maskPixel) { return F32(maskPixel[0] / 255.0); }
 
-void EnsureCanvas(Game& g) {
-  if (!g.assets.Canvas.Allocated()) g.assets.Canvas.Clear();
+void EnsureCanvas(Assets& a) {
+  if (!a.Canvas.Allocated()) a.Canvas.Clear();
 }
 
 // Copies one 25-row strip of FireFon into the canvas: colour rows 0..24, opacity from rows 25..49.
-void CopyFireStrip(Game& g, int32_t firstColumn) {
-  const Picture24& p = g.assets.WorkPicture;
+void CopyFireStrip(Assets& a, int32_t firstColumn) {
+  const Picture24& p = a.WorkPicture;
   for (int32_t r = 0; r <= 24; ++r)
     for (int32_t x = 0; x <= 99; ++x) {
       const uint8_t* c = Pixel(p, firstColumn + x, r);
-      g.assets.Canvas.At(x, r) = CanvasPixel{c[0], c[1], c[2], Pixel(p, firstColumn + x, r + 25)[0]};
+      a.Canvas.At(x, r) = CanvasPixel{c[0], c[1], c[2], Pixel(p, firstColumn + x, r + 25)[0]};
     }
 }
 
@@ -80,54 +79,49 @@ void SetProbePoints(TUnitDC& u, int32_t kind) {
 
 }  // namespace
 
-int32_t CurrentSpriteSmoothing(const Game& g) {
-  const int32_t level = std::clamp(g.settings.GraphicLevel, 0, static_cast<int32_t>(DetailLevels.size()) - 1);
-  return DetailLevels[static_cast<std::size_t>(level)].SpriteSmoothing;
-}
-
-void UpdatePicData1(Game& g) {
-  const Picture24& p = g.assets.WorkPicture;
-  LoadFromData(g, "MountainsFon_demo", true);
-  RequireSheet(g, "MountainsFon_demo", 800, 360);
+void UpdatePicData1(Assets& a) {
+  const Picture24& p = a.WorkPicture;
+  LoadFromData(a, "MountainsFon_demo", true);
+  RequireSheet(a, "MountainsFon_demo", 800, 360);
   for (int32_t v = 1; v <= 2; ++v)
     for (int32_t r = 0; r <= 89; ++r)
       for (int32_t x = 0; x <= 799; ++x) {
         const float m = MaskValue(Pixel(p, x, (v - 1) * 180 + 90 + r));
-        g.assets.MountainLayers.At(v, x, r) = Premultiply(Pixel(p, x, (v - 1) * 180 + r), m);
+        a.MountainLayers.At(v, x, r) = Premultiply(Pixel(p, x, (v - 1) * 180 + r), m);
       }
   for (int32_t v = 1; v <= 2; ++v) {
     const std::string key = "Sky" + std::to_string(v) + "Fon";
-    LoadFromData(g, key, true);
-    RequireSheet(g, key, 800, 450);
+    LoadFromData(a, key, true);
+    RequireSheet(a, key, 800, 450);
     for (int32_t r = 0; r <= 449; ++r)
       for (int32_t x = 0; x <= 799; ++x) {
         const uint8_t* c = Pixel(p, x, r);
-        TColor3& out = g.assets.SkyLayers.At(v, x, r);
-        out.C[0] = c[0], out.C[1] = c[1], out.C[2] = c[2];
+        TColor3& out = a.SkyLayers.At(v, x, r);
+        out = TColor3{c[0], c[1], c[2]};
       }
   }
 }
 
-void UpdatePicData2(Game& g) {
-  const Picture24& p = g.assets.WorkPicture;
-  LoadFromData(g, "SeaFon", true);
+void UpdatePicData2(Assets& a) {
+  const Picture24& p = a.WorkPicture;
+  LoadFromData(a, "SeaFon", true);
   // Every column of the picture is read, so it must be exactly as wide as the screen.
-  RequireSheet(g, "SeaFon", 800, 408);
+  RequireSheet(a, "SeaFon", 800, 408);
   if (p.Width != 800)
-    throw DataFileError(PictureArchivePath(g) + ": entry \"SeaFon\": picture is " + std::to_string(p.Width) +
+    throw DataFileError(a.PictureArchive.Path() + ": entry \"SeaFon\": picture is " + std::to_string(p.Width) +
                         " pixels wide, the sea strips need 800");
   for (int32_t v = 1; v <= 3; ++v)
     for (int32_t r = 0; r <= 67; ++r)
       for (int32_t x = 0; x <= 799; ++x) {
         float m = MaskValue(Pixel(p, x, (v - 1) * 136 + 68 + r));
         if (m < 0.02f) m = 0;
-        g.assets.SeaStrips.At(v, r, x) = Premultiply(Pixel(p, x, (v - 1) * 136 + r), m);
+        a.SeaStrips.At(v, r, x) = Premultiply(Pixel(p, x, (v - 1) * 136 + r), m);
       }
 
-  LoadFromData(g, "Island_demo", true);
-  RequireSheet(g, "Island_demo", 500, 400);
+  LoadFromData(a, "Island_demo", true);
+  RequireSheet(a, "Island_demo", 500, 400);
   for (int32_t i = 1; i <= 8; ++i) {
-    TIslandC& island = g.assets.IslandPictures[static_cast<std::size_t>(i)];
+    TIslandC& island = a.IslandPictures[static_cast<std::size_t>(i)];
     island.Edges.clear();
     island.Solid.clear();
     for (int32_t r = 0; r <= 49; ++r)
@@ -148,42 +142,42 @@ void UpdatePicData2(Game& g) {
   }
 }
 
-void UpdatePicData3(Game& g) {
-  g.assets.Canvas.Clear();
-  LoadFromData(g, "FireFon", true);
-  RequireSheet(g, "FireFon", 400, 50);
+void UpdatePicData3(Assets& a) {
+  a.Canvas.Clear();
+  LoadFromData(a, "FireFon", true);
+  RequireSheet(a, "FireFon", 400, 50);
   for (int32_t s = 1; s <= 3; ++s) {
-    CopyFireStrip(g, (s - 1) * 100);
+    CopyFireStrip(a, (s - 1) * 100);
     for (int32_t x = 0; x <= 99; ++x)
       for (int32_t n = 1; n <= 16; ++n)
         for (int32_t k = 1; k <= n; ++k) {
           const int32_t q = n == 1 ? 20 : static_cast<int32_t>(Round(k * 24.0 / n));
-          g.assets.FireColumns.At(n, k, x, s - 1) = g.assets.Canvas.At(x, q);
+          a.FireColumns.At(n, k, x, s - 1) = a.Canvas.At(x, q);
         }
   }
-  CopyFireStrip(g, 300);
+  CopyFireStrip(a, 300);
   for (int32_t x = 0; x <= 99; ++x)
     for (int32_t n = 1; n <= 6; ++n)
       for (int32_t k = 1; k <= n; ++k) {
         const int32_t q = n == 1 ? 20 : static_cast<int32_t>(Round(k * 23.0 / n));
-        CanvasPixel c = g.assets.Canvas.At(x, q);
+        CanvasPixel c = a.Canvas.At(x, q);
         // The top row of an algae layer is at most half opaque.
         if (k == n && c.A > 128) c.A = 128;
-        g.assets.AlgaeTops.At(n, k, x) = c;
+        a.AlgaeTops.At(n, k, x) = c;
       }
 }
 
-void PrepareUnitSprite(Game& g, int32_t kind, int32_t wreckFrame) {
+void PrepareUnitSprite(Assets& a, int32_t kind, int32_t wreckFrame, int32_t spriteSmoothing) {
   const std::string key = UnitSheetKeys[static_cast<std::size_t>(kind)];
-  const Picture24& p = g.assets.WorkPicture;
-  TUnitDC& u = g.assets.UnitSprites[static_cast<std::size_t>(kind)];
+  const Picture24& p = a.WorkPicture;
+  TUnitDC& u = a.UnitSprites[static_cast<std::size_t>(kind)];
   u.FrameCount = UnitFrameCount(kind);
-  u.Smoothing = UnitSmoothing(kind, CurrentSpriteSmoothing(g));
+  u.Smoothing = UnitSmoothing(kind, spriteSmoothing);
   if (kind >= 18 && kind <= 34) u.WreckFrame = wreckFrame;
   const int32_t s = static_cast<int32_t>(Round(p.Height / 2.0));
   const int32_t w = static_cast<int32_t>(Round(static_cast<double>(p.Width) / u.FrameCount));
-  RequireCanvasFit(g, key, w, s);
-  RequireSheet(g, key, w * u.FrameCount, 2 * s);
+  RequireCanvasFit(a, key, w, s);
+  RequireSheet(a, key, w * u.FrameCount, 2 * s);
   u.Size = s;
   u.Radius = static_cast<int32_t>(Trunc((s + 2) / 2.0));
   SetProbePoints(u, kind);
@@ -197,7 +191,7 @@ void PrepareUnitSprite(Game& g, int32_t kind, int32_t wreckFrame) {
   std::vector<SampleAxis> rowAxis(static_cast<std::size_t>(u.Rows));
   for (int32_t cy = 0; cy < u.Rows; ++cy) rowAxis[static_cast<std::size_t>(cy)] = SplitSample(q, static_cast<float>(cy));
 
-  WorkCanvas& canvas = g.assets.Canvas;
+  WorkCanvas& canvas = a.Canvas;
   for (int32_t f = 0; f < u.FrameCount; ++f) {
     ZeroPicrure(canvas, 1, 1, w, s);
     for (int32_t r = 0; r < s; ++r)
@@ -213,37 +207,37 @@ void PrepareUnitSprite(Game& g, int32_t kind, int32_t wreckFrame) {
   }
 }
 
-void UpdatePicData4(Game& g) {
-  EnsureCanvas(g);
+void UpdatePicData4(Assets& a, int32_t spriteSmoothing) {
+  EnsureCanvas(a);
   int32_t wreckFrame = 0;
   for (int32_t kind = 0; kind < kUnitSpriteKinds; ++kind) {
     const char* key = UnitSheetKeys[static_cast<std::size_t>(kind)];
     if (key == nullptr) continue;
-    LoadFromData(g, key, true);
-    PrepareUnitSprite(g, kind, wreckFrame);
+    LoadFromData(a, key, true);
+    PrepareUnitSprite(a, kind, wreckFrame, spriteSmoothing);
     if (kind >= 18 && kind <= 34) wreckFrame += 3;
   }
 }
 
-void PrepareBlastSprite(Game& g, int32_t kind) {
+void PrepareBlastSprite(Assets& a, int32_t kind, int32_t spriteSmoothing) {
   const BlastKindInfo& info = BlastKinds[static_cast<std::size_t>(kind)];
-  const Picture24& p = g.assets.WorkPicture;
-  TBlastC& k = g.assets.BlastSprites[static_cast<std::size_t>(kind)];
+  const Picture24& p = a.WorkPicture;
+  TBlastC& k = a.BlastSprites[static_cast<std::size_t>(kind)];
   const int32_t frames = info.FrameCount;
-  const int32_t n = info.Phased ? CurrentSpriteSmoothing(g) + 1 : 1;
+  const int32_t n = info.Phased ? spriteSmoothing + 1 : 1;
   k.FrameCount = frames;
   k.BlastRate = info.BlastRate;
   k.Phases = n;
   const int32_t s = static_cast<int32_t>(Round(p.Height / 2.0));
-  RequireCanvasFit(g, info.Key, s, s);
-  RequireSheet(g, info.Key, s * frames, 2 * s);
+  RequireCanvasFit(a, info.Key, s, s);
+  RequireSheet(a, info.Key, s * frames, 2 * s);
   k.Size = s;
   const int32_t c = static_cast<int32_t>(Trunc(s / 2.0));
-  const double o = (kind == 31 || kind == 32) ? 0 : (s % 2 == 1 ? -0.25 : -0.75);
+  const double o = SampledOnPixelGrid(kind) ? 0 : (s % 2 == 1 ? -0.25 : -0.75);
 
   std::vector<std::vector<BlastPixel>> lists(static_cast<std::size_t>(frames) * n * n);
   std::vector<SampleAxis> axis(static_cast<std::size_t>(s + 2));
-  WorkCanvas& canvas = g.assets.Canvas;
+  WorkCanvas& canvas = a.Canvas;
   for (int32_t f = 0; f < frames; ++f) {
     ZeroPicrure(canvas, 0, 0, s - 1, s - 1);
     for (int32_t r = 0; r < s; ++r)
@@ -280,14 +274,14 @@ void PrepareBlastSprite(Game& g, int32_t kind) {
   k.ListStart[lists.size()] = static_cast<uint32_t>(k.Pixels.size());
 }
 
-void UpdatePicData5(Game& g) {
-  EnsureCanvas(g);
+void UpdatePicData5(Assets& a, int32_t spriteSmoothing) {
+  EnsureCanvas(a);
   for (int32_t kind = 0; kind < kBlastSpriteKinds; ++kind) {
-    LoadFromData(g, BlastKinds[static_cast<std::size_t>(kind)].Key, true);
-    PrepareBlastSprite(g, kind);
+    LoadFromData(a, BlastKinds[static_cast<std::size_t>(kind)].Key, true);
+    PrepareBlastSprite(a, kind, spriteSmoothing);
   }
-  g.assets.WorkPicture = Picture24{};
-  ClosePictureArchive(g);
+  a.WorkPicture = Picture24{};
+  ClosePictureArchive(a);
 }
 
 }  // namespace kelvarn

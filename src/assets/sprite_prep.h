@@ -2,29 +2,27 @@
 // The five preparation steps that turn the archive's sprite sheets into the
 // data the renderer and the backdrop draw from. They run one per frame during
 // the staged loading of the main menu, in order, on the archive UpdatePic left
-// open; the last one closes it.
+// open; the last one closes it. The unit and blast sprites are supersampled
+// by the SpriteSmoothing of the graphic detail in force.
 #include <cstdint>
 
-#include "app/game.h"
+#include "assets/assets_state.h"
 
 namespace kelvarn {
 
 // Mountains and skies.
-void UpdatePicData1(Game& g);
+void UpdatePicData1(Assets& a);
 // Sea strips and island pixel lists.
-void UpdatePicData2(Game& g);
+void UpdatePicData2(Assets& a);
 // Flame columns and algae tops (clears the whole WorkCanvas first).
-void UpdatePicData3(Game& g);
+void UpdatePicData3(Assets& a);
 // Unit sprites: smoothed, supersampled frames of every kind.
-void UpdatePicData4(Game& g);
+void UpdatePicData4(Assets& a, int32_t spriteSmoothing);
 // Blast sprites: every frame pre-rendered at every sub-pixel phase; closes the archive.
-void UpdatePicData5(Game& g);
-
-// The supersampling of the detail level in force.
-int32_t CurrentSpriteSmoothing(const Game& g);
+void UpdatePicData5(Assets& a, int32_t spriteSmoothing);
 
 // Single kinds, for the steps above and for tests. The sheet must be in WorkPicture.
-void PrepareUnitSprite(Game& g, int32_t kind, int32_t wreckFrame);
-void PrepareBlastSprite(Game& g, int32_t kind);
+void PrepareUnitSprite(Assets& a, int32_t kind, int32_t wreckFrame, int32_t spriteSmoothing);
+void PrepareBlastSprite(Assets& a, int32_t kind, int32_t spriteSmoothing);
 
 }  // namespace kelvarn

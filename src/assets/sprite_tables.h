@@ -72,7 +72,8 @@ inline constexpr std::array<BlastKindInfo, kBlastSpriteKinds> BlastKinds{{
     {"SparkB", 50, true, 0.5f},    {"SparkW", 50, true, 0.5f},
 }};
 
-// The blast kind of the menu pointer.
-constexpr int32_t kPointerBlastKind = 32;
+// The aiming mark and the menu pointer (kinds 31 and 32) are sampled on the
+// pixel grid itself; every other blast a fraction of a pixel off it.
+constexpr bool SampledOnPixelGrid(int32_t kind) { return kind == 31 || kind == 32; }
 
 }  // namespace kelvarn

@@ -4,10 +4,11 @@
 
 #include <cerrno>
 
-#include "app/game.h"
+#include "audio/audio_state.h"
 #include "audio/levels.h"
 #include "audio/music.h"
 #include "audio/music_decoder.h"
+#include "platform/platform.h"
 
 namespace kelvarn {
 
@@ -17,9 +18,9 @@ void MixCallback(void* user, int16_t* stream, int32_t frames) {
   static_cast<AudioEngine*>(user)->mixer.Mix(stream, frames);
 }
 
-AudioEngine& EngineOf(Game& g) {
-  if (!g.audio.Engine) g.audio.Engine.reset(new AudioEngine(g.platform, g.audio.MusicRestart));
-  return *g.audio.Engine;
+AudioEngine& EngineOf(Audio& audio, Platform& platform) {
+  if (!audio.Engine) audio.Engine.reset(new AudioEngine(platform, audio.MusicRestart));
+  return *audio.Engine;
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ bool OpenMusicFile(const std::string& path, Archive& archive) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return false;
   archive.Open(path);
-  for (const char* track : {kGameTrack, kMenuTrack}) {
+  for (const char* track : {kGameMusic, kMenuMusic}) {
     int64_t offset = 0, length = 0;
     archive.Locate(track, offset, length);
     MusicDecoder decoder;
@@ -46,42 +47,47 @@ bool OpenMusicFile(const std::string& path, Archive& archive) {
   return true;
 }
 
-void StartAudio(Game& g) {
-  AudioEngine& e = EngineOf(g);
-  g.audio.BassReady = false;
-  g.audio.MusicRestart = 0;
+void StartAudio(Audio& audio, Platform& platform, int32_t musicVolume) {
+  AudioEngine& e = EngineOf(audio, platform);
+  audio.MusicReady = false;
+  audio.MusicRestart = 0;
   // Checked before the device, so that a damaged file is found on every
   // machine, with sound or without.
-  const std::string path = g.platform.DataDir() + "/m2data.dat";
+  const std::string path = platform.DataDir() + "/m2data.dat";
   const bool musicFile = OpenMusicFile(path, e.musicArchive);
-  if (!e.deviceOpen) e.deviceOpen = g.platform.OpenAudio(kMixRate, &MixCallback, &e);
+  if (!e.deviceOpen) e.deviceOpen = platform.OpenAudio(kMixRate, &MixCallback, &e);
   if (!e.deviceOpen || !musicFile) {
     e.musicArchive.Close();
     return;
   }
   e.music.StartDecoder(path);
-  g.audio.BassReady = true;
-  RestoreMusicVolume(g);
+  audio.MusicReady = true;
+  RestoreMusicVolume(audio, musicVolume);
 }
 
-void LoadSoundEffects(Game& g) {
-  AudioEngine& e = EngineOf(g);
+void LoadSoundEffects(Audio& audio, Platform& platform) {
+  AudioEngine& e = EngineOf(audio, platform);
   if (e.effectsLoaded) return;  // samples may be playing; the collection never changes
-  LoadSampleBank(g.platform.DataDir() + "/mdata.dat", e.bank);
+  LoadSampleBank(platform.DataDir() + "/mdata.dat", e.bank);
   e.effectsLoaded = true;
 }
 
-void StopAudio(Game& g) {
-  if (g.audio.BassReady) FreeMusic(g);
-  g.audio.BassReady = false;
-  g.audio.Engine.reset();
+void StopAudio(Audio& audio) {
+  if (audio.MusicReady) FreeMusic(audio);
+  audio.MusicReady = false;
+  audio.Engine.reset();
 }
 
-void PlaySoundEffect(Game& g, const char* name, int32_t volume, int32_t pan, int32_t frequency) {
-  AudioEngine* e = g.audio.Engine.get();
+void PlayEffect(Audio& audio, const char* name, int32_t volume, int32_t pan, int32_t frequency) {
+  AudioEngine* e = audio.Engine.get();
   if (!e || !e->deviceOpen || !e->effectsLoaded) return;
   const int32_t sample = FindSample(e->bank, name);
   if (sample >= 0) e->mixer.Play(sample, volume, pan, frequency);
+}
+
+void RecordSound(Audio& audio, const SoundCall& call) {
+  audio.SoundLog[static_cast<size_t>(audio.SoundLogCount) % audio.SoundLog.size()] = call;
+  ++audio.SoundLogCount;
 }
 
 }  // namespace kelvarn

@@ -12,7 +12,8 @@
 
 namespace kelvarn {
 
-struct Game;
+struct Audio;
+struct SoundCall;
 class Platform;
 
 struct AudioEngine {
@@ -36,22 +37,26 @@ struct AudioEngine {
 // without music); throws DataFileError naming the file when it is damaged.
 bool OpenMusicFile(const std::string& path, Archive& archive);
 
-// Start-up: checks m2data.dat (a damaged one throws DataFileError, with or
-// without a device), opens the audio device and, when it opened and the
-// music file is there, sets BassReady and the stream volume. Without a
-// device or without the music file the game goes on without music.
-void StartAudio(Game& g);
+// Start-up: checks m2data.dat in the data folder (a damaged one throws
+// DataFileError, with or without a device), opens the platform's audio device
+// and, when it opened and the music file is there, sets MusicReady and the
+// stream volume for `musicVolume` (0..273). Without a device or without the
+// music file the game goes on without music.
+void StartAudio(Audio& audio, Platform& platform, int32_t musicVolume);
 
 // Loads the effect collection mdata.dat into the mixer (once). Throws
 // DataFileError naming the file, entry and fault when it is missing or damaged.
-void LoadSoundEffects(Game& g);
+void LoadSoundEffects(Audio& audio, Platform& platform);
 
 // Shut-down: frees the music and closes the audio device.
-void StopAudio(Game& g);
+void StopAudio(Audio& audio);
 
 // Plays a loaded effect by name (volume and pan in hundredths of a decibel,
 // frequency 0 for the sample's own). Nothing happens without a device or
 // for a name not in the collection.
-void PlaySoundEffect(Game& g, const char* name, int32_t volume, int32_t pan, int32_t frequency);
+void PlayEffect(Audio& audio, const char* name, int32_t volume, int32_t pan, int32_t frequency);
+
+// Keeps a sound the game played in the log.
+void RecordSound(Audio& audio, const SoundCall& call);
 
 }  // namespace kelvarn

@@ -7,8 +7,8 @@
 
 namespace kelvarn {
 
-// One SoundPlay call as it was asked for and what it made of it; kept so
-// tests can see what was played.
+// One sound the game played: as it was asked for and what it made of it;
+// kept so tests can see what was played.
 struct SoundCall {
   int32_t Volume = 0;
   float X = 0;
@@ -25,13 +25,13 @@ struct AudioEngineDeleter {
 };
 
 struct Audio {
-  bool BassReady = false;                // the music can be played
+  bool MusicReady = false;               // the music can be played
   std::atomic<int32_t> MusicRestart{0};  // negative: start the music at the end of this frame
   uint32_t MusicStream = 0;              // handle of the current music stream, 0 when there is none
   int32_t StreamVolume = 0;              // the music's volume as last set, 0..100
   bool MusicLowered = false;             // the music plays at its lowered volume (a lost game)
 
-  std::array<SoundCall, 256> SoundLog;  // the latest calls, a ring
+  std::array<SoundCall, 256> SoundLog;  // the latest sounds, a ring (RecordSound)
   int64_t SoundLogCount = 0;            // calls since start
 
   // Declared last: closing the device must come before the fields above go.

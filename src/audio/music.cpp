@@ -1,16 +1,16 @@
 #include "audio/music.h"
 
-#include "app/game.h"
 #include "audio/audio_engine.h"
+#include "audio/audio_state.h"
 #include "base/numeric.h"
 
 namespace kelvarn {
 
 namespace {
 
-void SetStreamVolume(Game& g, int32_t volume) {
-  g.audio.StreamVolume = volume;
-  g.audio.Engine->music.SetVolume(volume);
+void SetStreamVolume(Audio& audio, int32_t volume) {
+  audio.StreamVolume = volume;
+  audio.Engine->music.SetVolume(volume);
 }
 
 }  // namespace
@@ -21,8 +21,8 @@ int32_t LoweredMusicStreamVolume(int32_t musicVolume) {
   return static_cast<int32_t>(Round(musicVolume * 0.2 * 100 / 273));
 }
 
-bool LocateMusicTrack(const Game& g, const char* track, int64_t& offset, int64_t& length) {
-  const AudioEngine* e = g.audio.Engine.get();
+bool LocateMusicTrack(const Audio& audio, const char* track, int64_t& offset, int64_t& length) {
+  const AudioEngine* e = audio.Engine.get();
   if (!e || !e->musicArchive.IsOpen()) return false;
   try {
     e->musicArchive.Locate(track, offset, length);
@@ -32,65 +32,61 @@ bool LocateMusicTrack(const Game& g, const char* track, int64_t& offset, int64_t
   return true;
 }
 
-void FreeMusic(Game& g) {
-  if (!g.audio.BassReady) return;
-  if (g.audio.MusicStream != 0) g.audio.Engine->music.Free();
-  g.audio.MusicStream = 0;
+void FreeMusic(Audio& audio) {
+  if (!audio.MusicReady) return;
+  if (audio.MusicStream != 0) audio.Engine->music.Free();
+  audio.MusicStream = 0;
 }
 
-void StartMusicTrack(Game& g, const char* track) {
-  if (!g.audio.BassReady) return;
-  FreeMusic(g);
+void StartMusicTrack(Audio& audio, const char* track, bool musicOn) {
+  if (!audio.MusicReady) return;
+  FreeMusic(audio);
   int64_t offset = 0, length = 0;
-  if (!LocateMusicTrack(g, track, offset, length)) return;
+  if (!LocateMusicTrack(audio, track, offset, length)) return;
   // Handles only grow, so that the mixer can tell old streams' frames from new ones.
-  MusicStreams& music = g.audio.Engine->music;
-  const uint32_t handle = ++g.audio.Engine->lastMusicStream;
+  MusicStreams& music = audio.Engine->music;
+  const uint32_t handle = ++audio.Engine->lastMusicStream;
   music.Create(handle, offset, length);
   music.Play(handle);
-  if (!g.settings.MusicOn) music.Pause();
-  g.audio.MusicStream = handle;
+  if (!musicOn) music.Pause();
+  audio.MusicStream = handle;
 }
 
-void RestartMusic(Game& g) { StartMusicTrack(g, g.shell.GameScreen == kScreenGame ? kGameTrack : kMenuTrack); }
-
-void RestartMusicIfAsked(Game& g) {
-  if (!g.audio.BassReady || g.audio.MusicRestart.load() >= 0) return;
-  RestartMusic(g);
-  g.audio.MusicRestart = 0;
+void RestartMusicIfAsked(Audio& audio, const char* track, bool musicOn) {
+  if (!audio.MusicReady || audio.MusicRestart.load() >= 0) return;
+  StartMusicTrack(audio, track, musicOn);
+  audio.MusicRestart = 0;
 }
 
-void PauseMusic(Game& g) {
-  if (g.audio.BassReady && g.audio.MusicStream != 0) g.audio.Engine->music.Pause();
+void PauseMusic(Audio& audio) {
+  if (audio.MusicReady && audio.MusicStream != 0) audio.Engine->music.Pause();
 }
 
-void ResumeMusic(Game& g) {
-  if (g.audio.BassReady && g.audio.MusicStream != 0) g.audio.Engine->music.Resume();
+void ResumeMusic(Audio& audio) {
+  if (audio.MusicReady && audio.MusicStream != 0) audio.Engine->music.Resume();
 }
 
-void RestoreMusicVolume(Game& g) {
-  g.audio.MusicLowered = false;
-  if (g.audio.BassReady) SetStreamVolume(g, MusicStreamVolume(g.settings.MusicVolume));
+void RestoreMusicVolume(Audio& audio, int32_t musicVolume) {
+  audio.MusicLowered = false;
+  if (audio.MusicReady) SetStreamVolume(audio, MusicStreamVolume(musicVolume));
 }
 
-void LowerMusicVolume(Game& g) {
-  g.audio.MusicLowered = true;
-  if (g.audio.BassReady) SetStreamVolume(g, LoweredMusicStreamVolume(g.settings.MusicVolume));
+void LowerMusicVolume(Audio& audio, int32_t musicVolume) {
+  audio.MusicLowered = true;
+  if (audio.MusicReady) SetStreamVolume(audio, LoweredMusicStreamVolume(musicVolume));
 }
 
-void ApplyMusicSettings(Game& g) {
-  if (g.audio.MusicLowered)
-    LowerMusicVolume(g);
+void ApplyMusicSettings(Audio& audio, bool musicOn, int32_t musicVolume) {
+  if (audio.MusicLowered)
+    LowerMusicVolume(audio, musicVolume);
   else
-    RestoreMusicVolume(g);
-  if (g.settings.MusicOn)
-    ResumeMusic(g);
+    RestoreMusicVolume(audio, musicVolume);
+  if (musicOn)
+    ResumeMusic(audio);
   else
-    PauseMusic(g);
+    PauseMusic(audio);
 }
 
-bool MusicDecoderIdle(const Game& g) {
-  return !g.audio.Engine || g.audio.Engine->music.DecoderIdle();
-}
+bool MusicDecoderIdle(const Audio& audio) { return !audio.Engine || audio.Engine->music.DecoderIdle(); }
 
 }  // namespace kelvarn

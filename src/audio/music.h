@@ -1,45 +1,41 @@
 #pragma once
-// The music: track "1" during a game, track "2" on every other screen, each
+// The music: one track during a game, another on every other screen, each
 // streamed from its part of m2data.dat and started again when it ends.
-// Every function does nothing unless BassReady.
+// Every function does nothing unless MusicReady.
 #include <cstdint>
 
 namespace kelvarn {
 
-struct Game;
+struct Audio;
 
-// The tracks of m2data.dat.
-inline constexpr const char* kGameTrack = "1";  // during a game
-inline constexpr const char* kMenuTrack = "2";  // on every other screen
+inline constexpr const char* kGameMusic = "1";  // the game screen's track
+inline constexpr const char* kMenuMusic = "2";  // every other screen's
 
-// The end of every frame: when MusicRestart < 0, RestartMusic and clear MusicRestart.
-void RestartMusicIfAsked(Game& g);
-
-// Starts the current screen's track ("1" in a game, "2" elsewhere) as a new
-// stream, paused at once when music is off.
-void RestartMusic(Game& g);
+// The end of every frame: when MusicRestart < 0, starts `track` again
+// (StartMusicTrack) and clears MusicRestart.
+void RestartMusicIfAsked(Audio& audio, const char* track, bool musicOn);
 
 // Frees the current stream, then creates and plays a stream of the named
 // track; pauses it at once when music is off. A track missing from the index
 // leaves the music silent.
-void StartMusicTrack(Game& g, const char* track);
+void StartMusicTrack(Audio& audio, const char* track, bool musicOn);
 
 // Frees the current stream, if any.
-void FreeMusic(Game& g);
+void FreeMusic(Audio& audio);
 
 // The music switch: pause the current stream, or resume it where it stands.
-void PauseMusic(Game& g);
-void ResumeMusic(Game& g);
+void PauseMusic(Audio& audio);
+void ResumeMusic(Audio& audio);
 
-// Stream volume Round(MusicVolume * 100 / 273): the music slider, and the
+// Stream volume Round(musicVolume * 100 / 273): the music slider, and the
 // return from the lowered music.
-void RestoreMusicVolume(Game& g);
-// Stream volume Round(MusicVolume * 0.2 * 100 / 273): a lost game, slow motion.
-void LowerMusicVolume(Game& g);
+void RestoreMusicVolume(Audio& audio, int32_t musicVolume);
+// Stream volume Round(musicVolume * 0.2 * 100 / 273): a lost game, slow motion.
+void LowerMusicVolume(Audio& audio, int32_t musicVolume);
 
 // After the settings were read again: the volume (lowered or not, as it was)
-// and the pause follow MusicVolume and MusicOn.
-void ApplyMusicSettings(Game& g);
+// and the pause follow `musicVolume` and `musicOn`.
+void ApplyMusicSettings(Audio& audio, bool musicOn, int32_t musicVolume);
 
 // The stream volumes (0..100) for a MusicVolume of 0..273.
 int32_t MusicStreamVolume(int32_t musicVolume);
@@ -47,9 +43,9 @@ int32_t LoweredMusicStreamVolume(int32_t musicVolume);
 
 // Offset and length in m2data.dat of a track; false when the index lacks it
 // or the part lies outside the file.
-bool LocateMusicTrack(const Game& g, const char* track, int64_t& offset, int64_t& length);
+bool LocateMusicTrack(const Audio& audio, const char* track, int64_t& offset, int64_t& length);
 
 // The music decoder has caught up with every request (tests wait on this).
-bool MusicDecoderIdle(const Game& g);
+bool MusicDecoderIdle(const Audio& audio);
 
 }  // namespace kelvarn

@@ -28,6 +28,13 @@ class Rng {
 
   // Uniform in [0, 1).
   double Random() { return Next() * (1.0 / 4294967296.0); }
+  // Random() rounded to the 32-bit real the game computes with.
+  float RandomF() { return static_cast<float>(Random()); }
+
+  // A chance of 1 in n: one draw of RandInt(n) that comes out 0.
+  bool OneIn(int32_t n) { return RandInt(n) == 0; }
+  // -1 or +1 with even chance (a draw of 0 gives -1).
+  int32_t RandomSign() { return RandInt(2) == 0 ? -1 : 1; }
 
   uint32_t Next() {
     const uint32_t result = Rotl(state_[1] * 5, 7) * 9;

@@ -9,9 +9,10 @@ struct TPoint2f {
   float Y = 0;
 };
 
-// Three bytes, filled in argument order by MakeRGB (the game keeps colours blue, green, red).
+// The game's colour: blue, green, red, in that order in memory. MakeRGB fills
+// the three bytes in argument order.
 struct TColor3 {
-  uint8_t C[3] = {0, 0, 0};
+  uint8_t B = 0, G = 0, R = 0;
 };
 
 // A sprite texel: colour premultiplied by coverage, T the transparency (0 opaque, 255 empty).

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/game.h"
 #include "persist/value_text.h"
 
 namespace kelvarn {
@@ -50,11 +49,11 @@ void WriteWindowPlace(SettingsKey& key, const WindowPlace& p) {
   key.Write("Display", std::to_string(p.Display));
 }
 
-bool SaveWindowPlace(Game& g) {
-  const WindowPlace place = g.platform.CurrentWindowPlace();
+bool SaveWindowPlace(Settings& settings, const Platform& platform) {
+  const WindowPlace place = platform.CurrentWindowPlace();
   if (!place.Known) return true;
   SettingsKey key;
-  if (!key.Open(g.settings.StoreCache)) return false;
+  if (!key.Open(settings.StoreCache)) return false;
   WriteWindowPlace(key, place);
   return key.Close();
 }

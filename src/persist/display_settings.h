@@ -11,12 +11,12 @@
 //   "Display"          the monitor it was on, from 0    0..255, absent: 0
 // The place counts only when all four numbers are there and good; otherwise
 // the window opens centred at 800x600. Written when the game ends.
+#include "persist/settings_state.h"
 #include "persist/settings_store.h"
+#include "platform/platform.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
-
-struct Game;
 
 // The scaling and the kept place.
 Scaling ReadScaling(const SettingsKey& key);
@@ -25,6 +25,6 @@ void WriteWindowPlace(SettingsKey& key, const WindowPlace& place);
 
 // Keeps the window's place as the platform reports it (nothing without a
 // window). False when the store could not be written.
-bool SaveWindowPlace(Game& g);
+bool SaveWindowPlace(Settings& settings, const Platform& platform);
 
 }  // namespace kelvarn

@@ -3,26 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
 #include "persist/scores.h"
+#include "platform/virtual_keys.h"
 
 namespace kelvarn {
 
 namespace {
-
-// Windows virtual-key codes of the keys that edit a name.
-constexpr int32_t kVkBack = 8;
-constexpr int32_t kVkReturn = 13;
-constexpr int32_t kVkEscape = 27;
-constexpr int32_t kVkSpace = 32;
-constexpr int32_t kVkEnd = 35;
-constexpr int32_t kVkHome = 36;
-constexpr int32_t kVkLeft = 37;
-constexpr int32_t kVkRight = 39;
-constexpr int32_t kVkDelete = 46;
-constexpr int32_t kVk0 = 48, kVk9 = 57;
-constexpr int32_t kVkA = 65, kVkZ = 90;
-constexpr int32_t kVkNumpad0 = 96, kVkNumpad9 = 105;
 
 // The character a key types into a name; 0 for none.
 char TypedChar(int32_t key) {
@@ -61,31 +47,13 @@ NameKey EditName(Scores& scores, int32_t key) {
     c -= 1;
   } else if (key == kVkRight) {
     c += 1;
-  } else if (key == kVkReturn || key == kVkEscape) {
+  } else if (key == kVkEnter || key == kVkEscape) {
     result = NameKey::Finished;
   } else {
     result = NameKey::Ignored;
   }
   c = std::clamp(c, 0, length());
   return result;
-}
-
-NameKey NameEntryKeyDown(Game& g, int32_t key) {
-  const NameKey result = EditName(g.scores, key);
-  if (result == NameKey::Finished) WriteScores(g);
-  return result;
-}
-
-bool StepNameEntry(Game& g) {
-  Shell& shell = g.shell;
-  Scores& s = g.scores;
-  if (shell.GameOver && g.play.Score == 0) shell.GameOver = false;
-  if (shell.GameOver && s.NameRank == Scores::kCandidate) shell.GameOver = false;
-  if (!shell.GameOver) return false;
-  s.NameBlink += 1;
-  const bool caret = s.NameBlink > 12;
-  if (s.NameBlink > 25) s.NameBlink = 0;
-  return caret;
 }
 
 }  // namespace kelvarn

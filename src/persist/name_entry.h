@@ -8,8 +8,6 @@
 
 namespace kelvarn {
 
-struct Game;
-
 enum class NameKey : uint8_t {
   Ignored,   // not a name-editing key
   Edited,    // the name or the caret was handled
@@ -20,14 +18,6 @@ enum class NameKey : uint8_t {
 // NameRank and the caret. Letters become capitals, numeric-pad digits plain
 // digits; a name holds at most 10 characters. The caret ends within 0..length.
 NameKey EditName(Scores& scores, int32_t key);
-
-// EditName, and WriteScores when the key ends the entry.
-NameKey NameEntryKeyDown(Game& g, int32_t key);
-
-// The scores screen's per-frame state: ends an entry that has nothing to name
-// (no score, or a score that stayed out of the table) and runs the caret's
-// blink. True when the caret shows this frame (13 of every 26 frames).
-bool StepNameEntry(Game& g);
 
 // Where the scores screen draws things, for the renderer.
 inline constexpr int32_t kScoreRowHeight = 44;

@@ -4,10 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/game.h"
 #include "persist/atomic_file.h"
-#include "persist/scores.h"
-#include "persist/settings_store.h"
 
 namespace kelvarn {
 
@@ -130,16 +127,14 @@ std::string BuildScorePage(const Scores& scores, std::string_view host, std::str
   return p.Take();
 }
 
-bool WriteScorePage(Game& g, const std::string& dir) {
-  const std::string code = WriteScores(g);
-  Scores& s = g.scores;
+bool WriteScorePage(Scores& s, std::string_view host, std::string_view code, const std::string& dir) {
   if (dir.empty()) {  // no folder to write to: never the root's
     s.PagePath.clear();
     s.PageStatus = ScorePageStatus::Failed;
     return false;
   }
   s.PagePath = dir + "/" + kScorePageFileName;
-  const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, g.settings.ScoreSiteHost, code), 0644);
+  const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, host, code), 0644);
   s.PageStatus = ok ? ScorePageStatus::Written : ScorePageStatus::Failed;
   return ok;
 }
@@ -161,15 +156,6 @@ bool CopyPagePictures(const std::string& from, const std::string& to) {
     ok = !in.bad() && WriteFileAtomically((fs::path(to) / e.path().filename()).string(), bytes, 0644) && ok;
   }
   return ok;
-}
-
-bool WriteScorePage(Game& g) {
-  if (!g.platform.DataInstalled()) return WriteScorePage(g, g.platform.DataDir());
-  const std::string dir = ConfigDir();
-  const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img");
-  const bool page = WriteScorePage(g, dir);
-  if (!pictures) g.scores.PageStatus = ScorePageStatus::Failed;  // a page without its pictures
-  return page && pictures;
 }
 
 }  // namespace kelvarn

@@ -4,9 +4,10 @@
 #include <limits>
 #include <utility>
 
-#include "app/game.h"
 #include "base/numeric.h"
+#include "base/rng.h"
 #include "persist/scrambler.h"
+#include "persist/settings_state.h"
 #include "persist/settings_store.h"
 #include "persist/value_text.h"
 
@@ -45,13 +46,13 @@ void InsertScore(Scores& scores, const TScores& candidate) {
   }
 }
 
-void UpdateScores(Game& g) {
-  TScores candidate;
-  candidate.Name = g.settings.PlayerName;
-  candidate.Points = ScorePoints(static_cast<double>(g.play.Score));
-  candidate.GameType = static_cast<uint8_t>(std::clamp(g.settings.GameMode, 0, 3));
-  candidate.Skill = static_cast<uint8_t>(std::clamp(g.settings.Difficulty, 0, 3));
-  InsertScore(g.scores, candidate);
+TScores ScoreEntry(const Settings& settings, double score) {
+  TScores entry;
+  entry.Name = settings.PlayerName;
+  entry.Points = ScorePoints(score);
+  entry.GameType = static_cast<uint8_t>(std::clamp(settings.GameMode, 0, 3));
+  entry.Skill = static_cast<uint8_t>(std::clamp(settings.Difficulty, 0, 3));
+  return entry;
 }
 
 std::string BuildStoredScores(const Scores& scores, int32_t playerId, int32_t prefixDigit) {
@@ -121,24 +122,22 @@ bool LoadStoredScores(std::string_view stored, Scores& scores) {
   return true;
 }
 
-std::string WriteScores(Game& g) {
-  Scores& s = g.scores;
-  const std::string plain = BuildStoredScores(s, g.settings.PlayerId, g.rng.RandInt(9));
+std::string WriteScores(Scores& s, Settings& settings, Rng& rng, bool nameEntryRunning) {
+  const std::string plain = BuildStoredScores(s, settings.PlayerId, rng.RandInt(9));
   // Only a running name entry changes the name; the page command on its own
   // must not take another player's name from the table.
-  if (g.shell.GameOver) {
+  if (nameEntryRunning) {
     const int32_t rank = std::clamp(s.NameRank, 0, Scores::kCandidate);
     const std::string& name = s.ScoreTable[rank].Name;
-    if (IsStorableName(name)) g.settings.PlayerName = name;
+    if (IsStorableName(name)) settings.PlayerName = name;
   }
   std::string code = EncodeScrambled(plain, kScoreScramble);
   SettingsKey key;
-  if (key.Open(g.settings.StoreCache)) {
+  if (key.Open(settings.StoreCache)) {
     key.Write("Scores", code);
-    key.Write("Name", g.settings.PlayerName);
+    key.Write("Name", settings.PlayerName);
     key.Close();
   }
-  g.shell.GameOver = false;
   return code;
 }
 

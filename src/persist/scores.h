@@ -15,7 +15,8 @@
 
 namespace kelvarn {
 
-struct Game;
+class Rng;
+struct Settings;
 
 inline constexpr size_t kMaxNameLength = 10;
 
@@ -27,8 +28,9 @@ bool IsStorableName(std::string_view name);
 // score; NameRank becomes its place (10 when it stayed out of the table) and
 // the caret goes to the end of its name.
 void InsertScore(Scores& scores, const TScores& candidate);
-// Inserts the finished game's score (PlayerName, Round(Score), GameMode, Difficulty).
-void UpdateScores(Game& g);
+// The entry of a finished game: the player's name, its score as points, its
+// game type and difficulty.
+TScores ScoreEntry(const Settings& settings, double score);
 
 // The plain stored form of entries 0..9.
 std::string BuildStoredScores(const Scores& scores, int32_t playerId, int32_t prefixDigit);
@@ -41,9 +43,10 @@ void ParseStoredScores(std::string_view plain, Scores& scores);
 // decode to printable text leaves the table empty. False in that case.
 bool LoadStoredScores(std::string_view stored, Scores& scores);
 
-// Ends the name entry: takes the entered name as PlayerName, stores the table
-// as "Scores" and the name as "Name", and clears GameOver. Returns the
-// scrambled table text (also when the store could not be written).
-std::string WriteScores(Game& g);
+// Stores the table as "Scores" (its first digit drawn from `rng`) and
+// PlayerName as "Name"; when a name entry is running, the entered name first
+// becomes PlayerName. Returns the scrambled table text (also when the store
+// could not be written).
+std::string WriteScores(Scores& scores, Settings& settings, Rng& rng, bool nameEntryRunning);
 
 }  // namespace kelvarn

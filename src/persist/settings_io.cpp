@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.h"
 #include "base/numeric.h"
+#include "base/rng.h"
 #include "persist/display_settings.h"
 #include "persist/progress.h"
 #include "persist/scores.h"
 #include "persist/scrambler.h"
+#include "persist/scores_state.h"
+#include "persist/settings_state.h"
 #include "persist/settings_store.h"
 #include "persist/speed_probe.h"
 #include "persist/value_text.h"
+#include "platform/platform.h"
 
 namespace kelvarn {
 
@@ -35,7 +38,7 @@ bool ReadSwitch(const SettingsKey& key, std::string_view name, bool absent) {
   return text ? *text == "On" : absent;
 }
 
-void ReadProgress(Game& g, SettingsKey& key) {
+void ReadProgress(Settings& settings, SettingsKey& key) {
   std::optional<std::string> plain;
   if (const std::string* stored = ReadValue(key, "lev")) plain = DecodeScrambled(*stored, kProgressScramble);
   if (plain && IsThreeBlockProgress(*plain)) {
@@ -47,13 +50,13 @@ void ReadProgress(Game& g, SettingsKey& key) {
     key.Write("lev", EncodeScrambled(kDefaultProgressText, kProgressScramble));
     levels = ParseProgressText(kDefaultProgressText);
   }
-  g.settings.LevelProgress = *levels;
+  settings.LevelProgress = *levels;
 }
 
 template <typename Fill>
-bool WriteValues(Game& g, Fill&& fill) {
+bool WriteValues(Settings& settings, Fill&& fill) {
   SettingsKey key;
-  if (!key.Open(g.settings.StoreCache)) return false;
+  if (!key.Open(settings.StoreCache)) return false;
   fill(key);
   return key.Close();
 }
@@ -79,14 +82,13 @@ bool IsValidHost(std::string_view host) {
   return ParseInRange(host.substr(colon + 1), 1, 65535).has_value();
 }
 
-void UpdateP(Game& g) {
+void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bool nameEntryRunning) {
   SettingsKey key;
-  if (!key.Open(g.settings.StoreCache)) return;
-  Settings& s = g.settings;
+  if (!key.Open(s.StoreCache)) return;
 
   auto id = ReadInRange(key, "id", 0, kMaxPlayerId);
   if (!id) {
-    id = g.rng.RandInt(kMaxPlayerId + 1);
+    id = rng.RandInt(kMaxPlayerId + 1);
     key.Write("id", std::to_string(*id));
   }
   s.PlayerId = *id;
@@ -100,7 +102,7 @@ void UpdateP(Game& g) {
   else
     s.GameMode = 3;
 
-  ReadProgress(g, key);
+  ReadProgress(s, key);
 
   s.MusicVolume = ReadInRange(key, "Music", 0, kMaxVolume).value_or(136);
   s.MusicOn = ReadSwitch(key, "MusicOn", true);
@@ -109,7 +111,7 @@ void UpdateP(Game& g) {
 
   if (const auto level = ReadInRange(key, "Graphic", 0, kMaxGraphicLevel)) {
     s.GraphicLevel = *level;
-  } else if (const auto measured = MeasureGraphicLevel(g.platform)) {
+  } else if (const auto measured = MeasureGraphicLevel(platform)) {
     s.GraphicLevel = *measured;
     key.Write("Graphic", std::to_string(s.GraphicLevel));
   } else {
@@ -122,13 +124,13 @@ void UpdateP(Game& g) {
   if (const std::string* trueColor = ReadValue(key, "TrueColorOn")) {
     s.TrueColor = *trueColor == "On";
   } else {
-    s.TrueColor = DetectTrueColor(g.platform.DisplayModes());
+    s.TrueColor = DetectTrueColor(platform.DisplayModes());
     key.Write("TrueColorOn", OnOff(s.TrueColor));
   }
 
   // A re-read during a name entry would throw away the score being named.
-  if (!g.shell.GameOver) {
-    if (const std::string* stored = ReadValue(key, "Scores")) LoadStoredScores(*stored, g.scores);
+  if (!nameEntryRunning) {
+    if (const std::string* stored = ReadValue(key, "Scores")) LoadStoredScores(*stored, scores);
     const std::string* name = key.Read("Name");
     s.PlayerName = (name && IsStorableName(*name)) ? *name : "NONE";
   }
@@ -142,9 +144,8 @@ void UpdateP(Game& g) {
   key.Close();
 }
 
-bool WriteSettings(Game& g) {
-  const Settings& s = g.settings;
-  return WriteValues(g, [&s](SettingsKey& key) {
+bool WriteSettings(Settings& s) {
+  return WriteValues(s, [&s](SettingsKey& key) {
     key.Write("Music", std::to_string(s.MusicVolume));
     key.Write("MusicOn", OnOff(s.MusicOn));
     key.Write("Sound", std::to_string(s.SoundVolume));
@@ -154,27 +155,26 @@ bool WriteSettings(Game& g) {
   });
 }
 
-bool WriteSwitches(Game& g) {
-  const Settings& s = g.settings;
-  return WriteValues(g, [&s](SettingsKey& key) {
+bool WriteSwitches(Settings& s) {
+  return WriteValues(s, [&s](SettingsKey& key) {
     key.Write("MusicOn", OnOff(s.MusicOn));
     key.Write("SoundOn", OnOff(s.SoundOn));
   });
 }
 
-bool WriteDifficulty(Game& g) {
-  const int32_t d = g.settings.Difficulty;
-  return WriteValues(g, [d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
+bool WriteDifficulty(Settings& s) {
+  const int32_t d = s.Difficulty;
+  return WriteValues(s, [d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
 }
 
-bool WriteGameMode(Game& g) {
-  const char code = GameModeCode(g.settings.GameMode);
-  return WriteValues(g, [code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
+bool WriteGameMode(Settings& s) {
+  const char code = GameModeCode(s.GameMode);
+  return WriteValues(s, [code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
 }
 
-bool WriteProgress(Game& g) {
-  const std::string code = EncodeScrambled(BuildProgressText(g.settings.LevelProgress, g.rng), kProgressScramble);
-  return WriteValues(g, [&code](SettingsKey& key) { key.Write("lev", code); });
+bool WriteProgress(Settings& s, Rng& rng) {
+  const std::string code = EncodeScrambled(BuildProgressText(s.LevelProgress, rng), kProgressScramble);
+  return WriteValues(s, [&code](SettingsKey& key) { key.Write("lev", code); });
 }
 
 }  // namespace kelvarn

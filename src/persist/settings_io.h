@@ -26,32 +26,39 @@
 #include <string_view>
 #include <vector>
 
+#include "persist/progress.h"
+
 namespace kelvarn {
 
-struct Game;
+class Platform;
+class Rng;
 struct DisplayMode;
+struct Scores;
+struct Settings;
 
 inline constexpr int32_t kMaxPlayerId = 99999998;
 inline constexpr int32_t kMaxVolume = 273;
 inline constexpr int32_t kMaxGraphicLevel = 4;
 inline constexpr std::string_view kDefaultScoreSiteHost = "scores.example.org";
 
-// Reads every value in the order above into g.settings and g.scores, writing
-// the defaults that are written at once. While a name entry runs (GameOver)
-// the score table and the name in memory are kept. Leaves everything as it
-// was when the store cannot be opened.
-void UpdateP(Game& g);
+// Reads every value in the order above into `settings` and `scores`, writing
+// the defaults that are written at once; a new "id" and the digits of "lev"
+// are drawn from `rng`, the first detail level is measured on `platform`.
+// While a name entry runs the score table and the name in memory are kept.
+// Leaves everything as it was when the store cannot be opened.
+void UpdateP(Settings& settings, Scores& scores, Rng& rng, const Platform& platform, bool nameEntryRunning);
 
 // The settings screen's values: "Music", "MusicOn", "Sound", "SoundOn",
 // "Graphic", "TrueColorOn". False when the store could not be written.
-bool WriteSettings(Game& g);
+// Each writer keeps the store's cache in `settings` up to date.
+bool WriteSettings(Settings& settings);
 // "MusicOn" and "SoundOn" (the S and M keys).
-bool WriteSwitches(Game& g);
+bool WriteSwitches(Settings& settings);
 // "dif" and "Gm", when the game-setup choices change.
-bool WriteDifficulty(Game& g);
-bool WriteGameMode(Game& g);
-// "lev", the progress of all four game types.
-bool WriteProgress(Game& g);
+bool WriteDifficulty(Settings& settings);
+bool WriteGameMode(Settings& settings);
+// "lev", the progress of all four game types; the meaningless digits drawn from `rng`.
+bool WriteProgress(Settings& settings, Rng& rng);
 
 // Round(level * 68.2): the detail slider's knob place.
 int32_t GraphicSliderFor(int32_t graphicLevel);

@@ -28,4 +28,7 @@ struct Settings {
   SettingsCache StoreCache;  // the settings file as last read or saved
 };
 
+// Bits per pixel of every surface: 32 in true colour, else 16 (5-6-5).
+inline int32_t SurfaceBits(const Settings& s) { return s.TrueColor ? 32 : 16; }
+
 }  // namespace kelvarn

@@ -24,9 +24,9 @@ bool HoldsPictureArchive(const std::string& dir) {
 
 std::string ExecutableDir() {
   char buf[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return ".";
-  std::string path(buf, static_cast<size_t>(n));
+  const std::string path(buf, static_cast<size_t>(n));
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);

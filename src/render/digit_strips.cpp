@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "assets/assets_state.h"
 #include "base/numeric.h"
 
 namespace kelvarn {
@@ -18,17 +17,17 @@ void DrawCell(Surface& target, const Surface& strip, int32_t cell, int32_t e, in
 
 }  // namespace
 
-int32_t DigitCellWidth(const Game& g, uint8_t picture) {
+int32_t DigitCellWidth(const Assets& a, uint8_t picture) {
   if (picture == kSlotNumberSc) return kScoreStripCell;
-  return static_cast<int32_t>(Round(g.assets.PictureSurfaces[picture].Width() * 0.1));
+  return static_cast<int32_t>(Round(a.PictureSurfaces[picture].Width() * 0.1));
 }
 
-void DrawNumber(Game& g, int32_t x, int32_t y, int32_t value, int32_t width, uint8_t picture, bool centre, bool pad) {
+void DrawNumber(Surface& target, const Assets& a, int32_t x, int32_t y, int32_t value, int32_t width, uint8_t picture,
+                bool centre, bool pad) {
   if (value < 0) return;
   if (picture < kSlotNumberSc || picture > kSlotNumberUn) return;
-  const Surface& strip = g.assets.PictureSurfaces[picture];
-  Surface& target = picture == kSlotNumberSc ? g.shell.BackBuffer : g.assets.FrameSurface;
-  const int32_t e = DigitCellWidth(g, picture);
+  const Surface& strip = a.PictureSurfaces[picture];
+  const int32_t e = DigitCellWidth(a, picture);
   const int32_t firstDigit = picture == kSlotNumberSc ? kScoreStripFirstDigit : 0;
 
   char text[16];

@@ -12,9 +12,7 @@ namespace kelvarn {
 
 namespace {
 
-constexpr int32_t kIslandRow = 463;
-
-constexpr TColor3 Bgr(uint8_t b, uint8_t g, uint8_t r) { return TColor3{{b, g, r}}; }
+constexpr TColor3 Bgr(uint8_t b, uint8_t g, uint8_t r) { return TColor3{b, g, r}; }
 
 // Stages 1 and 2 are the designed ones; the later stages give the same
 // pictures new light: dusk, night, storm, dawn, ice and fire.
@@ -33,57 +31,59 @@ constexpr std::array<StageBackdrop, 8> kStages{{
 struct FarWriter {
   Renderer& r;
   Surface& surface;
-  void operator()(int32_t y, int32_t x, Rgb c) {
+  void operator()(int32_t y, int32_t x, TColor3 c) {
     r.Far(y, x) = c;
     surface.SetPixel(x, y, surface.MapRGB(c.R, c.G, c.B));
   }
 };
 
-void PaintGradient(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintGradient(Rng& rng, FarWriter& put, const StageBackdrop& look) {
+  const uint8_t start[3] = {look.GradientStart.B, look.GradientStart.G, look.GradientStart.R};
+  const uint8_t end[3] = {look.GradientEnd.B, look.GradientEnd.G, look.GradientEnd.R};
   float running[3], step[3];
   for (int c = 0; c < 3; ++c) {
-    running[c] = look.GradientStart.C[c];
-    step[c] = static_cast<float>((look.GradientEnd.C[c] - look.GradientStart.C[c]) / 522.0);
+    running[c] = start[c];
+    step[c] = static_cast<float>((end[c] - start[c]) / 522.0);
   }
   for (int32_t row = 0; row <= 521; ++row) {
     for (int c = 0; c < 3; ++c) running[c] += step[c];
     for (int32_t x = 0; x < 800; ++x) {
       uint8_t v[3];
       for (int c = 0; c < 3; ++c)
-        v[c] = static_cast<uint8_t>(ModPos(static_cast<int32_t>(Trunc(running[c])) + g.rng.RandInt(6) - 3, 256));
-      put(row, x, Rgb{v[0], v[1], v[2]});
+        v[c] = static_cast<uint8_t>(ModPos(static_cast<int32_t>(Trunc(running[c])) + rng.RandInt(6) - 3, 256));
+      put(row, x, TColor3{v[0], v[1], v[2]});
     }
   }
 }
 
-void PaintSky(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintSky(const Renderer& r, const Assets& a, FarWriter& put, const StageBackdrop& look) {
   const BlendTableData& blend = BlendTable();
   int32_t w = 150;
   for (int32_t row = 0; row < 450; ++row) {
     if (row > 430) w -= 7;  // the last rows fade into the gradient
     const auto wb = static_cast<uint8_t>(w), wc = static_cast<uint8_t>(255 - w);
     for (int32_t x = 0; x < 800; ++x) {
-      const TColor3& s = g.assets.SkyLayers.At(look.Sky, x, row);
-      const Rgb f = g.renderer.Far(row + 20, x);
+      const TColor3& s = a.SkyLayers.At(look.Sky, x, row);
+      const TColor3 f = r.Far(row + 20, x);
       put(row + 20, x,
-          Rgb{static_cast<uint8_t>(blend(s.C[0], wb) + blend(f.B, wc)),
-              static_cast<uint8_t>(blend(s.C[1], wb) + blend(f.G, wc)),
-              static_cast<uint8_t>(blend(s.C[2], wb) + blend(f.R, wc))});
+          TColor3{static_cast<uint8_t>(blend(s.B, wb) + blend(f.B, wc)),
+              static_cast<uint8_t>(blend(s.G, wb) + blend(f.G, wc)),
+              static_cast<uint8_t>(blend(s.R, wb) + blend(f.R, wc))});
     }
   }
 }
 
-void PaintMountains(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintMountains(const Renderer& r, const Assets& a, FarWriter& put, const StageBackdrop& look) {
   const BlendTableData& blend = BlendTable();
   for (int32_t row = 0; row < 90; ++row) {
     const int32_t t = row + 414;
     for (int32_t x = 0; x < 800; ++x) {
-      const Texel& m = g.assets.MountainLayers.At(look.Mountains, x, row);
-      Rgb f = g.renderer.Far(t, x);
+      const Texel& m = a.MountainLayers.At(look.Mountains, x, row);
+      TColor3 f = r.Far(t, x);
       if (m.T == 0) {
-        f = Rgb{m.B, m.G, m.R};
+        f = TColor3{m.B, m.G, m.R};
       } else if (m.T != 255) {
-        f = Rgb{static_cast<uint8_t>(blend(f.B, m.T) + m.B), static_cast<uint8_t>(blend(f.G, m.T) + m.G),
+        f = TColor3{static_cast<uint8_t>(blend(f.B, m.T) + m.B), static_cast<uint8_t>(blend(f.G, m.T) + m.G),
                 static_cast<uint8_t>(blend(f.R, m.T) + m.R)};
       }
       put(t, x, f);
@@ -91,33 +91,30 @@ void PaintMountains(Game& g, FarWriter& put, const StageBackdrop& look) {
   }
 }
 
-void PaintBandAndSea(Game& g, FarWriter& put, const StageBackdrop& look) {
+void PaintBandAndSea(const Assets& a, FarWriter& put, const StageBackdrop& look, int32_t seaStrip) {
   const BlendTableData& blend = BlendTable();
   const TColor3& band = look.BandColour;
   for (int32_t row = 522; row <= 531; ++row)
-    for (int32_t x = 0; x < 800; ++x) put(row, x, Rgb{band.C[0], band.C[1], band.C[2]});
-  const int32_t mode = g.settings.GameMode;
-  const int32_t variant = mode == 0 ? 2 : mode == 3 ? 3 : 1;
+    for (int32_t x = 0; x < 800; ++x) put(row, x, TColor3{band.B, band.G, band.R});
   for (int32_t row = 0; row < 68; ++row)
     for (int32_t x = 0; x < 800; ++x) {
-      const Texel& e = g.assets.SeaStrips.At(variant, row, x);
+      const Texel& e = a.SeaStrips.At(seaStrip, row, x);
       put(532 + row, x,
-          Rgb{static_cast<uint8_t>(e.B + blend(band.C[0], e.T)), static_cast<uint8_t>(e.G + blend(band.C[1], e.T)),
-              static_cast<uint8_t>(e.R + blend(band.C[2], e.T))});
+          TColor3{static_cast<uint8_t>(e.B + blend(band.B, e.T)), static_cast<uint8_t>(e.G + blend(band.G, e.T)),
+              static_cast<uint8_t>(e.R + blend(band.R, e.T))});
     }
 }
 
-void PlaceIslands(Game& g, const StageBackdrop& look) {
-  Renderer& r = g.renderer;
-  std::fill(r.IslandLayer.begin(), r.IslandLayer.end(), Rgb{});
+void PlaceIslands(Renderer& r, Assets& a, Rng& rng, const StageBackdrop& look) {
+  std::fill(r.IslandLayer.begin(), r.IslandLayer.end(), TColor3{});
   for (int32_t k = 1; k <= 4; ++k) {
     auto& slot = r.IslandSlots[k];
-    slot.X = g.rng.RandInt(144) + (k - 1) * 400;
+    slot.X = rng.RandInt(144) + (k - 1) * 400;
     slot.Number = look.Islands[k - 1];
-    const TIslandC& island = g.assets.IslandPictures[static_cast<size_t>(slot.Number)];
-    for (const IslandSolidPixel& p : island.Solid) r.Island(kIslandRow + p.Y, slot.X + p.X) = Rgb{p.B, p.G, p.R};
+    const TIslandC& island = a.IslandPictures[static_cast<size_t>(slot.Number)];
+    for (const IslandSolidPixel& p : island.Solid) r.Island(kIslandRow + p.Y, slot.X + p.X) = TColor3{p.B, p.G, p.R};
 
-    Surface& surface = g.assets.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)];
+    Surface& surface = a.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)];
     if (surface.Empty()) continue;
     surface.Lock();
     for (int32_t y = 0; y < 40 && y < surface.Height(); ++y)
@@ -134,63 +131,40 @@ const StageBackdrop& StageBackdropOf(int32_t stage) {
   return kStages[static_cast<size_t>(std::clamp(stage, 1, 8) - 1)];
 }
 
-void CreateLevelFon(Game& g, const StageBackdrop& look) {
-  Surface& background = g.assets.BackgroundSurface;
-  if (background.Width() != 800 || background.Height() != 600)
-    background.Create(800, 600, g.shell.BackBuffer.BitsPerPixel());
+void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, const StageBackdrop& look, int32_t seaStrip, int32_t bits) {
+  Surface& background = a.BackgroundSurface;
+  if (background.Width() != 800 || background.Height() != 600) background.Create(800, 600, bits);
   background.Lock();
-  FarWriter put{g.renderer, background};
-  PaintGradient(g, put, look);
-  PaintSky(g, put, look);
-  PaintBandAndSea(g, put, look);
-  PaintMountains(g, put, look);
+  FarWriter put{r, background};
+  PaintGradient(rng, put, look);
+  PaintSky(r, a, put, look);
+  PaintBandAndSea(a, put, look, seaStrip);
+  r.BandColour = look.BandColour;  // the water of the game frame has the band's colour
+  PaintMountains(r, a, put, look);
   background.Unlock();
-  PlaceIslands(g, look);
+  PlaceIslands(r, a, rng, look);
 }
 
-void CreateLevelFon(Game& g, int32_t stage) {
-  CreateLevelFon(g, StageBackdropOf(stage));
-  g.renderer.BackdropStage = stage;
+void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, int32_t stage, int32_t seaStrip, int32_t bits) {
+  CreateLevelFon(r, a, rng, StageBackdropOf(stage), seaStrip, bits);
+  r.BackdropStage = stage;
 }
 
-void BlitFarLayer(Game& g) {
-  Surface& frame = g.assets.FrameSurface;
-  const Surface& background = g.assets.BackgroundSurface;
-  const int32_t o = (800 - g.renderer.FarScroll) % 800;
+void BlitFarLayer(Assets& a, const Renderer& r) {
+  Surface& frame = a.FrameSurface;
+  const Surface& background = a.BackgroundSurface;
+  const int32_t o = (800 - r.FarScroll) % 800;
   frame.Blit(o, 0, background, Rect{0, 0, 800 - o, 532}, false);
   frame.Blit(0, 0, background, Rect{800 - o, 0, 800, 532}, false);
   frame.Blit(0, 532, background, Rect{0, 532, 800, 600}, false);
 }
 
-void BlitIslands(Game& g) {
-  const Renderer& r = g.renderer;
+void BlitIslands(Assets& a, const Renderer& r) {
   for (int32_t k = 1; k <= 4; ++k) {
     int32_t x = r.IslandSlots[k].X - r.IslandScroll;
     if (x < -254) x += 1600;
     if (x < 800)
-      g.assets.FrameSurface.Blit(x, kIslandRow, g.assets.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)],
-                                 true);
-  }
-}
-
-void DrawIslandRims(Game& g) {
-  Renderer& r = g.renderer;
-  const BlendTableData& blend = BlendTable();
-  Surface& frame = g.assets.FrameSurface;
-  for (int32_t k = 1; k <= 4; ++k) {
-    const auto& slot = r.IslandSlots[k];
-    const TIslandC& island = g.assets.IslandPictures[static_cast<size_t>(slot.Number)];
-    for (const IslandEdgePixel& p : island.Edges) {
-      const int32_t sx = Wrap1600[slot.X + p.X - r.IslandScroll];
-      const int32_t sy = p.Y + kIslandRow;
-      if (sx >= 800) continue;
-      const Rgb d = r.Far(sy, Wrap800[sx + r.FarScroll]);
-      const Rgb c{static_cast<uint8_t>(blend(d.B, p.T) + p.B), static_cast<uint8_t>(blend(d.G, p.T) + p.G),
-                  static_cast<uint8_t>(blend(d.R, p.T) + p.R)};
-      r.FramePixel(sy, sx) = c;
-      frame.SetPixel(sx, sy, frame.MapRGB(c.R, c.G, c.B));
-      r.Drawn(sy, sx) = 1;
-    }
+      a.FrameSurface.Blit(x, kIslandRow, a.PictureSurfaces[static_cast<size_t>(kSlotIslandFirst + k - 1)], true);
   }
 }
 

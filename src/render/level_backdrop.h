@@ -3,8 +3,10 @@
 // a fixed sea strip) and the island layer with four islands on the horizon.
 #include <cstdint>
 
-#include "app/game.h"
+#include "assets/assets_state.h"
+#include "base/rng.h"
 #include "base/types.h"
+#include "render/renderer_state.h"
 
 namespace kelvarn {
 
@@ -17,15 +19,16 @@ struct StageBackdrop {
 
 const StageBackdrop& StageBackdropOf(int32_t stage);
 
-// Builds the far layer and the island layer from the given pictures and colours.
-void CreateLevelFon(Game& g, const StageBackdrop& look);
+// Builds the far layer (also onto BackgroundSurface, made `bits` bits per
+// pixel when it is not the screen's size) and the island layer from the given
+// pictures and colours, with sea strip `seaStrip` (1..3) below the horizon.
+// The sky's grain and the islands' places are drawn from `rng`.
+void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, const StageBackdrop& look, int32_t seaStrip, int32_t bits);
 // Builds the backdrop of stage 1..8.
-void CreateLevelFon(Game& g, int32_t stage);
+void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, int32_t stage, int32_t seaStrip, int32_t bits);
 
 // Per frame, before the frame surface is locked: the scrolled far layer, then the islands.
-void BlitFarLayer(Game& g);
-void BlitIslands(Game& g);
-// First thing after the lock: the islands' semi-transparent rims, blended in software.
-void DrawIslandRims(Game& g);
+void BlitFarLayer(Assets& a, const Renderer& r);
+void BlitIslands(Assets& a, const Renderer& r);
 
 }  // namespace kelvarn

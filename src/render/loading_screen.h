@@ -1,26 +1,18 @@
 #pragma once
-// The staged loading of the main menu and the menu pointer. The slow sprite
-// preparation runs one step per frame while a banner and a progress bar show:
-// LoadStage counts 7 down to 0; stages 7 and 6 only show the banner, stages 5..1
-// run UpdatePicData1..5.
+// The banner and progress bar of the main menu's staged loading. LoadStage
+// counts 7 down to 0 while the sprites are prepared; the bar shows while
+// 1 < LoadStage < 7.
 #include <cstdint>
 
-#include "app/game.h"
+#include "assets/assets_state.h"
+#include "base/surface.h"
 
 namespace kelvarn {
 
-// Width of the progress bar at a stage (shown while 1 < stage < 7).
+// Width of the progress bar at a stage.
 int32_t LoadingBarWidth(int32_t loadStage);
-// Draws the loading banner and, while 1 < LoadStage < 7, the bar onto the back buffer.
-void DrawLoadingBanner(Game& g);
-// Runs the preparation step of the current LoadStage (none at 7 and 6).
-void RunLoadingStep(Game& g);
-// The main menu's frame while LoadStage > 0, after its background: banner and
-// bar, the step of this stage, then one stage down. Going from 1 to 0 asks for
-// the menu music (MusicRestart = -1).
-void RunStagedLoadingFrame(Game& g);
 
-// The menu pointer: frame 0 of blast 32 at (MouseX + 12, MouseY + 12) on the back buffer.
-void DrawMenuPointer(Game& g);
+// The loading banner and, while 1 < loadStage < 7, the bar, onto the back buffer.
+void DrawLoadingBanner(Surface& back, const Assets& a, int32_t loadStage);
 
 }  // namespace kelvarn

@@ -2,7 +2,7 @@
 // Writes a surface as a PNG picture (screenshots).
 #include <string>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace kelvarn {
 

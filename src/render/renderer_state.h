@@ -6,27 +6,26 @@
 #include <cstdint>
 #include <vector>
 
-namespace kelvarn {
+#include "base/types.h"
 
-struct Rgb {
-  uint8_t B = 0, G = 0, R = 0;
-};
+namespace kelvarn {
 
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
 constexpr int32_t kFramePixelColumns = 801;   // FramePixels and FarLayer: columns 0..800
 constexpr int32_t kFramePixelRows = 601;      // rows 0..600
 constexpr int32_t kIslandLayerColumns = 1601;  // IslandLayer: columns 0..1600
+constexpr int32_t kIslandRow = 463;            // the islands' top row on the horizon
 
 struct Renderer {
   // The colour this frame gave each software-drawn pixel; read only where DrawnMask is set.
-  std::vector<Rgb> FramePixels = std::vector<Rgb>(std::size_t{kFramePixelRows} * kFramePixelColumns);
+  std::vector<TColor3> FramePixels = std::vector<TColor3>(std::size_t{kFramePixelRows} * kFramePixelColumns);
   // 1 where a pixel was software-drawn this frame; cleared at the start of each game frame.
   std::vector<uint8_t> DrawnMask = std::vector<uint8_t>(std::size_t{kScreenHeight} * kScreenWidth);
   // The level backdrop as the blitter shows it before scrolling.
-  std::vector<Rgb> FarLayer = std::vector<Rgb>(std::size_t{kFramePixelRows} * kFramePixelColumns);
+  std::vector<TColor3> FarLayer = std::vector<TColor3>(std::size_t{kFramePixelRows} * kFramePixelColumns);
   // Solid island pixels on a 1600-wide strip (blue non-zero where there is island), else 0.
-  std::vector<Rgb> IslandLayer = std::vector<Rgb>(std::size_t{kFramePixelRows} * kIslandLayerColumns);
+  std::vector<TColor3> IslandLayer = std::vector<TColor3>(std::size_t{kFramePixelRows} * kIslandLayerColumns);
 
   // The four islands on the 1600-column strip: left column and picture number 1..8.
   struct IslandSlot {
@@ -36,7 +35,8 @@ struct Renderer {
   IslandSlot IslandSlots[5];  // 1..4 used
   int32_t BackdropStage = 0;  // the stage the backdrop was last built for, 0 before the first
 
-  // Scroll of the frame, from the camera.
+  // The scroll of the frame from the camera's CameraX (SetScrollFromCamera): kept
+  // here only; the game reads it here too.
   int32_t CameraLeft = 0;    // 0..3199
   int32_t IslandScroll = 0;  // 0..1599
   int32_t FarScroll = 0;     // 0..799
@@ -46,10 +46,19 @@ struct Renderer {
   int32_t TargetPitch = 0;
   int32_t TargetBits = 32;
 
-  Rgb& FramePixel(int32_t y, int32_t x) { return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  // The colour of the water below the horizon for the backdrop built last:
+  // the sea-surface pass fills the water with it.
+  TColor3 BandColour{};
+
+  TColor3& FramePixel(int32_t y, int32_t x) {
+    return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x];
+  }
   uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kScreenWidth + x]; }
-  Rgb& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
-  Rgb& Island(int32_t y, int32_t x) { return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x]; }
+  TColor3& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  TColor3& Island(int32_t y, int32_t x) { return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x]; }
+  const TColor3& Far(int32_t y, int32_t x) const {
+    return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x];
+  }
 };
 
 }  // namespace kelvarn

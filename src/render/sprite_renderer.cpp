@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/numeric.h"
 #include "assets/work_canvas.h"
+#include "base/numeric.h"
 #include "render/pixel_compose.h"
 #include "render/round_sample.h"
 #include "world/world_math.h"
@@ -33,7 +33,7 @@ template <class Run>
   const int32_t x0 = Wrap3200[start];
   if (x0 < kScreenWidth) run(0, std::min(lastStep, kScreenWidth - 1 - x0), x0);
   // The k-th wrap from world 3199 to 0 comes at step k * 3200 - x0.
-  for (int64_t wrapAt = 3200 - x0; wrapAt <= lastStep; wrapAt += 3200)
+  for (int64_t wrapAt = kWorldWidth - x0; wrapAt <= lastStep; wrapAt += kWorldWidth)
     run(static_cast<int32_t>(wrapAt), static_cast<int32_t>(std::min<int64_t>(lastStep, wrapAt + kScreenWidth - 1)),
         static_cast<int32_t>(-wrapAt));
 }
@@ -199,8 +199,8 @@ void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t f
     }
     if (!rowShown) continue;
     int32_t x = base + p->DX;
-    if (x >= 3200) x -= 3200;
-    else if (x < 0) x += 3200;
+    if (x >= kWorldWidth) x -= kWorldWidth;
+    else if (x < 0) x += kWorldWidth;
     if (x < kScreenWidth) ComposePixel<Writer>(r, row, table, x, p->B, p->G, p->R, p->T);
   }
 }
@@ -217,7 +217,8 @@ void DrawBlastUpWith(uint8_t* first, int32_t pitch, int32_t width, int32_t heigh
     const int32_t x = ix + p->DX, y = iy + p->DY;
     if (x < 0 || x >= maxX || y < 0 || y >= maxY) continue;
     uint8_t* row = first + static_cast<std::ptrdiff_t>(y) * pitch;
-    const Rgb out = p->T == 0 ? Rgb{p->B, p->G, p->R} : BlendOver(table, Writer::Get(row, x), p->B, p->G, p->R, p->T);
+    const TColor3 out =
+        p->T == 0 ? TColor3{p->B, p->G, p->R} : BlendOver(table, Writer::Get(row, x), p->B, p->G, p->R, p->T);
     Writer::Put(row, x, out);
   }
 }
@@ -243,52 +244,50 @@ void AttachTarget(Renderer& r, Surface& surface) {
   r.TargetBits = surface.BitsPerPixel();
 }
 
-void LockFrameSurface(Game& g) {
-  g.assets.FrameSurface.Lock();
-  AttachTarget(g.renderer, g.assets.FrameSurface);
+void LockFrameSurface(Renderer& r, Surface& frame) {
+  frame.Lock();
+  AttachTarget(r, frame);
 }
 
-void UnlockFrameSurface(Game& g) {
-  g.assets.FrameSurface.Unlock();
-  g.renderer.Target = nullptr;
+void UnlockFrameSurface(Renderer& r, Surface& frame) {
+  frame.Unlock();
+  r.Target = nullptr;
 }
 
-void DrawUnit(Game& g, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind, int32_t mirror,
-              int32_t bottom) {
-  if (kind >= kUnitSpriteKinds || g.renderer.Target == nullptr) return;
-  const TUnitDC& u = g.assets.UnitSprites[kind];
+void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind,
+              int32_t mirror, int32_t bottom) {
+  if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
+  const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
-  if (g.renderer.TargetBits == 16)
-    DrawUnitWith<PixelWriter16>(g.renderer, u, pos, frame, angle, mirror, bottom);
+  if (r.TargetBits == 16)
+    DrawUnitWith<PixelWriter16>(r, u, pos, frame, angle, mirror, bottom);
   else
-    DrawUnitWith<PixelWriter32>(g.renderer, u, pos, frame, angle, mirror, bottom);
+    DrawUnitWith<PixelWriter32>(r, u, pos, frame, angle, mirror, bottom);
 }
 
-void DrawUnitDC(Game& g, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
-                int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
-  if (kind >= kUnitSpriteKinds || g.renderer.Target == nullptr) return;
-  const TUnitDC& u = g.assets.UnitSprites[kind];
+void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
+                int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind) {
+  if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
+  const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(0)) return;
-  if (g.renderer.TargetBits == 16)
-    DrawUnitDCWith<PixelWriter16>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
-                                  vOffset);
+  if (r.TargetBits == 16)
+    DrawUnitDCWith<PixelWriter16>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
   else
-    DrawUnitDCWith<PixelWriter32>(g.renderer, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset,
-                                  vOffset);
+    DrawUnitDCWith<PixelWriter32>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
 }
 
-void DrawBlast(Game& g, const TPoint2f& pos, int32_t frame, uint8_t kind) {
-  if (kind >= kBlastSpriteKinds || g.renderer.Target == nullptr) return;
-  const TBlastC& k = g.assets.BlastSprites[kind];
-  if (g.renderer.TargetBits == 16)
-    DrawBlastWith<PixelWriter16>(g.renderer, k, pos, frame);
+void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
+  if (kind >= kBlastSpriteKinds || r.Target == nullptr) return;
+  const TBlastC& k = a.BlastSprites[kind];
+  if (r.TargetBits == 16)
+    DrawBlastWith<PixelWriter16>(r, k, pos, frame);
   else
-    DrawBlastWith<PixelWriter32>(g.renderer, k, pos, frame);
+    DrawBlastWith<PixelWriter32>(r, k, pos, frame);
 }
 
-void DrawBlastUp(Game& g, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {
+void DrawBlastUp(const Assets& a, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {
   if (kind >= kBlastSpriteKinds || target.Empty()) return;
-  const TBlastC& k = g.assets.BlastSprites[kind];
+  const TBlastC& k = a.BlastSprites[kind];
   if (target.BitsPerPixel() == 16)
     DrawBlastUpWith<PixelWriter16>(target.Pixels(), target.Pitch(), target.Width(), target.Height(), k, pos, frame);
   else

@@ -4,8 +4,10 @@
 // frame surface. Nothing here allocates.
 #include <cstdint>
 
-#include "app/game.h"
+#include "assets/assets_state.h"
+#include "base/surface.h"
 #include "base/types.h"
+#include "render/renderer_state.h"
 
 namespace kelvarn {
 
@@ -18,23 +20,23 @@ constexpr int32_t kBlastBottomRow = 532;  // exclusive
 void SetScrollFromCamera(Renderer& r, float cameraX);
 // Clears DrawnMask: nothing has been software-drawn this frame yet.
 void ClearDrawnMask(Renderer& r);
-// Locks FrameSurface and points the renderer at it (pixel format from the surface).
-void LockFrameSurface(Game& g);
-void UnlockFrameSurface(Game& g);
+// Locks the frame surface and points the renderer at it (pixel format from the surface).
+void LockFrameSurface(Renderer& r, Surface& frame);
+void UnlockFrameSurface(Renderer& r, Surface& frame);
 // Points the renderer at any locked surface of 16 or 32 bits (tests, benchmarks).
 void AttachTarget(Renderer& r, Surface& surface);
 
 // A unit sprite, rotated by angle, mirrored about its vertical axis when mirror is -1.
-void DrawUnit(Game& g, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind, int32_t mirror,
-              int32_t bottom);
+void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind,
+              int32_t mirror, int32_t bottom);
 // A rotated window ULow < u < UHigh, VLow < v < VHigh of frame 0 of a unit
 // sprite, with sheet point (UOffset, VOffset) placed on pos.
-void DrawUnitDC(Game& g, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight, int32_t uLow,
-                int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind);
+void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
+                int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset, float vOffset, uint8_t kind);
 // A blast frame at a sub-pixel position of the world.
-void DrawBlast(Game& g, const TPoint2f& pos, int32_t frame, uint8_t kind);
+void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind);
 // A blast frame at screen coordinates, blended with the target surface's own
 // pixels (the menu pointer). The target must be locked.
-void DrawBlastUp(Game& g, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind);
+void DrawBlastUp(const Assets& a, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind);
 
 }  // namespace kelvarn

@@ -3,7 +3,7 @@
 // before any picture has been loaded.
 #include <cstdint>
 
-#include "render/surface.h"
+#include "base/surface.h"
 
 namespace kelvarn {
 

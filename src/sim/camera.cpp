@@ -1,14 +1,26 @@
 #include "sim/camera.h"
 
 #include "render/sprite_renderer.h"
+#include "sim/game_passes.h"
+#include "sim/steering_keys.h"
+#include "world/world_math.h"
 
 namespace kelvarn {
+
+void MoveCamera(Game& g) {
+  if (!Sails(GameTypeOf(g.settings.GameMode))) {
+    MoveFreeCamera(g, SteerLeftHeld(g), SteerRightHeld(g));
+  } else {
+    SteerPlayer(g);
+    FollowCraft(g, g.world.Units[0].X);
+  }
+}
 
 void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
   Play& p = g.play;
   const float ff = g.shell.FrameFactor;
   const int32_t mouseX = g.shell.MouseX;
-  const bool battery = g.settings.GameMode == 0;  // the flak battery scrolls round the whole world
+  const bool battery = GameTypeOf(g.settings.GameMode) == GameType::FlakBattery;  // scrolls round the whole world
   const float divisor = battery ? 2.5f : 3.5f;
   const float keySpeed = battery ? 20.0f : 8.0f;
 
@@ -34,24 +46,19 @@ void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
 
 void FollowCraft(Game& g, float playerX) {
   Play& p = g.play;
-  float d = playerX - p.CameraX;
-  while (d < 0) d += 3200;
-  while (d >= 3200) d -= 3200;
-  const float ahead = g.settings.GameMode == 2 ? 450.0f : 550.0f;
-  const float behind = g.settings.GameMode == 2 ? 350.0f : 250.0f;
+  const float d = WrapIntoWorld(playerX - p.CameraX);
+  const bool cruiser = GameTypeOf(g.settings.GameMode) == GameType::Cruiser;
+  const float ahead = cruiser ? 450.0f : 550.0f;
+  const float behind = cruiser ? 350.0f : 250.0f;
   if (d > ahead) p.CameraX += d - ahead;
   if (d < behind) p.CameraX += d - behind;
 }
 
 void WrapCamera(Game& g) {
   Play& p = g.play;
-  while (p.CameraX < 0) p.CameraX += 3200;
-  while (p.CameraX >= 3200) p.CameraX -= 3200;
-  // The renderer keeps the scroll for drawing; the game reads the same numbers.
+  p.CameraX = WrapIntoWorld(p.CameraX);
+  // The scroll lives with the renderer, which draws by it; the game reads it there.
   SetScrollFromCamera(g.renderer, p.CameraX);
-  p.CameraLeft = g.renderer.CameraLeft;
-  p.FarScroll = g.renderer.FarScroll;
-  p.IslandScroll = g.renderer.IslandScroll;
 }
 
 }  // namespace kelvarn

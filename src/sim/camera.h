@@ -1,8 +1,12 @@
 #pragma once
 // The camera of each game type and the scroll positions derived from it.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
+
+// Step 2 of the frame: the flak battery and the battleship scroll the view
+// (MoveFreeCamera); the ships answer the steering keys and the view follows them.
+void MoveCamera(Game& g);
 
 // Game types 0 and 1: the pointer at the screen's edges and the steering keys scroll the view.
 void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight);

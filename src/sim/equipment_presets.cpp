@@ -29,17 +29,19 @@ constexpr Preset kPresets[] = {
 }  // namespace
 
 void PresetEquipment(Player& player, int32_t gameMode, int32_t level) {
+  const GameType type = GameTypeOf(gameMode);
   for (TEquipment& e : player.EquipmentSlots) e = TEquipment{};
   const Preset* row = &kPresets[0];
   for (const Preset& p : kPresets)
     if (level >= p.FromLevel) row = &p;
   for (int32_t i = 0; i < 6; ++i) {
     const int32_t gunboat = row->GunboatGrades[i];
-    player.EquipmentSlots[static_cast<size_t>(i)].Grade = (gameMode == 3 && gunboat >= 0) ? gunboat : row->Grades[i];
+    const bool ownGrade = type == GameType::Gunboat && gunboat >= 0;
+    player.EquipmentSlots[static_cast<size_t>(i)].Grade = ownGrade ? gunboat : row->Grades[i];
   }
   // The battery carries no armour, shield, launcher or cannon; the gunboat no shield, launcher or cannon.
-  if (gameMode == 0) player.Equipment(kEquipArmour).Grade = 0;
-  if (gameMode == 0 || gameMode == 3)
+  if (type == GameType::FlakBattery) player.Equipment(kEquipArmour).Grade = 0;
+  if (type == GameType::FlakBattery || type == GameType::Gunboat)
     for (int32_t kind : {kEquipShield, kEquipLauncher, kEquipCannon}) player.Equipment(kind).Grade = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The end of a level and of a game: the next level and checkpoints, the loss
 // test, and the sequence after a game is won or lost.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 
@@ -18,5 +18,9 @@ void RunAfterGame(Game& g);
 
 // Ends the game at once: Yes in the exit box, and Enter after the game has ended.
 void EndGameAtOnce(Game& g);
+
+// Inserts the finished game's score into the table (the player's name, its
+// points, game type and difficulty); NameRank becomes its place.
+void UpdateScores(Game& g);
 
 }  // namespace kelvarn

@@ -1,15 +1,10 @@
 #pragma once
-// One frame of the game screen: every pass in its order.
-#include "app/game.h"
+// One frame of the game screen: every pass in its order. The exit box, the
+// last step, is drawn by the frame loop with the menus' buttons.
+#include "game.h"
 
 namespace kelvarn {
 
 void RunGameFrame(Game& g);
-
-// Step 1: the difficulty parameters of this frame, by game type.
-void CopyDifficultyParameters(Game& g);
-
-// The armour's share in the hull number of the head-up display.
-float ArmourFactor(int32_t gameMode, int32_t grade);
 
 }  // namespace kelvarn

@@ -1,20 +1,20 @@
 #pragma once
 // The passes of a game frame that belong to the player's craft, its equipment
-// and timed effects, the units, the sea and its drawing. Each is one step of
-// the frame; those not yet written leave the world as it is.
-#include "app/game.h"
+// and timed effects, the units, the sea and its drawing, in the frame's order.
+// Each lives with its subsystem: sim/player/, sim/units/, sim/sea/.
+#include "game.h"
 
 namespace kelvarn {
 
-void SteerPlayer(Game& g);          // the ships answer the steering keys
-void MoveShipOnWaves(Game& g);      // the ships ride the sea
-void FirePlayerGuns(Game& g);       // bursts where the pointer aims
-void DrawPlayerCraft(Game& g);      // hull, turrets and base
-void EquipmentPass(Game& g);        // armour, guns, shield, launcher, cannon, bombs
-void TimedEffectsPass(Game& g);     // the twelve timed effects
-void SeaSimulation(Game& g);        // the sea's height field and surface effects
-void UnitPass(Game& g);             // every live unit: behaviour, contacts, drawing; counts SideCount
-void IceAndAttachedBlasts(Game& g);  // ice floes and the blasts riding on units
-void SeaSurfacePasses(Game& g);     // water, flames, foam and the free blasts
+void SteerPlayer(Game& g);           // sim/player: the ships answer the steering keys
+void EquipmentPass(Game& g);         // sim/player: armour, guns, shield, launcher, cannon, bombs
+void TimedEffectsPass(Game& g);      // sim/player: the twelve timed effects
+void MoveShipOnWaves(Game& g);       // sim/player: the ships ride the sea
+void FirePlayerGuns(Game& g);        // sim/player: bursts where the pointer aims
+void DrawPlayerCraft(Game& g);       // sim/player: hull, turrets and base
+void SeaSimulation(Game& g);         // sim/sea: the sea's height field and surface effects
+void UnitPass(Game& g);              // sim/units: every live unit, its behaviour, contacts and drawing
+void IceAndAttachedBlasts(Game& g);  // sim/units: ice floes and the blasts riding on units
+void SeaSurfacePasses(Game& g);      // sim/sea: water, flames, foam and the free blasts
 
 }  // namespace kelvarn

@@ -15,11 +15,8 @@ struct Play {
   float Score = 0;
   float TimeLeft = 0;
   float GameOverTime = 0;
-  float CameraX = 0;
+  float CameraX = 0;  // CameraLeft, FarScroll and IslandScroll follow from it in the Renderer
   float CameraSpeed = 0;
-  int32_t CameraLeft = 0;
-  int32_t FarScroll = 0;
-  int32_t IslandScroll = 0;
   float BonusTimer = 0;
   float DriftSpawnTimer = 0;
   int32_t SideCount[2] = {0, 0};  // live enemy and friendly aircraft
@@ -30,7 +27,7 @@ struct Play {
   float ReloadFactor = 0;
   float BonusRarity = 0;
 
-  SpawnQueueTable SpawnQueue{};  // rows 1..64 fixed at start, row 0 the live queue
+  QueueRow SpawnQueue{};  // what the level being played has still to release
 };
 
 }  // namespace kelvarn

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "sim/drift_units.h"
-#include "world/units.h"
+#include "sim/create_unit.h"
+#include "world/drift_units.h"
+#include "world/level_compositions.h"
+#include "world/unit_kinds.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
@@ -13,31 +15,23 @@ namespace {
 
 constexpr int32_t kEnemy = 0, kFriend = 1;  // SideCount entries
 
-// A world position brought into 0..3199 however far outside it lies.
-float IntoWorld(double x) {
-  x = std::fmod(x, 3200.0);
-  if (x < 0) x += 3200;
-  return WrapX(static_cast<float>(x));
-}
-
-bool OneIn(Game& g, int32_t n) { return g.rng.RandInt(n) == 0; }
-
 // Creates an entering aircraft or bonus at `distance` beyond the screen's middle on side `s`.
 void Enter(Game& g, uint8_t kind, int32_t s, float distance, int32_t code) {
   const double r = g.rng.Random();
   const double r2 = g.rng.Random();
-  const TPoint2f pos{IntoWorld(g.play.CameraLeft + 400.0 - distance * s), static_cast<float>(20 + 300 * r)};
+  const TPoint2f pos{WrapIntoWorld(g.renderer.CameraLeft + 400.0 - distance * s), static_cast<float>(20 + 300 * r)};
   CreateUnit(g, pos, TPoint2f{static_cast<float>(s), 0}, static_cast<float>((0.52 * r2 + 1.31) * s), kind, code);
 }
 
 void ReleaseEnemy(Game& g) {
   Play& p = g.play;
   if (p.SideCount[kEnemy] >= Round(p.MaxEnemies)) return;
-  QueueRow& live = p.SpawnQueue[g.settings.GameMode][0];
-  static constexpr int32_t kBands[3][2] = {{0, 19}, {20, 49}, {50, 74}};
+  QueueRow& live = p.SpawnQueue;
+  static constexpr int32_t kBands[3][2] = {
+      {kFirstHelicopter, kLastHelicopter}, {kFirstFighter, kLastFighter}, {kFirstBomber, kLastBomber}};
   const auto& band = kBands[g.rng.RandInt(3)];
   for (int32_t t = band[0]; t <= band[1]; ++t) {
-    if (live[t] <= 0 || !OneIn(g, 20)) continue;
+    if (live[t] <= 0 || !g.rng.OneIn(20)) continue;
     --live[t];
     Enter(g, static_cast<uint8_t>(t), EntrySide(g), 500, kCodeEnemyNoTarget);
     return;
@@ -48,10 +42,10 @@ void ReleaseFriend(Game& g) {
   Play& p = g.play;
   if (p.SideCount[kFriend] >= Round(p.MaxEnemies - 1)) return;
   // Friends come from the level's own composition, which never runs out.
-  const QueueRow& row = p.SpawnQueue[0][p.Level];
-  for (int32_t t = 0; t < 75; ++t) {
-    if (row[t] <= 0 || !OneIn(g, 20)) continue;
-    const int32_t s = g.rng.RandInt(2) == 0 ? -1 : 1;
+  const QueueRow& row = LevelComposition(static_cast<int32_t>(GameType::FlakBattery), p.Level);
+  for (int32_t t = 0; t < kAircraftTypes; ++t) {
+    if (row[t] <= 0 || !g.rng.OneIn(20)) continue;
+    const int32_t s = g.rng.RandomSign();
     Enter(g, static_cast<uint8_t>(t), s, 450, kCodeFriendNoTarget);
     return;
   }
@@ -63,7 +57,7 @@ void ReleaseDrifter(Game& g) {
   if (p.DriftSpawnTimer <= 25) return;
   p.DriftSpawnTimer = 0;
   const uint8_t kind = DriftUnitType(p.Level, g.rng.RandInt(100));
-  const float x = IntoWorld(p.CameraLeft + 950.0 + g.rng.RandInt(2250));
+  const float x = WrapIntoWorld(g.renderer.CameraLeft + 950.0 + g.rng.RandInt(2250));
   const float angle = static_cast<float>(g.rng.Random() * 6.28 - 3.14);
   CreateUnit(g, TPoint2f{x, 450}, TPoint2f{0, 0}, angle, kind, 0);
 }
@@ -73,10 +67,10 @@ void ReleaseBonus(Game& g) {
   p.BonusTimer += g.shell.FrameFactor;
   if (p.BonusTimer <= 125) return;
   p.BonusTimer = 0;
-  if (!OneIn(g, static_cast<int32_t>(Round(p.BonusRarity)))) return;
-  QueueRow& live = p.SpawnQueue[g.settings.GameMode][0];
-  for (int32_t t = 96; t <= 117; ++t) {
-    if (live[t] <= 0 || !OneIn(g, 4)) continue;
+  if (!g.rng.OneIn(static_cast<int32_t>(Round(p.BonusRarity)))) return;
+  QueueRow& live = p.SpawnQueue;
+  for (int32_t t = kFirstBonus; t <= kLastBonus; ++t) {
+    if (live[t] <= 0 || !g.rng.OneIn(4)) continue;
     --live[t];
     Enter(g, static_cast<uint8_t>(t), EntrySide(g), 500, kCodeCarriedBonus);
     return;
@@ -86,15 +80,13 @@ void ReleaseBonus(Game& g) {
 }  // namespace
 
 int32_t EntrySide(Game& g) {
-  int32_t s = g.rng.RandInt(2) == 0 ? -1 : 1;
+  int32_t s = g.rng.RandomSign();
   const TUnit& craft = g.world.Units[0];
-  const int32_t mode = g.settings.GameMode;
+  const GameType type = GameTypeOf(g.settings.GameMode);
   // The ships meet their enemies ahead of them while they sail.
-  bool sailing = mode == 2 && std::fabs(craft.VX) > 1;
-  if (mode == 3) {
-    float screenX = craft.X - g.play.CameraX;
-    while (screenX < 0) screenX += 3200;
-    while (screenX >= 3200) screenX -= 3200;
+  bool sailing = type == GameType::Cruiser && std::fabs(craft.VX) > 1;
+  if (type == GameType::Gunboat) {
+    const float screenX = WrapIntoWorld(craft.X - g.play.CameraX);
     sailing = (screenX < 350 || screenX > 450) && std::fabs(craft.VX) > 5;
   }
   if (sailing) s = craft.VX > 0 ? -1 : 1;
@@ -102,10 +94,10 @@ int32_t EntrySide(Game& g) {
 }
 
 void ReleaseUnits(Game& g) {
-  const int32_t mode = g.settings.GameMode;
+  const GameType type = GameTypeOf(g.settings.GameMode);
   ReleaseEnemy(g);
-  if (mode == 0) ReleaseFriend(g);
-  if ((mode == 2 || mode == 3) && g.play.Level >= 3) ReleaseDrifter(g);
+  if (type == GameType::FlakBattery) ReleaseFriend(g);
+  if (Sails(type) && g.play.Level >= 3) ReleaseDrifter(g);
   ReleaseBonus(g);
 }
 

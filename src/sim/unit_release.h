@@ -1,7 +1,7 @@
 #pragma once
 // The arrival of enemies, friendly aircraft, drifting sea units and bonuses
 // during a level.
-#include "app/game.h"
+#include "game.h"
 
 namespace kelvarn {
 

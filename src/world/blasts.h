@@ -1,32 +1,24 @@
 #pragma once
-// Creation and removal of blasts, and damage marks on the player's craft.
-// Refused creations do nothing and play nothing.
+// The blast pool's rules: what a unit carries, and the removal of blasts.
+// Blasts are made by CreateBlast and CreateBlastUnit (sim/create_blast.h).
 #include <cstdint>
 
-#include "base/types.h"
+#include "world/world_state.h"
 
 namespace kelvarn {
 
-struct Game;
+// Whether blast `b` is a unit's target marker (attached, of the marker's sprite).
+bool IsTargetMarker(const TBlast& b);
 
-// A free blast of blast kind `kind` at pos, starting at `frame` (negative:
-// it appears later), moving with vel, animating at `rate` frames per time
-// unit. Refused at or above MaxBlasts of the graphic detail level.
-void CreateBlast(Game& g, TPoint2f pos, uint8_t kind, int32_t frame, TPoint2f vel, float rate);
+// Whether a target marker is attached to unit slot `unit` (kept per slot, so
+// no search among the blasts).
+bool HasTargetMarker(const World& w, int32_t unit);
 
-// A blast of unit sprite kind `sprite` attached to slot `unit` at `offset`
-// from its centre (world axes). A unit carries at most one target marker.
-void CreateBlastUnit(Game& g, TPoint2f offset, uint8_t sprite, int32_t unit, int32_t frame, TPoint2f vel, float rate,
-                     bool sound);
-
-// Removes the blast at position BlastPos of BlastOrder and steps BlastPos back.
-void DeleteBlast(Game& g);
+// Removes the blast at the pool's current position (a target marker frees
+// its unit's mark) and steps the position back.
+void DeleteBlast(World& w);
 
 // Removes every blast (a new game).
-void DeleteAllBlasts(Game& g);
-
-// Adds a damage mark at world point p when the four corners of a square of
-// side 8 round it lie on the craft and fewer than 50 marks exist.
-void CreateDamage(Game& g, TPoint2f p);
+void DeleteAllBlasts(World& w);
 
 }  // namespace kelvarn

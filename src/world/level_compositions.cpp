@@ -1,22 +1,22 @@
 #include "world/level_compositions.h"
 
 #include <algorithm>
-#include <initializer_list>
-#include <utility>
 
 namespace kelvarn {
 
 namespace {
 
-using Counts = std::initializer_list<std::pair<int32_t, int32_t>>;  // (unit type, count)
+struct Count {
+  uint8_t Type, N;
+};
 
 struct Composition {
   int32_t GameType, Level;
-  Counts Units;
+  Count Units[17];  // unused entries are {0, 0}
 };
 
 // The first nine levels of every game type, as designed.
-const Composition kFirstLevels[] = {
+constexpr Composition kFirstLevels[] = {
     {0, 1, {{0, 10}, {34, 10}, {96, 2}}},
     {0, 2, {{0, 10}, {32, 5}, {34, 5}, {57, 5}, {96, 1}, {97, 2}}},
     {0, 3, {{0, 8}, {32, 5}, {34, 8}, {50, 4}, {57, 5}, {96, 2}}},
@@ -63,10 +63,10 @@ constexpr int32_t kNewcomers[] = {
     38, 16, 66, 39, 17, 68, 40, 19, 69, 41, 70, 42, 71, 43, 73, 44, 74, 46, 47, 48, 49,
 };
 
-// A small fixed generator, so the later levels are the same on every run.
+// A small fixed generator, so the later levels are the same on every build.
 struct LevelDice {
   uint32_t State;
-  int32_t Roll(int32_t n) {
+  constexpr int32_t Roll(int32_t n) {
     State = State * 1664525u + 1013904223u;
     return static_cast<int32_t>((State >> 16) % static_cast<uint32_t>(n));
   }
@@ -74,14 +74,14 @@ struct LevelDice {
 
 // Levels 10..64 grow from level 9: the types of the level before, a newcomer
 // or two, more aircraft the deeper the level, and a few bonuses.
-void FillLaterLevel(int32_t gameType, int32_t level, const QueueRow& previous, QueueRow& row) {
+constexpr void FillLaterLevel(int32_t gameType, int32_t level, const QueueRow& previous, QueueRow& row) {
   LevelDice dice{static_cast<uint32_t>(gameType * 1000 + level) * 2654435761u};
-  const int32_t stage = (level - 1) / 8 + 1;
+  const int32_t stage = StageOfLevel(level);
 
   // Aircraft met so far: every type of the level before, and the newcomers unlocked by now.
-  int32_t pool[75];
+  int32_t pool[kAircraftTypes]{};
   int32_t poolSize = 0;
-  for (int32_t t = 0; t < 75; ++t)
+  for (int32_t t = 0; t < kAircraftTypes; ++t)
     if (previous[t] > 0) pool[poolSize++] = t;
   const int32_t unlocked = std::min<int32_t>((level - 9) * 63 / 55 + 1, 63);
   const int32_t newest = unlocked - 1;
@@ -95,23 +95,35 @@ void FillLaterLevel(int32_t gameType, int32_t level, const QueueRow& previous, Q
     row[t] += 2 + dice.Roll(3 + stage / 2);
   }
   // The gunboat sails with less escort: its levels stay a little lighter.
-  if (gameType == 3)
-    for (int32_t t = 0; t < 75; ++t) row[t] = row[t] * 4 / 5;
+  if (GameTypeOf(gameType) == GameType::Gunboat)
+    for (int32_t t = 0; t < kAircraftTypes; ++t) row[t] = row[t] * 4 / 5;
 
-  row[96] = 1 + dice.Roll(3);
-  row[97] = dice.Roll(3);
-  for (int32_t n = 0; n < 1 + stage / 3; ++n) row[98 + dice.Roll(20)] += 1;
+  // The two plain bonuses, then a few of the equipment and effect bonuses after them.
+  constexpr int32_t kPlainBonuses = 2;
+  row[kFirstBonus] = 1 + dice.Roll(3);
+  row[kFirstBonus + 1] = dice.Roll(3);
+  for (int32_t n = 0; n < 1 + stage / 3; ++n)
+    row[kFirstBonus + kPlainBonuses + dice.Roll(kLastBonus - kFirstBonus + 1 - kPlainBonuses)] += 1;
 }
+
+using CompositionTable = std::array<std::array<QueueRow, kLevels + 1>, kGameTypes>;  // row 0 unused
+
+constexpr CompositionTable BuildCompositions() {
+  CompositionTable table{};
+  for (const Composition& c : kFirstLevels)
+    for (const Count& n : c.Units) table[c.GameType][c.Level][n.Type] += n.N;
+  for (int32_t gt = 0; gt < kGameTypes; ++gt)
+    for (int32_t level = 10; level <= kLevels; ++level)
+      FillLaterLevel(gt, level, table[gt][level - 1], table[gt][level]);
+  return table;
+}
+
+constexpr CompositionTable kCompositions = BuildCompositions();
 
 }  // namespace
 
-void FillSpawnQueue(SpawnQueueTable& queue) {
-  for (auto& perType : queue)
-    for (auto& row : perType) row.fill(0);
-  for (const Composition& c : kFirstLevels)
-    for (const auto& [type, count] : c.Units) queue[c.GameType][c.Level][type] = count;
-  for (int32_t gt = 0; gt < 4; ++gt)
-    for (int32_t level = 10; level <= kLevels; ++level) FillLaterLevel(gt, level, queue[gt][level - 1], queue[gt][level]);
+const QueueRow& LevelComposition(int32_t gameType, int32_t level) {
+  return kCompositions[static_cast<std::size_t>(gameType)][static_cast<std::size_t>(level)];
 }
 
 }  // namespace kelvarn

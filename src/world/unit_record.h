@@ -9,7 +9,6 @@
 
 namespace kelvarn {
 
-constexpr int32_t kUnitSlots = 801;  // slot 0 is the player's craft
 constexpr int32_t kMaxUnits = 800;   // slots 1..800 hold units
 
 // One weapon slot of a unit.

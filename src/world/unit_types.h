@@ -1,9 +1,10 @@
 #pragma once
-// The constant table of unit types, and the code families the game tests against.
+// The constant table of unit types; their code families are in unit_kinds.h.
 #include <array>
 #include <cstdint>
 
 #include "base/offset_array.h"
+#include "world/unit_kinds.h"
 
 namespace kelvarn {
 
@@ -24,25 +25,7 @@ struct TUnitType {
   OffsetArray<TUnitTypeWeapon, 1, 2> Weapons;
 };
 
-constexpr int32_t kUnitTypeCount = 161;
-
 // Indexed by a unit's Kind, 0..160. 77 and 78 are unused and all zero.
 extern const std::array<TUnitType, kUnitTypeCount> UnitTypes;
-
-// Code families. The boundaries are exact.
-constexpr bool KindIn(int32_t kind, int32_t lo, int32_t hi) { return kind >= lo && kind <= hi; }
-constexpr bool IsHelicopter(int32_t kind) { return KindIn(kind, 0, 19); }
-constexpr bool IsFighter(int32_t kind) { return KindIn(kind, 20, 49); }
-constexpr bool IsBomber(int32_t kind) { return KindIn(kind, 50, 74); }
-constexpr bool IsAircraft(int32_t kind) { return kind < 75; }
-constexpr int32_t kBonusCarrier = 75;
-constexpr int32_t kWreckPiece = 76;
-constexpr bool IsShot(int32_t kind) { return KindIn(kind, 79, 95); }
-constexpr bool IsFlakShell(int32_t kind) { return KindIn(kind, 81, 86); }
-constexpr bool IsBonus(int32_t kind) { return KindIn(kind, 96, 117); }
-constexpr bool IsMine(int32_t kind) { return KindIn(kind, 118, 127); }
-constexpr bool IsTorpedo(int32_t kind) { return KindIn(kind, 128, 130); }
-constexpr bool IsBomb(int32_t kind) { return KindIn(kind, 131, 146); }
-constexpr bool IsMissile(int32_t kind) { return KindIn(kind, 147, 160); }
 
 }  // namespace kelvarn

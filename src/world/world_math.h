@@ -78,6 +78,16 @@ inline float WithinOneWorld(float x) {
   return std::fmod(x, static_cast<float>(kWorldWidth));
 }
 
+// An x brought into 0..3200 exclusive however far outside it lies (the camera
+// and what is measured from it). One remainder, so a huge x costs no more
+// than a near one.
+inline float WrapIntoWorld(float x) {
+  x = WithinOneWorld(x);
+  if (x < 0) x += kWorldWidth;
+  if (x >= kWorldWidth) x -= kWorldWidth;  // a tiny negative x rounds up to the width
+  return x;
+}
+
 inline float ClampAbs(float limit, float value) {
   if (value > limit) return limit;
   if (-limit > value) return -limit;
@@ -86,7 +96,7 @@ inline float ClampAbs(float limit, float value) {
 
 inline TPoint2f MakePoint(float x, float y) { return TPoint2f{x, y}; }
 
-inline TColor3 MakeRGB(uint8_t a, uint8_t b, uint8_t c) { return TColor3{{a, b, c}}; }
+inline TColor3 MakeRGB(uint8_t a, uint8_t b, uint8_t c) { return TColor3{a, b, c}; }
 
 // The cheap distance used for searches and first tests: (|dx| + |dy|) x 0.8.
 inline float RoughDistance(float x1, float y1, float x2, float y2) {

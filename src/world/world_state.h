@@ -1,11 +1,19 @@
 #pragma once
-// Everything that lives in the world: units, blasts, surface effects. Every
-// pool is fixed slots 1..N with a list of live slots (positions 1..Count), a
-// free-slot cursor and a processing position (see slot_list.h).
-#include <array>
+// Everything that lives in the world: units, blasts, damage marks and the
+// surface effects. Every pool is a SlotPool (base/slot_pool.h); the game's
+// names of a pool's parts are its record array, its order list, count, free
+// slot and position, reached through the pool:
+//
+//   Units[s]          Units.Order(p) = UnitOrder[p]   Units.Count() = UnitCount
+//   Units.FreeSlot() = FreeUnitSlot                   Units.Pos() = UnitPos
+//
+// and the same for Blasts (BlastOrder, BlastCount, FreeBlastSlot, BlastPos),
+// Foams (FoamOrder ...), AlgaePatches (AlgaeOrder ...), IceFloes (IceOrder ...),
+// Waves (WaveOrder ...), RisingWaves (RisingOrder ...) and Fires (FireOrder ...).
 #include <cstdint>
 
 #include "base/offset_array.h"
+#include "base/slot_pool.h"
 #include "base/types.h"
 #include "world/blast_record.h"
 #include "world/surface_records.h"
@@ -16,63 +24,29 @@ namespace kelvarn {
 struct World {
   World() { Units[0].Friendly = 1; }
 
-  // Slot 0 is the player's craft; 1..800 hold units.
-  std::array<TUnit, kUnitSlots> Units{};
-  // Positions 1..UnitCount: slots of the live units in processing order;
-  // position 0 holds 0, the player's slot.
-  std::array<int32_t, kUnitSlots> UnitOrder{};
-  int32_t UnitCount = 0;
-  int32_t FreeUnitSlot = 1;  // the slot the next creation takes
-  int32_t UnitPos = 0;       // position of the unit being processed
+  // Slot 0 is the player's craft, outside the live list (position 0 reads
+  // it); slots 1..800 hold units.
+  SlotPool<TUnit, 0, kMaxUnits> Units;
 
   // Results of the latest UnitHitsTarget.
   TPoint2f HitPoint;
   uint8_t DirectHit = 0;
 
-  OffsetArray<TBlast, 1, kBlastSlots> Blasts;
-  OffsetArray<int32_t, 1, kBlastSlots> BlastOrder;
-  int32_t BlastCount = 0;
-  int32_t FreeBlastSlot = 1;
-  int32_t BlastPos = 0;
+  SlotPool<TBlast, 1, kBlastSlots> Blasts;  // at most MaxBlasts of the detail level live
 
   OffsetArray<TDamageMark, 1, kMaxDamageMarks> DamageMarks;
   int32_t DamageCount = 0;
 
-  OffsetArray<TFoam, 1, kFoamSlots> Foams;
-  OffsetArray<int32_t, 1, kFoamSlots> FoamOrder;
-  int32_t FoamCount = 0;
-  int32_t FreeFoamSlot = 1;
-  int32_t FoamPos = 0;
+  SlotPool<TFoam, 1, kFoamSlots> Foams;
+  SlotPool<TAlgae, 1, kAlgaeSlots> AlgaePatches;
+  SlotPool<TIceFloe, 1, kIceSlots> IceFloes;  // at most kMaxIceFloes live
+  SlotPool<TWave, 1, kWaveSlots> Waves;
+  SlotPool<TWaveUp, 1, kRisingSlots> RisingWaves;
+  SlotPool<TFire, 1, kFireSlots> Fires;
 
-  OffsetArray<TAlgae, 1, kAlgaeSlots> AlgaePatches;
-  OffsetArray<int32_t, 1, kAlgaeSlots> AlgaeOrder;
-  int32_t AlgaeCount = 0;
-  int32_t FreeAlgaeSlot = 1;
-  int32_t AlgaePos = 0;
-
-  OffsetArray<TIceFloe, 1, kIceSlots> IceFloes;
-  OffsetArray<int32_t, 1, kIceSlots> IceOrder;
-  int32_t IceCount = 0;
-  int32_t FreeIceSlot = 1;
-  int32_t IcePos = 0;
-
-  OffsetArray<TWave, 1, kWaveSlots> Waves;
-  OffsetArray<int32_t, 1, kWaveSlots> WaveOrder;
-  int32_t WaveCount = 0;
-  int32_t FreeWaveSlot = 1;
-  int32_t WavePos = 0;
-
-  OffsetArray<TWaveUp, 1, kRisingSlots> RisingWaves;
-  OffsetArray<int32_t, 1, kRisingSlots> RisingOrder;
-  int32_t RisingCount = 0;
-  int32_t FreeRisingSlot = 1;
-  int32_t RisingPos = 0;
-
-  OffsetArray<TFire, 1, kFireSlots> Fires;
-  OffsetArray<int32_t, 1, kFireSlots> FireOrder;
-  int32_t FireCount = 0;
-  int32_t FreeFireSlot = 1;
-  int32_t FirePos = 0;
+  // 1 while a target marker is attached to the unit slot (slot 0 the player's
+  // craft): the unit pass asks often, and a slot carries one marker at most.
+  OffsetArray<uint8_t, 0, kMaxUnits> TargetMarked;
 };
 
 }  // namespace kelvarn

@@ -8,6 +8,7 @@
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
 #include "app/run_loop.h"
+#include "platform/virtual_keys.h"
 #include "sdl_test_support.h"
 
 using namespace kelvarn;
@@ -22,20 +23,20 @@ struct ControllerGame : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
-    FormCreate(*g, 1);
+    StartUp(*g, 1);
     while (g->shell.LoadStage > 0) Frame();
     // Into a flak battery game, whose view the steering scrolls, past the
     // level's banner.
     g->settings.GameMode = 0;
-    FormKeyDown(*g, 13);
-    FormKeyDown(*g, 13);
+    OnKeyDown(*g, kVkEnter);
+    OnKeyDown(*g, kVkEnter);
     ASSERT_EQ(g->shell.GameScreen, kScreenGame);
     g->play.LevelBannerTime = 0;
     g->shell.Paused = false;
   }
   void TearDown() override {
-    FormClose(*g);
-    DXDraw1Finalize(*g);
+    ShutDown(*g);
+    CloseDisplay(*g);
   }
 
   // The platform's events reach the game's handlers, as in the program's loop.
@@ -45,7 +46,7 @@ struct ControllerGame : ::testing::Test {
   }
   void Frame() {
     Events();
-    DXTimer1Timer(*g);
+    RunFrame(*g);
     platform.WaitForNextFrame();
   }
   void Frames(int n) {
@@ -99,7 +100,7 @@ TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
   Events();
   EXPECT_TRUE(g->shell.RightPressed) << "the left trigger drops a bomb";
-  DXTimer1Timer(*g);
+  RunFrame(*g);
   EXPECT_FALSE(g->shell.RightPressed) << "one bomb a pull";
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
   Frame();

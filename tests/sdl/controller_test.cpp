@@ -2,6 +2,7 @@
 // and keys do: what the platform reports for each stick, trigger and button.
 #include <gtest/gtest.h>
 
+#include "platform/virtual_keys.h"
 #include "sdl_test_support.h"
 
 using namespace kelvarn;
@@ -48,7 +49,7 @@ TEST_F(ControllerFixture, StartPausesAndBackOpensTheExitBox) {
     SDL_GameControllerButton button;
     int32_t key;
   };
-  for (const Case c : {Case{SDL_CONTROLLER_BUTTON_START, 19}, Case{SDL_CONTROLLER_BUTTON_BACK, 27}}) {
+  for (const Case c : {Case{SDL_CONTROLLER_BUTTON_START, kVkPause}, Case{SDL_CONTROLLER_BUTTON_BACK, kVkEscape}}) {
     pad.Button(c.button, true);
     EXPECT_EQ(KeyOf(Frame()), c.key);
     pad.Button(c.button, false);
@@ -155,5 +156,5 @@ TEST_F(ControllerFixture, PulledOutWithATriggerHeldLetsGoAndAnotherCanPlay) {
   Frame();
   EXPECT_EQ(platform.ControllerCount(), 1);
   other.Button(SDL_CONTROLLER_BUTTON_START, true);
-  EXPECT_EQ(KeyOf(Frame()), 19);
+  EXPECT_EQ(KeyOf(Frame()), kVkPause);
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/virtual_keys.h"
+
 namespace kelvarn {
 
 namespace {
@@ -12,15 +14,13 @@ constexpr float kTriggerPress = 0.5f, kTriggerRelease = 0.3f;
 // The left stick steers past this deflection.
 constexpr float kSteerDeflection = 0.4f;
 
-constexpr int32_t kVkPause = 19, kVkEsc = 27;
-
 struct KeyButton {
   SDL_GameControllerButton Button;
   int32_t Key;
 };
 constexpr KeyButton kKeyButtons[] = {
     {SDL_CONTROLLER_BUTTON_START, kVkPause},
-    {SDL_CONTROLLER_BUTTON_BACK, kVkEsc},
+    {SDL_CONTROLLER_BUTTON_BACK, kVkEscape},
 };
 
 bool TriggerHeld(bool held, int16_t raw) {

@@ -10,8 +10,8 @@
 #include <alsa/asoundlib.h>
 #endif
 
+#include "base/surface.h"
 #include "platform/data_dir.h"
-#include "render/surface.h"
 
 namespace kelvarn {
 

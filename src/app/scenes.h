@@ -1,0 +1,27 @@
+#pragma once
+// Prepared sea scenes (--scene NAME): a game started straight into a sea
+// worth looking at, for screenshots and benchmarks. The scenes are made with
+// the game's own creation functions, on a level with nothing else released.
+#include <string_view>
+
+#include "game.h"
+
+namespace kelvarn {
+
+// The scene names, separated by ", ", for the usage text.
+const char* SceneNames();
+bool IsSceneName(std::string_view name);
+
+// Finishes the sprite preparation the main menu would run, starts a game and
+// makes the scene. Does nothing for an unknown name.
+void StartScene(Game& g, std::string_view name);
+
+// The scenes' contents, each into a game already running at their level.
+void MakeFireCarpetScene(Game& g);
+void MakeAlgaeOverFireScene(Game& g);
+void MakeIceUnderFieldScene(Game& g);
+void MakeSeaBlastRowScene(Game& g);
+void MakeWonGameScene(Game& g);
+void MakeWreckScene(Game& g);
+
+}  // namespace kelvarn

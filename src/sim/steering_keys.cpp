@@ -1,0 +1,17 @@
+#include "sim/steering_keys.h"
+
+#include "platform/virtual_keys.h"
+
+namespace kelvarn {
+
+bool SteerLeftHeld(const Game& g) {
+  const auto& k = g.shell.KeysHeld;
+  return g.platform.SteerLeft() || k[kVkH] || k[kVkLeft] || k[kVkNumpad4];
+}
+
+bool SteerRightHeld(const Game& g) {
+  const auto& k = g.shell.KeysHeld;
+  return g.platform.SteerRight() || k[kVkL] || k[kVkRight] || k[kVkNumpad6];
+}
+
+}  // namespace kelvarn
