@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     if (options.Headless)  // a fake clock of 20 ms a frame: repeatable with --seed
       platform = std::make_unique<HeadlessPlatform>(true);
     else
-      platform = std::make_unique<SdlPlatform>(SdlWindowOptions{options.Windowed, options.Display, options.ScalingChoice});
+      platform =
+          std::make_unique<SdlPlatform>(SdlWindowOptions{options.Windowed, options.Display, options.ScalingChoice});
     auto game = std::make_unique<Game>(*platform);
     return RunGame(*game, options, script);
   } catch (const DataFileError& e) {

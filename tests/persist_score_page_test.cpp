@@ -184,7 +184,8 @@ TEST(PersistScorePage, InstalledGameWritesBesideTheSettingsWithItsPictures) {
   const std::string page = ReadWholeFile(f.g.scores.PagePath);
   static const std::regex picture("src\\s*=\\s*\"?(img/[a-z0-9]+\\.(jpg|gif))");
   int pictures = 0;
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), picture); it != std::sregex_iterator(); ++it, ++pictures)
+  const std::sregex_iterator end;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), picture); it != end; ++it, ++pictures)
     EXPECT_EQ(ReadWholeFile(tmp.Dir() + "/" + (*it)[1].str()), (*it)[1].str().substr(4)) << (*it)[1];
   EXPECT_GE(pictures, 4);
 }

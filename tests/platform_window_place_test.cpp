@@ -48,7 +48,8 @@ TEST(PictureRect, PointsMapOntoThePictureAndBack) {
 }
 
 TEST(ScalingNames, ReadAsWritten) {
-  for (const Scaling s : {Scaling::Smooth, Scaling::Sharp, Scaling::Integer}) EXPECT_EQ(ParseScaling(ScalingName(s)), s);
+  for (const Scaling s : {Scaling::Smooth, Scaling::Sharp, Scaling::Integer})
+    EXPECT_EQ(ParseScaling(ScalingName(s)), s);
   for (const char* bad : {"", "Smooth", "nearest", "integer "}) EXPECT_FALSE(ParseScaling(bad)) << bad;
 }
 
