@@ -44,7 +44,7 @@ page=$(MANWIDTH=80 man -E UTF-8 -l "$prefix/share/man/man6/kelvarn.6" 2>/dev/nul
 for heading in OPTIONS CONTROLS FILES ENVIRONMENT; do
   grep -q "^$heading" <<<"$page" || fail "the manual page has no $heading"
 done
-for option in --windowed --display --scaling --headless --version; do
+for option in --windowed --display --scaling --headless --report --scene --version; do
   grep -q -- "$option" <<<"$page" || fail "the manual page does not describe $option"
 done
 
