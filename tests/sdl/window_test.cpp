@@ -75,3 +75,36 @@ TEST(SdlWindow, NoWindowNoPlaceToKeep) {
   EXPECT_FALSE(platform.CurrentWindowPlace().Known);
   EXPECT_FALSE(platform.CanDraw());
 }
+
+// Full screen, the window covers the monitor from the start (a desktop with no
+// window manager would leave it at its windowed size); Alt+Enter takes it back
+// to the place kept from the last run, which stays the place to keep.
+TEST(SdlWindow, FullScreenCoversTheMonitorAndAltEnterGoesBackToTheKeptPlace) {
+  SdlPlatform platform(DummyDrivers({false, -1, Scaling::Integer}));
+  platform.OpenWindow(kKept, Scaling::Smooth);
+  int w = 0, h = 0;
+  SDL_Window* window = SDL_GetWindowFromID(1);  // the one window since SDL started
+  ASSERT_NE(window, nullptr);
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
+  EXPECT_EQ(platform.PictureInWindow(), (ScreenRect{112, 84, 800, 600}));
+  EXPECT_EQ(platform.CurrentWindowPlace().Width, kKept.Width);
+
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RETURN;
+  e.key.keysym.mod = KMOD_LALT;
+  SDL_PushEvent(&e);
+  for (int poll = 0; poll < 2; ++poll)
+    for (const InputEvent& out : Drain(platform))
+      EXPECT_NE(out.Kind, InputEvent::Type::KeyDown) << "Alt+Enter is no key of the game";
+  EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, kKept.Width);
+  EXPECT_EQ(h, kKept.Height);
+  const WindowPlace place = platform.CurrentWindowPlace();
+  EXPECT_EQ(place.X, kKept.X);
+  EXPECT_EQ(place.Y, kKept.Y);
+  EXPECT_EQ(platform.PictureInWindow(), (ScreenRect{100, 50, 800, 600}));
+}

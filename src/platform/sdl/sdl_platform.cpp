@@ -58,10 +58,21 @@ void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
   }
   windowed_ = ChooseWindowPlace(kept, options_.Display, displays);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (!options_.Windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  else if (windowed_.Maximized) flags |= SDL_WINDOW_MAXIMIZED;
-  // Full screen takes the monitor the window's place lies on.
-  window_ = SDL_CreateWindow("Kelvarn", windowed_.X, windowed_.Y, windowed_.Width, windowed_.Height, flags);
+  SDL_Rect at{windowed_.X, windowed_.Y, windowed_.Width, windowed_.Height};
+  if (!options_.Windowed) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen covers the monitor the window's place lies on. The window
+    // is made that large from the start: with no window manager to carry out
+    // the request for full screen, it would stay at its windowed size while
+    // the picture is laid out for the whole monitor.
+    if (windowed_.Display < static_cast<int32_t>(displays.size())) {
+      const ScreenRect& d = displays[static_cast<size_t>(windowed_.Display)];
+      at = {d.X, d.Y, d.Width, d.Height};
+    }
+  } else if (windowed_.Maximized) {
+    flags |= SDL_WINDOW_MAXIMIZED;
+  }
+  window_ = SDL_CreateWindow("Kelvarn", at.x, at.y, at.w, at.h, flags);
   if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -316,6 +327,14 @@ std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
 void SdlPlatform::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    // Back to the window's own place: a game started full screen made its
+    // window as large as the monitor.
+    const WindowPlace place = windowed_;
+    SDL_SetWindowSize(window_, place.Width, place.Height);
+    SDL_SetWindowPosition(window_, place.X, place.Y);
+    if (place.Maximized) SDL_MaximizeWindow(window_);
+  }
   WindowChanged();
 }
 
