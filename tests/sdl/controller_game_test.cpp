@@ -1,5 +1,6 @@
 // A game played with a controller alone in a window on SDL's dummy video
-// driver: the right stick aims, the left stick scrolls the sea, the triggers
+// driver: the right stick aims, the left stick scrolls the sea or sails the
+// ship, the triggers
 // fire and drop a bomb, Start pauses, Back opens the exit box, A clicks.
 #include <gtest/gtest.h>
 
@@ -25,9 +26,10 @@ struct ControllerGame : ::testing::Test {
     ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
     StartUp(*g, 1);
     while (g->shell.LoadStage > 0) Frame();
-    // Into a flak battery game, whose view the steering scrolls, past the
-    // level's banner.
-    g->settings.GameMode = 0;
+  }
+  // Into a game of the type, past the level's banner.
+  void Play(int32_t gameMode) {
+    g->settings.GameMode = gameMode;
     OnKeyDown(*g, kVkEnter);
     OnKeyDown(*g, kVkEnter);
     ASSERT_EQ(g->shell.GameScreen, kScreenGame);
@@ -65,6 +67,7 @@ float Scrolled(float from, float to) {
 }  // namespace
 
 TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
+  Play(0);  // the flak battery, whose view the steering scrolls
   // Aim: down and to the right of the centre, well inside the picture.
   pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 20000);
   pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 20000);
@@ -107,6 +110,7 @@ TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
 }
 
 TEST_F(ControllerGame, StartPausesBackOpensTheExitBoxAClicks) {
+  Play(0);
   pad.Button(SDL_CONTROLLER_BUTTON_START, true);
   Frame();
   EXPECT_TRUE(g->shell.Paused);
@@ -129,3 +133,20 @@ TEST_F(ControllerGame, StartPausesBackOpensTheExitBoxAClicks) {
   EXPECT_TRUE(g->shell.Clicked) << "A pressed and let go is a click at the pointer";
   EXPECT_FALSE(g->shell.LeftHeld);
 }
+
+struct ControllerShip : ControllerGame, ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ControllerShip, LeftStickAndDpadSailTheShip) {
+  Play(GetParam());
+  const TUnit& craft = g->world.Units[0];
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  Frames(40);
+  EXPECT_LT(craft.VX, 0) << "the stick sails it left";
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  Frames(80);
+  EXPECT_GT(craft.VX, 0) << "the d-pad sails it right";
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(CruiserAndGunboat, ControllerShip, ::testing::Values(2, 3));
