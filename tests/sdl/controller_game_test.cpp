@@ -1,7 +1,7 @@
 // A game played with a controller alone in a window on SDL's dummy video
 // driver: the right stick aims, the left stick scrolls the sea or sails the
-// ship, the triggers
-// fire and drop a bomb, Start pauses, Back opens the exit box, A clicks.
+// ship, the triggers fire and drop a bomb, Start pauses, Back opens the exit
+// box, A clicks.
 #include <gtest/gtest.h>
 
 #include <memory>
