@@ -29,7 +29,8 @@ struct TUnitDC {
     return Frames[(static_cast<std::size_t>(frame) * Columns + cx) * Rows + cy];
   }
   bool HasFrame(int32_t frame) const {
-    return frame >= 0 && frame < FrameCount && Frames.size() >= static_cast<std::size_t>(frame + 1) * Columns * Rows;
+    return frame >= 0 && frame < FrameCount && Columns > 0 && Rows > 0 &&
+           Frames.size() >= static_cast<std::size_t>(frame + 1) * Columns * Rows;
   }
 };
 
