@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     case ParseResult::Help:
       std::fputs(UsageText(), stdout);
       return 0;
+    case ParseResult::Version:
+      std::fputs(VersionText(), stdout);
+      return 0;
     case ParseResult::Error:
       std::fprintf(stderr, "kelvarn: %s\n%s", error.c_str(), UsageText());
       return 2;
@@ -38,7 +41,8 @@ int main(int argc, char** argv) {
     if (options.Headless)  // a fake clock of 20 ms a frame: repeatable with --seed
       platform = std::make_unique<HeadlessPlatform>(true);
     else
-      platform = std::make_unique<SdlPlatform>(options.Windowed);
+      platform =
+          std::make_unique<SdlPlatform>(SdlWindowOptions{options.Windowed, options.Display, options.ScalingChoice});
     auto game = std::make_unique<Game>(*platform);
     return RunGame(*game, options, script, options.Replay.empty() ? nullptr : &replay);
   } catch (const DataFileError& e) {

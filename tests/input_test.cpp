@@ -5,6 +5,7 @@
 
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
+#include "platform/virtual_keys.h"
 #include "started_game.h"
 
 using namespace kelvarn;
@@ -46,6 +47,25 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
     OnKeyDown(*f.g, 'P');
     EXPECT_EQ(f.g->shell.Paused, c.toggles);
   }
+}
+
+// The Pause key (and a controller's Start, which sends it) pauses as P does,
+// and types nothing into a name being entered, where P is a letter.
+TEST(Keys, PauseKeyPausesAndTypesNoLetter) {
+  Started f;
+  f.g->shell.GameScreen = kScreenGame;
+  OnKeyDown(*f.g, kVkPause);
+  EXPECT_TRUE(f.g->shell.Paused);
+  OnKeyDown(*f.g, kVkPause);
+  EXPECT_FALSE(f.g->shell.Paused);
+  f.g->shell.GameScreen = kScreenScores;
+  f.g->shell.GameOver = true;
+  f.g->scores.NameRank = 0;
+  f.g->scores.ScoreTable[0].Name = "AB";
+  OnKeyDown(*f.g, kVkPause);
+  EXPECT_EQ(f.g->scores.ScoreTable[0].Name, "AB");
+  OnKeyDown(*f.g, 'P');
+  EXPECT_NE(f.g->scores.ScoreTable[0].Name, "AB") << "P is a letter there";
 }
 
 TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {

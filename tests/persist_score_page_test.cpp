@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "app/scores_screen.h"
@@ -157,4 +158,46 @@ TEST(PersistScorePage, UnwritablePageIsReportedAndLosesNothing) {
   EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Failed);
   EXPECT_NE(StoredValue("Scores"), "<absent>");  // the table was still stored
   EXPECT_EQ(f.g.scores.ScoreTable[0].Points, 5000);
+}
+
+// An installed game cannot write beside its data: the page goes beside the
+// settings, with its pictures copied there, so every picture it names opens.
+TEST(PersistScorePage, InstalledGameWritesBesideTheSettingsWithItsPictures) {
+  TempConfigDir tmp;
+  GameFixture f;
+  const std::string data = tmp.Root() + "/share/kelvarn";
+  std::filesystem::create_directories(data + "/img");
+  for (const char* name : {"scorehead.jpg", "sendout.jpg", "sendover.jpg", "sendscore.jpg", "difficulty4.gif",
+                           "type4.gif"})
+    std::ofstream(data + "/img/" + name) << name;
+  std::filesystem::permissions(data + "/img/scorehead.jpg", std::filesystem::perms::owner_read);
+  f.platform.dataDir = data;
+  f.platform.dataInstalled = true;
+  f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 3, 3};
+
+  for (int run = 0; run < 2; ++run) {  // a second save replaces the copies made read-only
+    ASSERT_TRUE(SaveScorePage(f.g)) << "run " << run;
+    EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Written);
+    EXPECT_EQ(f.g.scores.PagePath, tmp.Dir() + "/Scores.html");
+  }
+  EXPECT_FALSE(std::filesystem::exists(data + "/Scores.html"));
+  const std::string page = ReadWholeFile(f.g.scores.PagePath);
+  static const std::regex picture("src\\s*=\\s*\"?(img/[a-z0-9]+\\.(jpg|gif))");
+  int pictures = 0;
+  const std::sregex_iterator end;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), picture); it != end; ++it, ++pictures)
+    EXPECT_EQ(ReadWholeFile(tmp.Dir() + "/" + (*it)[1].str()), (*it)[1].str().substr(4)) << (*it)[1];
+  EXPECT_GE(pictures, 4);
+}
+
+TEST(PersistScorePage, InstalledGameWithoutASettingsFolderSavesNoPage) {
+  TempConfigDir tmp;
+  GameFixture f;
+  f.platform.dataDir = tmp.Root();
+  f.platform.dataInstalled = true;
+  f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
+  tmp.MakeUnusable();
+  EXPECT_FALSE(SaveScorePage(f.g));
+  EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Failed);
+  EXPECT_FALSE(std::filesystem::exists(tmp.Root() + "/Scores.html"));
 }

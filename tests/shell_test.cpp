@@ -56,6 +56,28 @@ TEST(Options, RejectsBadInput) {
   EXPECT_EQ(Parse({"--help"}, o, err), ParseResult::Help);
 }
 
+TEST(Options, DisplayChoicesAndVersion) {
+  Options o;
+  std::string err;
+  ASSERT_EQ(Parse({"--scaling", "integer", "--display", "1"}, o, err), ParseResult::Run) << err;
+  EXPECT_EQ(o.ScalingChoice, Scaling::Integer);
+  EXPECT_EQ(o.Display, 1);
+  Options plain;
+  ASSERT_EQ(Parse({}, plain, err), ParseResult::Run);
+  EXPECT_FALSE(plain.ScalingChoice) << "the stored setting decides";
+  EXPECT_EQ(plain.Display, -1);
+  EXPECT_EQ(Parse({"--version"}, o, err), ParseResult::Version);
+  EXPECT_EQ(std::string(VersionText()).rfind("kelvarn ", 0), 0u);
+  for (auto args : std::vector<std::vector<const char*>>{
+           {"--scaling"}, {"--scaling", "blurry"}, {"--display"}, {"--display", "-1"}, {"--display", "one"}}) {
+    Options bad;
+    std::vector<const char*> argv{"kelvarn"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    EXPECT_EQ(ParseOptions(static_cast<int>(argv.size()), argv.data(), bad, err), ParseResult::Error)
+        << args[0] << " " << (args.size() > 1 ? args[1] : "");
+  }
+}
+
 TEST(InputScript, ParsesEventsInFrameOrder) {
   std::istringstream in(
       "# a comment\n"

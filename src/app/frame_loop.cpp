@@ -8,6 +8,7 @@
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "base/numeric.h"
+#include "persist/display_settings.h"
 #include "persist/settings_io.h"
 #include "render/blend_table.h"
 #include "render/pointer.h"
@@ -22,6 +23,7 @@ void StartUp(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
+  g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   // Music only when the device opened and the music index was read.
@@ -139,6 +141,9 @@ void RestoreDisplay(Game& g) {
   g.shell.Fps = 10;
 }
 
-void ShutDown(Game& g) { StopAudio(g.audio); }
+void ShutDown(Game& g) {
+  StopAudio(g.audio);
+  SaveWindowPlace(g.settings, g.platform);
+}
 
 }  // namespace kelvarn

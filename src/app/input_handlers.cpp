@@ -97,7 +97,8 @@ void OnKeyDown(Game& g, int32_t key) {
   }
   if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(s, kScreenGameSetup);
 
-  if (key == kVkP && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
+  const bool pauseKey = key == kVkP || key == kVkPause;
+  if (pauseKey && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
     s.Paused = !s.Paused;
 
   if (s.GameScreen == kScreenScores && s.GameOver) {

@@ -6,6 +6,10 @@
 
 #include "app/scenes.h"
 
+#ifndef KELVARN_VERSION
+#define KELVARN_VERSION "0.0.0"
+#endif
+
 namespace kelvarn {
 
 namespace {
@@ -23,6 +27,8 @@ const char* UsageText() {
   static const std::string text =
       std::string("usage: kelvarn [options]\n"
                   "  --windowed          play in a window instead of full screen (Alt+Enter toggles)\n"
+                  "  --display N         open on monitor N (from 0; default: the one last used)\n"
+                  "  --scaling MODE      smooth, sharp or integer (default: the stored setting, smooth)\n"
                   "  --seed N            seed the random generator with N (default: the clock)\n"
                   "  --frames N          quit after N frames\n"
                   "  --headless          no window and no audio device\n"
@@ -39,9 +45,12 @@ const char* UsageText() {
                   "                      ") +
       SceneNames() +
       "\n"
+      "  --version           print the version\n"
       "  --help              print this text\n";
   return text.c_str();
 }
+
+const char* VersionText() { return "kelvarn " KELVARN_VERSION "\n"; }
 
 ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
@@ -57,6 +66,21 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
     const char* v = nullptr;
     if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
       return ParseResult::Help;
+    } else if (!std::strcmp(arg, "--version")) {
+      return ParseResult::Version;
+    } else if (!std::strcmp(arg, "--scaling")) {
+      if (!value(v)) return ParseResult::Error;
+      o.ScalingChoice = ParseScaling(v);
+      if (!o.ScalingChoice) {
+        error = std::string("--scaling: not smooth, sharp or integer: ") + v;
+        return ParseResult::Error;
+      }
+    } else if (!std::strcmp(arg, "--display")) {
+      if (!value(v)) return ParseResult::Error;
+      if (!ParseNumber(v, o.Display) || o.Display < 0) {
+        error = std::string("--display: not a monitor number: ") + v;
+        return ParseResult::Error;
+      }
     } else if (!std::strcmp(arg, "--windowed")) {
       o.Windowed = true;
     } else if (!std::strcmp(arg, "--headless")) {

@@ -1,7 +1,10 @@
 #pragma once
 // The command line.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/window_place.h"
 
 namespace kelvarn {
 
@@ -13,25 +16,29 @@ struct Options {
   int64_t Frames = -1;  // quit after this many frames; -1 runs until closed
   std::string Screenshot;
   std::string Script;
-  std::string Report;  // write the run report here at exit
-  std::string Scene;   // start straight into this prepared scene
-  bool Autoplay = false;  // the computer plays
+  std::string Report;                    // write the run report here at exit
+  std::string Scene;                     // start straight into this prepared scene
+  bool Autoplay = false;                 // the computer plays
   // A game started at once with the game setup's choices; -1 keeps the stored one.
   int32_t GameType = -1;
   int32_t Difficulty = -1;
   int32_t Level = -1;     // a checkpoint level: 1, 5, 9, ..., 61
   std::string Record;     // write the seed and every input event here
   std::string Replay;     // play a recording back
+  std::optional<Scaling> ScalingChoice;  // for this run, over the stored "Scaling"
+  int32_t Display = -1;                  // the monitor, from 0; -1 for the one last used
 
   // A game is started straight from the command line.
   bool StartsGame() const { return GameType >= 0 || Difficulty >= 0 || Level >= 0 || Autoplay; }
 };
 
-enum class ParseResult { Run, Help, Error };
+enum class ParseResult { Run, Help, Version, Error };
 
 // Fills `options`; on Error, `error` says what was wrong.
 ParseResult ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 const char* UsageText();
+// "kelvarn X.Y.Z", the line --version prints.
+const char* VersionText();
 
 }  // namespace kelvarn

@@ -116,6 +116,13 @@ void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame) {
     ApplyInputEvent(g, script.Events[script.Next++]);
 }
 
+// Outside the program's loop (the front end's tests), an event goes straight
+// to the game: nothing records it.
+void HandleInputEvent(Game& g, const InputEvent& e) {
+  Run run;
+  HandleWindowEvent(g, run, e);
+}
+
 int RunGame(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay) {
   uint64_t seed = options.Seed;
   if (replay && replay->HasSeed && !options.SeedGiven) seed = replay->Seed;

@@ -14,6 +14,9 @@ namespace kelvarn {
 // Returns the exit status.
 int RunGame(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay = nullptr);
 
+// Hands one event of the platform to the game's mouse, key and window handlers.
+void HandleInputEvent(Game& g, const InputEvent& e);
+
 // Applies the script's events that are due at the start of `frame`.
 void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame);
 

@@ -6,6 +6,7 @@
 #include "persist/name_entry.h"
 #include "persist/score_page.h"
 #include "persist/scores.h"
+#include "persist/settings_store.h"
 #include "platform/data_dir.h"
 #include "render/digit_strips.h"
 
@@ -98,6 +99,13 @@ bool SaveScorePage(Game& g, const std::string& dir) {
   return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
 }
 
-bool SaveScorePage(Game& g) { return SaveScorePage(g, g.platform.DataDir()); }
+bool SaveScorePage(Game& g) {
+  if (!g.platform.DataInstalled()) return SaveScorePage(g, g.platform.DataDir());
+  const std::string dir = ConfigDir();
+  const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img");
+  const bool page = SaveScorePage(g, dir);
+  if (!pictures) g.scores.PageStatus = ScorePageStatus::Failed;  // a page without its pictures
+  return page && pictures;
+}
 
 }  // namespace kelvarn

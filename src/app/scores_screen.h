@@ -29,9 +29,12 @@ bool StepNameEntry(Game& g);
 std::string EndNameEntry(Game& g);
 
 // "Save page": ends a running name entry and stores the table, then writes
-// the score page into `dir` (the data folder, beside the page's pictures,
-// when none is given).
+// the score page into `dir`.
 bool SaveScorePage(Game& g, const std::string& dir);
+// Into the data folder, where the build puts the page's pictures (img/), so
+// its relative links find them wherever KELVARN_DATA_DIR points. An installed
+// game's data folder belongs to the system: there the page goes beside the
+// settings with a copy of img/, so it can be opened or moved with them.
 bool SaveScorePage(Game& g);
 
 }  // namespace kelvarn

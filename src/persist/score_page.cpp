@@ -1,5 +1,9 @@
 #include "persist/score_page.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "persist/atomic_file.h"
 
 namespace kelvarn {
@@ -124,9 +128,33 @@ std::string BuildScorePage(const Scores& scores, std::string_view host, std::str
 }
 
 bool WriteScorePage(Scores& s, std::string_view host, std::string_view code, const std::string& dir) {
+  if (dir.empty()) {  // no folder to write to: never the root's
+    s.PagePath.clear();
+    s.PageStatus = ScorePageStatus::Failed;
+    return false;
+  }
   s.PagePath = dir + "/" + kScorePageFileName;
   const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, host, code), 0644);
   s.PageStatus = ok ? ScorePageStatus::Written : ScorePageStatus::Failed;
+  return ok;
+}
+
+bool CopyPagePictures(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(from, ec)) return true;
+  if (!MakeDirectories(to)) return false;
+  fs::directory_iterator files(from, ec);
+  bool ok = !ec;
+  for (const fs::directory_entry& e : files) {
+    std::error_code fileError;
+    if (!e.is_regular_file(fileError)) continue;
+    // Written anew rather than copied over, so that a copy made read-only by
+    // a read-only install is replaced too.
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ok = !in.bad() && WriteFileAtomically((fs::path(to) / e.path().filename()).string(), bytes, 0644) && ok;
+  }
   return ok;
 }
 

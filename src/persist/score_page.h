@@ -1,8 +1,7 @@
 #pragma once
 // The score page: the table written as "Scores.html", with a link per score
-// that sends it to the score site. The page goes into the data folder, where
-// the build puts the pictures it shows (img/), so that its relative links
-// find them wherever KELVARN_DATA_DIR points.
+// that sends it to the score site. Its pictures are linked by the relative
+// path img/, so the page shows them when img/ lies beside it.
 #include <string>
 #include <string_view>
 
@@ -23,5 +22,9 @@ std::string BuildScorePage(const Scores& scores, std::string_view host, std::str
 // (atomically). Sets PageStatus and PagePath; false when the page could not
 // be written, which loses nothing else.
 bool WriteScorePage(Scores& scores, std::string_view host, std::string_view code, const std::string& dir);
+
+// Copies the regular files of `from` into `to` (made when missing). False
+// when one could not be copied; a missing `from` has nothing to copy.
+bool CopyPagePictures(const std::string& from, const std::string& to);
 
 }  // namespace kelvarn

@@ -5,7 +5,7 @@
 
 #include "base/numeric.h"
 #include "base/rng.h"
-#include "platform/platform.h"
+#include "persist/display_settings.h"
 #include "persist/progress.h"
 #include "persist/scores.h"
 #include "persist/scrambler.h"
@@ -14,6 +14,7 @@
 #include "persist/settings_store.h"
 #include "persist/speed_probe.h"
 #include "persist/value_text.h"
+#include "platform/platform.h"
 
 namespace kelvarn {
 
@@ -136,6 +137,9 @@ void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bo
 
   const std::string* host = ReadValue(key, "ScoreSite");
   s.ScoreSiteHost = (host && IsValidHost(*host)) ? *host : std::string(kDefaultScoreSiteHost);
+
+  s.DisplayScaling = ReadScaling(key);
+  s.Window = ReadWindowPlace(key);
 
   key.Close();
 }

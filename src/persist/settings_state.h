@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persist/settings_store.h"
+#include "platform/window_place.h"
 
 namespace kelvarn {
 
@@ -22,6 +23,8 @@ struct Settings {
   std::array<int32_t, 4> LevelProgress{1, 1, 1, 1};
   int32_t GraphicSlider = 136;  // knob place of the detail slider, Round(GraphicLevel * 68.2)
   std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
+  Scaling DisplayScaling = Scaling::Smooth;
+  WindowPlace Window;  // where the window was when the last run ended
   SettingsCache StoreCache;  // the settings file as last read or saved
 };
 

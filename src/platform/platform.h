@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_place.h"
+
 namespace kelvarn {
 
 class Surface;
@@ -41,9 +43,16 @@ class Platform {
 
   // Next pending event; false when there is none.
   virtual bool PollEvent(InputEvent& event) = 0;
-  // The steering states: H, Left, keypad 4 / L, Right, keypad 6.
+  // The steering states: H, Left, keypad 4 / L, Right, keypad 6, and a
+  // controller's left stick or d-pad.
   virtual bool SteerLeft() const = 0;
   virtual bool SteerRight() const = 0;
+
+  // Opens the window (none is shown before) with the place and the scaling
+  // kept in the settings; the command line may have chosen otherwise.
+  virtual void OpenWindow(const WindowPlace& kept, Scaling scaling) = 0;
+  // The window's place to keep for the next run; not Known without a window.
+  virtual WindowPlace CurrentWindowPlace() const = 0;
 
   // Whether a frame can be drawn and shown now (window present, not minimised).
   virtual bool CanDraw() const = 0;
@@ -62,8 +71,11 @@ class Platform {
   virtual bool OpenAudio(int32_t frequency, AudioCallback callback, void* user) = 0;
   virtual void CloseAudio() = 0;
 
-  // Folder of the data files (beside the executable, or KELVARN_DATA_DIR).
+  // Folder of the data files (KELVARN_DATA_DIR, beside the executable, or
+  // the installed shared data folder; platform/data_dir.h).
   virtual std::string DataDir() const = 0;
+  // The data folder is the installed one, which the player cannot write to.
+  virtual bool DataInstalled() const = 0;
 };
 
 }  // namespace kelvarn

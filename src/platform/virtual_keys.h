@@ -7,6 +7,9 @@ namespace kelvarn {
 
 constexpr int32_t kVkBack = 8;
 constexpr int32_t kVkEnter = 13;
+// The Pause key (a controller's Start sends it too) pauses as P does, but is
+// no letter: it types nothing into a name being entered.
+constexpr int32_t kVkPause = 19;
 constexpr int32_t kVkEscape = 27;
 constexpr int32_t kVkSpace = 32;
 constexpr int32_t kVkEnd = 35;

@@ -1,12 +1,14 @@
 // makedata --out DIR [--preview DIR] [--only pdata|mdata|m2data]: writes pdata.dat,
 // mdata.dat and m2data.dat (or only the one named), and with --preview every
-// picture as PNG with a contact sheet and a mock game frame.
+// picture as PNG with a contact sheet and a mock game frame. With the pictures
+// come the score page's (img/) and the desktop icons (icons/hicolor/).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app_icon.h"
 #include "assets/archive.h"
 #include "makedata.h"
 #include "pictures.h"
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
       if (only.empty() || only == "pdata") {
         WriteArchive(out + "/pdata.dat", EncodePictures(pictures));
         WriteScorePageImages(out, pictures);
+        WriteAppIcons(out + "/icons");
       }
     }
     if (only.empty() || only == "mdata") WriteArchive(out + "/mdata.dat", MakeSoundEntries(kSeed));

@@ -220,6 +220,11 @@ void Help(cairo_t* cr, uint64_t seed) {
              "a level. Shoot the parachutes' crates to", "collect them: repairs, new equipment and",
              "special weapons. Green brackets mark", "friendly aircraft: do not fire on them."},
             36, 126, 13, Hex(0xd0dcea));
+  Heading(cr, "GAME CONTROLLER", 36, 382);
+  Paragraph(cr,
+            {"Left stick or d-pad: steer, or scroll.", "Right stick: aim.   Right trigger: fire.",
+             "Left trigger: drop a bomb.   A: click.", "Start: pause.   Back: leave the game."},
+            36, 408, 13, Hex(0xd0dcea));
   Veil(cr, 404, 72, 376, 440);
   Heading(cr, "GAME TYPES", 420, 100);
   const std::pair<Icon, const char*> kinds[4] = {
@@ -320,7 +325,8 @@ void Scores(cairo_t* cr, uint64_t seed) {
   Veil(cr, 470, 118, 310, 190);
   Heading(cr, "HALL OF FAME", 486, 146);
   Paragraph(cr, {"After a game with a score, type your", "name and press Enter or Back.", "",
-                 "Save Page writes the table beside the", "game's data as the page Scores.html."},
+                 "Save Page writes the table as the page", "Scores.html beside the game's data, or",
+                 "for an installed game beside your settings."},
             486, 170, 12, Hex(0xd0dcea));
 }
 

@@ -1,18 +1,29 @@
 #include "platform/headless/headless_platform.h"
 
 #include <chrono>
+#include <utility>
 
 #include "platform/data_dir.h"
 
 namespace kelvarn {
 
-HeadlessPlatform::HeadlessPlatform(bool fakeClock) : dataDir(DefaultDataDir()), fakeClock_(fakeClock) {}
+HeadlessPlatform::HeadlessPlatform(bool fakeClock) : fakeClock_(fakeClock) {
+  DataLocation data = DefaultDataLocation();
+  dataDir = std::move(data.Dir);
+  dataInstalled = data.Installed;
+}
 
 bool HeadlessPlatform::PollEvent(InputEvent& event) {
   if (events_.empty()) return false;
   event = events_.front();
   events_.pop_front();
   return true;
+}
+
+void HeadlessPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
+  windowOpened = true;
+  windowScaling = scaling;
+  windowPlace = kept;
 }
 
 void HeadlessPlatform::Present(const Surface&) { ++framesPresented; }

@@ -17,6 +17,8 @@ class HeadlessPlatform : public Platform {
   bool PollEvent(InputEvent& event) override;
   bool SteerLeft() const override { return steerLeft; }
   bool SteerRight() const override { return steerRight; }
+  void OpenWindow(const WindowPlace& kept, Scaling scaling) override;
+  WindowPlace CurrentWindowPlace() const override { return windowPlace; }
   bool CanDraw() const override { return canDraw; }
   void Present(const Surface& backBuffer) override;
   void WaitForNextFrame() override;
@@ -26,6 +28,7 @@ class HeadlessPlatform : public Platform {
   bool OpenAudio(int32_t frequency, AudioCallback callback, void* user) override;
   void CloseAudio() override;
   std::string DataDir() const override { return dataDir; }
+  bool DataInstalled() const override { return dataInstalled; }
 
   void Push(const InputEvent& event) { events_.push_back(event); }
   void AdvanceClock(uint64_t ticks) { fakeTicks_ += ticks; }
@@ -40,7 +43,12 @@ class HeadlessPlatform : public Platform {
   int64_t framesPresented = 0;
   std::vector<DisplayMode> modes{{800, 600, 32}, {800, 600, 16}};
   std::string dataDir;
+  bool dataInstalled = false;
   bool audioDevice = false;  // OpenAudio succeeds (the mixed audio is then pulled with PullAudio)
+  // What the game asked of the window, and the place a test lets it report.
+  bool windowOpened = false;
+  Scaling windowScaling = Scaling::Smooth;
+  WindowPlace windowPlace;
 
  private:
   bool fakeClock_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -27,19 +29,14 @@ void ReportNoSound() {
 }
 }  // namespace
 
-SdlPlatform::SdlPlatform(bool windowed) {
+SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const Uint32 flags = windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Kelvarn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags);
-  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-  // Logical size keeps the aspect (black bars) and maps mouse events to 800x600.
-  SDL_RenderSetLogicalSize(renderer_, kWidth, kHeight);
-  SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+  // Without controller support the game still plays with mouse and keys.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  DataLocation data = DefaultDataLocation();
+  dataDir_ = std::move(data.Dir);
+  dataInstalled_ = data.Installed;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -48,6 +45,95 @@ SdlPlatform::~SdlPlatform() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
+  if (window_) return;
+  scaling_ = options_.ScalingChoice.value_or(scaling);
+  std::vector<ScreenRect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r{0, 0, kWidth, kHeight};
+    SDL_GetDisplayBounds(i, &r);
+    displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  windowed_ = ChooseWindowPlace(kept, options_.Display, displays);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  SDL_Rect at{windowed_.X, windowed_.Y, windowed_.Width, windowed_.Height};
+  if (!options_.Windowed) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Full screen covers the monitor the window's place lies on. The window
+    // is made that large from the start: with no window manager to carry out
+    // the request for full screen, it would stay at its windowed size while
+    // the picture is laid out for the whole monitor.
+    if (windowed_.Display < static_cast<int32_t>(displays.size())) {
+      const ScreenRect& d = displays[static_cast<size_t>(windowed_.Display)];
+      at = {d.X, d.Y, d.Width, d.Height};
+    }
+  } else if (windowed_.Maximized) {
+    flags |= SDL_WINDOW_MAXIMIZED;
+  }
+  window_ = SDL_CreateWindow("Kelvarn", at.x, at.y, at.w, at.h, flags);
+  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+  WindowChanged();
+}
+
+WindowPlace SdlPlatform::CurrentWindowPlace() const {
+  if (!window_) return WindowPlace{};
+  WindowPlace place = windowed_;
+  PlaceAsWindow(place);
+  place.Known = true;
+  place.Display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  return place;
+}
+
+void SdlPlatform::PlaceAsWindow(WindowPlace& place) const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & SDL_WINDOW_FULLSCREEN) return;  // the place as a window is the one noted before
+  place.Maximized = flags & SDL_WINDOW_MAXIMIZED;
+  if (place.Maximized || (flags & SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &place.X, &place.Y);
+  SDL_GetWindowSize(window_, &place.Width, &place.Height);
+  // SDL reports where the picture area lies, but a window asked for at (x, y)
+  // has its frame's corner put there: kept without the frame, the window
+  // would creep down by a title bar every run.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    place.X -= left;
+    place.Y -= top;
+  }
+}
+
+void SdlPlatform::WindowChanged() {
+  if (!window_) return;
+  const bool fullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  PlaceAsWindow(windowed_);
+  // Full screen, the hidden system pointer stays over the picture, so the
+  // game's pointer follows the mouse straight back out of a side bar. A
+  // window lets it go, so the player can reach the desktop.
+  if (fullScreen) {
+    const ScreenRect r = PictureInWindow();
+    const SDL_Rect rect{r.X, r.Y, r.Width, r.Height};
+    SDL_SetWindowMouseRect(window_, &rect);
+  } else {
+    SDL_SetWindowMouseRect(window_, nullptr);
+  }
+}
+
+ScreenRect SdlPlatform::PictureInWindow() const {
+  if (!window_) return {};
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) ow = ww, oh = wh;
+  // The picture is laid out in the output's pixels (whole multiples are whole
+  // there), then brought to window coordinates, which differ on a dense screen.
+  const ScreenRect o = PictureRect(scaling_, ow, oh);
+  const auto scale = [](int32_t v, int a, int b) { return static_cast<int32_t>(int64_t{v} * a / b); };
+  return {scale(o.X, ww, ow), scale(o.Y, wh, oh), scale(o.Width, ww, ow), scale(o.Height, wh, oh)};
 }
 
 int32_t VirtualKeyOf(SDL_Keycode key) {
@@ -67,71 +153,118 @@ int32_t VirtualKeyOf(SDL_Keycode key) {
     case SDLK_UP: return 38;
     case SDLK_RIGHT: return 39;
     case SDLK_DOWN: return 40;
+    case SDLK_PAUSE: return 19;
     default: return 0;
   }
 }
 
+bool SdlPlatform::MouseToPicture(int32_t wx, int32_t wy, int32_t& x, int32_t& y) {
+  if (warped_ && wx == warpX_ && wy == warpY_) {
+    // The stick put the mouse here: the pointer is already on its place, to
+    // a fraction of a pixel that rounding it again would lose.
+    warped_ = false;
+    return false;
+  }
+  warped_ = false;
+  OutputToPicture(PictureInWindow(), static_cast<float>(wx) + 0.5f, static_cast<float>(wy) + 0.5f, pointerX_,
+                  pointerY_);
+  x = static_cast<int32_t>(pointerX_);
+  y = static_cast<int32_t>(pointerY_);
+  return true;
+}
+
+bool SdlPlatform::TranslateEvent(const SDL_Event& e, InputEvent& out) {
+  out = InputEvent{};
+  switch (e.type) {
+    case SDL_QUIT:
+      out.Kind = InputEvent::Type::Quit;
+      return true;
+    case SDL_MOUSEMOTION:
+      out.Kind = InputEvent::Type::MouseMove;
+      return MouseToPicture(e.motion.x, e.motion.y, out.X, out.Y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return false;
+      out.Kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+      out.Button = e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
+      if (!MouseToPicture(e.button.x, e.button.y, out.X, out.Y)) {
+        out.X = static_cast<int32_t>(pointerX_);
+        out.Y = static_cast<int32_t>(pointerY_);
+      }
+      return true;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+        if (!e.key.repeat) ToggleFullscreen();
+        return false;
+      }
+      out.Kind = InputEvent::Type::KeyDown;
+      out.Key = VirtualKeyOf(e.key.keysym.sym);
+      return out.Key != 0;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.Kind = InputEvent::Type::FocusLost; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.Kind = InputEvent::Type::FocusGained; return true;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: WindowChanged(); return false;
+        default: return false;
+      }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      out.Kind = InputEvent::Type::SurfacesLost;
+      return true;
+    default:
+      return controllers_.Translate(e, out);
+  }
+}
+
 bool SdlPlatform::PollEvent(InputEvent& out) {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    out = InputEvent{};
-    switch (e.type) {
-      case SDL_QUIT:
-        out.Kind = InputEvent::Type::Quit;
-        return true;
-      case SDL_MOUSEMOTION:
-        out.Kind = InputEvent::Type::MouseMove;
-        out.X = e.motion.x;
-        out.Y = e.motion.y;
-        return true;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-        out.Kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
-        out.Button = e.button.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right;
-        out.X = e.button.x;
-        out.Y = e.button.y;
-        return true;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
-          if (!e.key.repeat) ToggleFullscreen();
-          break;
-        }
-        out.Kind = InputEvent::Type::KeyDown;
-        out.Key = VirtualKeyOf(e.key.keysym.sym);
-        if (out.Key == 0) break;
-        return true;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          out.Kind = InputEvent::Type::FocusLost;
-          return true;
-        }
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          out.Kind = InputEvent::Type::FocusGained;
-          return true;
-        }
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = nullptr;
-        out.Kind = InputEvent::Type::SurfacesLost;
-        return true;
-      default:
-        break;
-    }
+  for (;;) {
+    if (controllers_.NextButtonChange(static_cast<int32_t>(pointerX_), static_cast<int32_t>(pointerY_), out))
+      return true;
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) break;
+    if (TranslateEvent(e, out)) return true;
+  }
+  if (!stickMovedThisFrame_) {
+    stickMovedThisFrame_ = true;
+    return MovePointerByStick(out);
   }
   return false;
 }
 
+bool SdlPlatform::MovePointerByStick(InputEvent& out) {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  // A long stall (a dragged window, a debugger) is not one long push.
+  const float seconds = stickAt_ == 0 ? 0.02f
+                                      : std::min(0.1f, static_cast<float>(now - stickAt_) /
+                                                           static_cast<float>(SDL_GetPerformanceFrequency()));
+  stickAt_ = now;
+  if (!controllers_.MovePointer(seconds, pointerX_, pointerY_)) return false;
+  if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
+    // The system pointer goes along, so the mouse carries on from here.
+    PictureToOutput(PictureInWindow(), pointerX_, pointerY_, warpX_, warpY_);
+    warped_ = true;
+    SDL_WarpMouseInWindow(window_, warpX_, warpY_);
+  }
+  out = InputEvent{};
+  out.Kind = InputEvent::Type::MouseMove;
+  out.X = static_cast<int32_t>(pointerX_);
+  out.Y = static_cast<int32_t>(pointerY_);
+  return true;
+}
+
 bool SdlPlatform::SteerLeft() const {
   const Uint8* k = SDL_GetKeyboardState(nullptr);
-  return k[SDL_SCANCODE_H] || k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4];
+  return k[SDL_SCANCODE_H] || k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4] || controllers_.SteerLeft();
 }
 
 bool SdlPlatform::SteerRight() const {
   const Uint8* k = SDL_GetKeyboardState(nullptr);
-  return k[SDL_SCANCODE_L] || k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6];
+  return k[SDL_SCANCODE_L] || k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6] || controllers_.SteerRight();
 }
 
 bool SdlPlatform::CanDraw() const {
@@ -144,6 +277,8 @@ bool SdlPlatform::EnsureTexture(int32_t bits) {
   const Uint32 format = bits == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
   texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
   textureBits_ = bits;
+  if (texture_)
+    SDL_SetTextureScaleMode(texture_, scaling_ == Scaling::Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture_ != nullptr;
 }
 
@@ -152,11 +287,16 @@ void SdlPlatform::Present(const Surface& back) {
   SDL_UpdateTexture(texture_, nullptr, back.Pixels(), back.Pitch());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const ScreenRect r = PictureRect(scaling_, ow, oh);
+  const SDL_Rect dst{r.X, r.Y, r.Width, r.Height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }
 
 void SdlPlatform::WaitForNextFrame() {
+  stickMovedThisFrame_ = false;
   // Frames are due every 20 ms; sleep most of the wait, then yield to the edge.
   const uint64_t freq = SDL_GetPerformanceFrequency();
   const uint64_t period = freq / 50;
@@ -171,7 +311,7 @@ void SdlPlatform::WaitForNextFrame() {
 
 std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
   std::vector<DisplayMode> modes;
-  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : std::max(0, options_.Display);
   SDL_DisplayMode desktop;
   if (SDL_GetDesktopDisplayMode(display, &desktop) == 0)
     modes.push_back({desktop.w, desktop.h, static_cast<int32_t>(SDL_BITSPERPIXEL(desktop.format))});
@@ -187,6 +327,15 @@ std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
 void SdlPlatform::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full) {
+    // Back to the window's own place: a game started full screen made its
+    // window as large as the monitor.
+    const WindowPlace place = windowed_;
+    SDL_SetWindowSize(window_, place.Width, place.Height);
+    SDL_SetWindowPosition(window_, place.X, place.Y);
+    if (place.Maximized) SDL_MaximizeWindow(window_);
+  }
+  WindowChanged();
 }
 
 bool SdlPlatform::OpenAudio(int32_t frequency, AudioCallback callback, void* user) {
@@ -226,7 +375,5 @@ void SdlPlatform::CloseAudio() {
   audio_ = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
-
-std::string SdlPlatform::DataDir() const { return DefaultDataDir(); }
 
 }  // namespace kelvarn

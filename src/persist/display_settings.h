@@ -1,0 +1,30 @@
+#pragma once
+// The window kept between runs and the scaling of the picture.
+//
+// Stored values (strings; numbers in decimal):
+//   "Scaling"          "smooth", "sharp" or "integer"   absent or damaged: smooth
+//   "WindowX"          the window's left edge           -1000000..1000000
+//   "WindowY"          its top edge                     -1000000..1000000
+//   "WindowWidth"      its width                        400..65535
+//   "WindowHeight"     its height                       300..65535
+//   "WindowMaximized"  "On"/"Off"                        absent: off
+//   "Display"          the monitor it was on, from 0    0..255, absent: 0
+// The place counts only when all four numbers are there and good; otherwise
+// the window opens centred at 800x600. Written when the game ends.
+#include "persist/settings_state.h"
+#include "persist/settings_store.h"
+#include "platform/platform.h"
+#include "platform/window_place.h"
+
+namespace kelvarn {
+
+// The scaling and the kept place.
+Scaling ReadScaling(const SettingsKey& key);
+WindowPlace ReadWindowPlace(const SettingsKey& key);
+void WriteWindowPlace(SettingsKey& key, const WindowPlace& place);
+
+// Keeps the window's place as the platform reports it (nothing without a
+// window). False when the store could not be written.
+bool SaveWindowPlace(Settings& settings, const Platform& platform);
+
+}  // namespace kelvarn

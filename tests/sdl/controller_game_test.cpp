@@ -1,0 +1,152 @@
+// A game played with a controller alone in a window on SDL's dummy video
+// driver: the right stick aims, the left stick scrolls the sea or sails the
+// ship, the triggers fire and drop a bomb, Start pauses, Back opens the exit
+// box, A clicks.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/frame_loop.h"
+#include "app/input_handlers.h"
+#include "app/run_loop.h"
+#include "platform/virtual_keys.h"
+#include "sdl_test_support.h"
+
+using namespace kelvarn;
+using namespace kelvarn::testing;
+
+namespace {
+
+struct ControllerGame : ::testing::Test {
+  SdlPlatform platform{DummyDrivers()};
+  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  VirtualPad pad;
+
+  void SetUp() override {
+    ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
+    StartUp(*g, 1);
+    while (g->shell.LoadStage > 0) Frame();
+  }
+  // Into a game of the type, past the level's banner.
+  void Play(int32_t gameMode) {
+    g->settings.GameMode = gameMode;
+    OnKeyDown(*g, kVkEnter);
+    OnKeyDown(*g, kVkEnter);
+    ASSERT_EQ(g->shell.GameScreen, kScreenGame);
+    g->play.LevelBannerTime = 0;
+    g->shell.Paused = false;
+  }
+  void TearDown() override {
+    ShutDown(*g);
+    CloseDisplay(*g);
+  }
+
+  // The platform's events reach the game's handlers, as in the program's loop.
+  void Events() {
+    InputEvent e;
+    while (platform.PollEvent(e)) HandleInputEvent(*g, e);
+  }
+  void Frame() {
+    Events();
+    RunFrame(*g);
+    platform.WaitForNextFrame();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+};
+
+// How far the view moved right, across the world's joined ends.
+float Scrolled(float from, float to) {
+  float d = to - from;
+  while (d < -1600) d += 3200;
+  while (d >= 1600) d -= 3200;
+  return d;
+}
+
+}  // namespace
+
+TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
+  Play(0);  // the flak battery, whose view the steering scrolls
+  // Aim: down and to the right of the centre, well inside the picture.
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 20000);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 20000);
+  Frames(10);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+  pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+  Frames(10);  // the view settles with the pointer away from the scrolling edges
+  const int32_t aimX = g->shell.MouseX, aimY = g->shell.MouseY;
+  EXPECT_GT(aimX, kPictureWidth / 2);
+  EXPECT_GT(aimY, kPictureHeight / 2);
+  EXPECT_LT(aimX, 750);
+
+  const float before = g->play.CameraX;
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  Frames(15);
+  EXPECT_LT(Scrolled(before, g->play.CameraX), -50) << "the left stick scrolls the sea left";
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  const float stopped = g->play.CameraX;
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  Frames(15);
+  EXPECT_GT(Scrolled(stopped, g->play.CameraX), 50) << "the d-pad scrolls it right";
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+  EXPECT_EQ(g->shell.MouseX, aimX) << "steering leaves the aim alone";
+  EXPECT_EQ(g->shell.MouseY, aimY);
+
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
+  Frames(3);
+  EXPECT_TRUE(g->shell.LeftHeld) << "the guns fire while the right trigger is held";
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  Frame();
+  EXPECT_FALSE(g->shell.LeftHeld);
+
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
+  Events();
+  EXPECT_TRUE(g->shell.RightPressed) << "the left trigger drops a bomb";
+  RunFrame(*g);
+  EXPECT_FALSE(g->shell.RightPressed) << "one bomb a pull";
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+  Frame();
+}
+
+TEST_F(ControllerGame, StartPausesBackOpensTheExitBoxAClicks) {
+  Play(0);
+  pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+  Frame();
+  EXPECT_TRUE(g->shell.Paused);
+  pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+  Frame();
+  pad.Button(SDL_CONTROLLER_BUTTON_START, true);
+  Frame();
+  EXPECT_FALSE(g->shell.Paused);
+  pad.Button(SDL_CONTROLLER_BUTTON_START, false);
+
+  pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+  Frame();
+  EXPECT_TRUE(g->shell.ExitConfirm);
+  pad.Button(SDL_CONTROLLER_BUTTON_BACK, false);
+
+  pad.Button(SDL_CONTROLLER_BUTTON_A, true);
+  Events();
+  pad.Button(SDL_CONTROLLER_BUTTON_A, false);
+  Events();
+  EXPECT_TRUE(g->shell.Clicked) << "A pressed and let go is a click at the pointer";
+  EXPECT_FALSE(g->shell.LeftHeld);
+}
+
+struct ControllerShip : ControllerGame, ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ControllerShip, LeftStickAndDpadSailTheShip) {
+  Play(GetParam());
+  const TUnit& craft = g->world.Units[0];
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  Frames(40);
+  EXPECT_LT(craft.VX, 0) << "the stick sails it left";
+  pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  Frames(80);
+  EXPECT_GT(craft.VX, 0) << "the d-pad sails it right";
+  pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(CruiserAndGunboat, ControllerShip, ::testing::Values(2, 3));
