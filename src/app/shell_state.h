@@ -31,6 +31,22 @@ struct AttractMode {
   // The person's settings and scores, put aside while the computer plays.
   std::unique_ptr<Settings> Kept;
   std::unique_ptr<Scores> KeptScores;
+
+  // A shell copies whole (the frame benchmark restarts its scene from a copy).
+  AttractMode() = default;
+  AttractMode(AttractMode&&) = default;
+  AttractMode& operator=(AttractMode&&) = default;
+  AttractMode(const AttractMode& o) { *this = o; }
+  AttractMode& operator=(const AttractMode& o) {
+    if (this == &o) return *this;
+    Running = o.Running;
+    IdleSeconds = o.IdleSeconds;
+    Seconds = o.Seconds;
+    Shown = o.Shown;
+    Kept = o.Kept ? std::make_unique<Settings>(*o.Kept) : nullptr;
+    KeptScores = o.KeptScores ? std::make_unique<Scores>(*o.KeptScores) : nullptr;
+    return *this;
+  }
 };
 
 struct Shell {
