@@ -53,7 +53,6 @@ TEST(AutoplayOptions, GameChoicesAreReadAndChecked) {
   for (auto bad : std::vector<std::vector<const char*>>{{"--game-type", "4"},
                                                         {"--game-type", "-1"},
                                                         {"--difficulty", "x"},
-                                                        {"--level", "2"},    // not a checkpoint
                                                         {"--level", "65"},
                                                         {"--level", "0"},
                                                         {"--replay", "r.txt", "--autoplay"},
@@ -71,7 +70,7 @@ TEST(DirectStart, StartsTheChosenGameAndWritesNothing) {
   StartedGame game;
   Game& g = *game.g;
   const std::string before = FileText(config.StorePath());
-  for (const int32_t level : {1, 5, 9, 61}) {
+  for (const int32_t level : {1, 5, 9, 61, 8, 64}) {  // checkpoints, and levels no button starts
     SCOPED_TRACE(level);
     StartGameFromSetup(g, 2, 3, level);
     EXPECT_EQ(g.shell.GameScreen, kScreenGame);

@@ -137,7 +137,12 @@ void StartGameFromSetup(Game& g, int32_t gameType, int32_t difficulty, int32_t l
   for (; g.shell.LoadStage > 0; --g.shell.LoadStage) RunLoadingStep(g);
   PerformAction(g, 31 + std::clamp(difficulty, 0, 3));
   PerformAction(g, GameModeButton(gameType));
-  const int32_t checkpoint = (std::clamp(level, 1, 61) - 1) / 4;  // 0 for level 1, 1 for level 5, ...
+  level = std::clamp(level, 1, 64);
+  if ((level - 1) % 4 != 0) {
+    StartNewGame(g, level);
+    return;
+  }
+  const int32_t checkpoint = (level - 1) / 4;  // 0 for level 1, 1 for level 5, ...
   const int32_t id = (checkpoint % 2 == 0 ? 5 : 13) + checkpoint / 2;
   PerformAction(g, id);
   EnterScreen(g.shell, ButtonTable()[id].TargetScreen);

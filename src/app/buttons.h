@@ -23,7 +23,9 @@ int32_t LevelOfButton(int32_t id);
 
 // Starts a new game as the game setup's buttons do: the difficulty's, the
 // game type's, then the button of checkpoint `level` (1, 5, 9, ..., 61).
-// Finishes the staged loading first when it still runs.
+// Any other level (1..64) starts the same way at that level, with the
+// equipment a game started there would have: the playtests begin levels
+// that no button starts. Finishes the staged loading first when it still runs.
 void StartGameFromSetup(Game& g, int32_t gameType, int32_t difficulty, int32_t level);
 
 // Draws button `id` of the current screen and performs its action when clicked this frame.

@@ -38,7 +38,7 @@ const char* UsageText() {
                   "  --autoplay          the computer plays a game (it ends the run when the game ends)\n"
                   "  --game-type T       start a game at once: 0 battery, 1 battleship, 2 cruiser, 3 gunboat\n"
                   "  --difficulty D      start a game at once at difficulty 0..3\n"
-                  "  --level L           start a game at once at checkpoint level L (1, 5, 9, ..., 61)\n"
+                  "  --level L           start a game at once at level L (1..64)\n"
                   "  --record FILE       write the seed and every input event to FILE (the script format)\n"
                   "  --replay FILE       play a recording made with --record\n"
                   "  --scene NAME        start a game straight into a prepared sea scene:\n"
@@ -118,8 +118,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
       }
     } else if (!std::strcmp(arg, "--level")) {
       if (!value(v)) return ParseResult::Error;
-      if (!ParseNumber(v, o.Level) || o.Level < 1 || o.Level > 61 || (o.Level - 1) % 4 != 0) {
-        error = std::string("--level: not a checkpoint level (1, 5, 9, ..., 61): ") + v;
+      if (!ParseNumber(v, o.Level) || o.Level < 1 || o.Level > 64) {
+        error = std::string("--level: not a level (1..64): ") + v;
         return ParseResult::Error;
       }
     } else if (!std::strcmp(arg, "--record") || !std::strcmp(arg, "--replay")) {

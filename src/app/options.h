@@ -22,7 +22,7 @@ struct Options {
   // A game started at once with the game setup's choices; -1 keeps the stored one.
   int32_t GameType = -1;
   int32_t Difficulty = -1;
-  int32_t Level = -1;     // a checkpoint level: 1, 5, 9, ..., 61
+  int32_t Level = -1;     // 1..64
   std::string Record;     // write the seed and every input event here
   std::string Replay;     // play a recording back
   std::optional<Scaling> ScalingChoice;  // for this run, over the stored "Scaling"
