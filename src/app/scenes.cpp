@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/run_report.h"
 #include "app/screens.h"
@@ -79,27 +80,44 @@ void FillWithBlasts(Game& g) {
 }
 
 struct Scene {
-  const char* Name;
+  std::string Name;
   GameType Type;
   int32_t Level;
   void (*Make)(Game&);
+  uint8_t Bonus = 0;  // a bonus scene's kind: the level's enemies stay, and this bonus falls
 };
 
-// The sea scenes are on the flak battery's sea, which no craft hides.
-constexpr Scene kScenes[] = {
-    {"fire-carpet", GameType::FlakBattery, 1, MakeFireCarpetScene},
-    {"algae-over-fire", GameType::FlakBattery, 1, MakeAlgaeOverFireScene},
-    {"ice-under-field", GameType::FlakBattery, 1, MakeIceUnderFieldScene},
-    {"sea-blasts", GameType::FlakBattery, 1, MakeSeaBlastRowScene},
-    {"won", GameType::Battleship, 64, MakeWonGameScene},
-    {"wreck", GameType::Cruiser, 1, MakeWreckScene},
-    {"busiest", GameType::Cruiser, 41, MakeBusiestScene},
-};
+// The sea scenes are on the flak battery's sea, which no craft hides. The
+// bonus scenes ("bonus-96" .. "bonus-117") drop one bonus onto the cruiser
+// in a level with its enemies, which several bonuses work on.
+const std::vector<Scene>& Scenes() {
+  static const std::vector<Scene> scenes = [] {
+    std::vector<Scene> all = {
+        {"fire-carpet", GameType::FlakBattery, 1, MakeFireCarpetScene},
+        {"algae-over-fire", GameType::FlakBattery, 1, MakeAlgaeOverFireScene},
+        {"ice-under-field", GameType::FlakBattery, 1, MakeIceUnderFieldScene},
+        {"sea-blasts", GameType::FlakBattery, 1, MakeSeaBlastRowScene},
+        {"won", GameType::Battleship, 64, MakeWonGameScene},
+        {"wreck", GameType::Cruiser, 1, MakeWreckScene},
+        {"busiest", GameType::Cruiser, 41, MakeBusiestScene},
+    };
+    for (int32_t kind = kFirstBonus; kind <= kLastBonus; ++kind)
+      all.push_back({"bonus-" + std::to_string(kind), GameType::Cruiser, 9, nullptr, static_cast<uint8_t>(kind)});
+    return all;
+  }();
+  return scenes;
+}
 
 const Scene* FindScene(std::string_view name) {
-  for (const Scene& s : kScenes)
+  for (const Scene& s : Scenes())
     if (name == s.Name) return &s;
   return nullptr;
+}
+
+// A bonus on its parachutes, high over the craft, falling onto it.
+void DropBonusOnCraft(Game& g, uint8_t kind) {
+  const TUnit& craft = g.world.Units[0];
+  CreateUnit(g, TPoint2f{craft.X, 80}, TPoint2f{0, 0}, 0, kind, 0);
 }
 
 }  // namespace
@@ -107,8 +125,9 @@ const Scene* FindScene(std::string_view name) {
 const char* SceneNames() {
   static const std::string names = [] {
     std::string joined;
-    for (const Scene& s : kScenes) joined += (joined.empty() ? "" : ", ") + std::string(s.Name);
-    return joined;
+    for (const Scene& s : Scenes())
+      if (s.Bonus == 0) joined += (joined.empty() ? "" : ", ") + s.Name;
+    return joined + ", bonus-96 .. bonus-117";
   }();
   return names.c_str();
 }
@@ -121,14 +140,18 @@ void StartScene(Game& g, std::string_view name) {
   for (; g.shell.LoadStage > 0; --g.shell.LoadStage) RunLoadingStep(g);
   g.settings.GameMode = static_cast<int32_t>(scene->Type);
   StartNewGame(g, scene->Level);
-  // No banner, nobody else on the sea, all the time in the world, the pointer in the sky.
+  // No banner, nobody else on the sea (but in a bonus scene), all the time in
+  // the world, the pointer in the sky.
   g.shell.Paused = false;
   g.play.LevelBannerTime = 0;
-  g.play.SpawnQueue.fill(0);
+  if (scene->Bonus == 0) g.play.SpawnQueue.fill(0);
   g.play.TimeLeft = 3600;
   g.shell.MouseX = 400;
   g.shell.MouseY = 120;
-  scene->Make(g);
+  if (scene->Bonus != 0)
+    DropBonusOnCraft(g, scene->Bonus);
+  else
+    scene->Make(g);
   FollowLevel(g);  // the report follows the scene's level from its first frame
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Prepared sea scenes (--scene NAME): a game started straight into a sea
 // worth looking at, for screenshots and benchmarks. The scenes are made with
-// the game's own creation functions, on a level with nothing else released.
+// the game's own creation functions, on a level with nothing else released;
+// the bonus scenes drop one bonus onto the cruiser in a level with its enemies.
 #include <string_view>
 
 #include "game.h"

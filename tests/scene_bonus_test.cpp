@@ -1,0 +1,69 @@
+// The bonus scenes: a bonus dropped over the cruiser falls onto it on its
+// parachutes and gives what it gives, through the unit pass and its contact.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/frame_loop.h"
+#include "app/scenes.h"
+#include "platform/headless/headless_platform.h"
+#include "sim/player_state.h"
+#include "world/unit_kinds.h"
+
+using namespace kelvarn;
+
+namespace {
+
+struct BonusCase {
+  const char* Scene;
+  int32_t Kind;
+  int32_t Effect;     // the timed effect it starts, or -1
+  int32_t Equipment;  // the equipment it raises a grade, or -1
+};
+
+class BonusScene : public ::testing::TestWithParam<BonusCase> {};
+
+TEST_P(BonusScene, TheBonusLandsOnTheCruiserAndGivesItsDue) {
+  const BonusCase& c = GetParam();
+  HeadlessPlatform platform(true);
+  auto g = std::make_unique<Game>(platform);
+  StartUp(*g, 5);
+  ASSERT_TRUE(IsSceneName(c.Scene));
+  StartScene(*g, c.Scene);
+  const int32_t gradeBefore =
+      c.Equipment >= 0 ? g->player.EquipmentSlots[static_cast<size_t>(c.Equipment - kFirstEquipmentBonus)].Grade : 0;
+  auto bonusAloft = [&] {
+    for (int32_t pos = 1; pos <= g->world.Units.Count(); ++pos)
+      if (g->world.Units.At(pos).Kind == c.Kind) return true;
+    return false;
+  };
+  ASSERT_TRUE(bonusAloft());
+  int frames = 0;
+  for (; frames < 1500 && bonusAloft(); ++frames) {
+    RunFrame(*g);
+    platform.WaitForNextFrame();
+  }
+  ASSERT_FALSE(bonusAloft()) << "still falling after " << frames << " frames";
+  if (c.Effect >= 0) {
+    EXPECT_TRUE(g->player.EffectActive(c.Effect));
+  }
+  if (c.Equipment >= 0) {
+    EXPECT_EQ(g->player.EquipmentSlots[static_cast<size_t>(c.Equipment - kFirstEquipmentBonus)].Grade, gradeBefore + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BonusScene,
+                         ::testing::Values(BonusCase{"bonus-99", 99, -1, kEquipGuns},
+                                           BonusCase{"bonus-105", 105, kEffectElectricField, -1},
+                                           BonusCase{"bonus-110", 110, kEffectFriendlyFighters, -1},
+                                           BonusCase{"bonus-117", 117, kEffectSeaMissiles, -1}),
+                         [](const auto& info) { return std::string("Kind") + std::to_string(info.param.Kind); });
+
+TEST(BonusScene, OnlyBonusKindsAreScenes) {
+  EXPECT_TRUE(IsSceneName("bonus-96"));
+  EXPECT_TRUE(IsSceneName("bonus-117"));
+  EXPECT_FALSE(IsSceneName("bonus-95"));
+  EXPECT_FALSE(IsSceneName("bonus-118"));
+}
+
+}  // namespace
