@@ -39,7 +39,11 @@ TEST_F(RunReport, EachLevelThatEndsIsKeptWithItsFramesDamageAndOutcome) {
   Play(3);
   RecordFrame(g());
   g().world.Units[0].Health = 900;
+  g().world.Units[0].Shield -= 30;
   RecordFrame(g());
+  g().world.Units[0].Shield += 50;  // the generator's recharge is no loss
+  RecordFrame(g());
+  g().world.Units[0].Shield -= 20;
   g().play.Level = 4;  // the last enemy is down: the next level starts
   g().play.Score = 250;
   RecordFrame(g());
@@ -56,8 +60,9 @@ TEST_F(RunReport, EachLevelThatEndsIsKeptWithItsFramesDamageAndOutcome) {
   ASSERT_EQ(rec().ResultCount, 3);
   const LevelResult& third = rec().Results[0];
   EXPECT_EQ(third.Level, 3);
-  EXPECT_EQ(third.Frames, 2);
+  EXPECT_EQ(third.Frames, 3);
   EXPECT_EQ(third.DamageTaken, 100);
+  EXPECT_EQ(third.ShieldLost, 50);
   EXPECT_EQ(third.Score, 250);
   EXPECT_TRUE(third.Won);
   const LevelResult& fourth = rec().Results[1];
@@ -66,7 +71,7 @@ TEST_F(RunReport, EachLevelThatEndsIsKeptWithItsFramesDamageAndOutcome) {
   EXPECT_EQ(fourth.DamageTaken, 900);
   EXPECT_FALSE(fourth.Won);
   EXPECT_FALSE(rec().Results[2].Won);
-  EXPECT_EQ(rec().Frames, 8);
+  EXPECT_EQ(rec().Frames, 9);
 }
 
 TEST_F(RunReport, AWonGameClosesItsLastLevelAsWon) {

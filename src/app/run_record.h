@@ -12,6 +12,7 @@ struct LevelResult {
   int64_t Frames = 0;     // game frames the level was played
   float Score = 0;        // the score when it ended
   float DamageTaken = 0;  // hull lost by the player's craft during it
+  float ShieldLost = 0;   // shield it lost to hits, which spare the hull while it lasts
   bool Won = false;
 };
 
@@ -23,7 +24,9 @@ struct RunRecord {
   int32_t Level = 0;
   int64_t LevelFrames = 0;
   float DamageTaken = 0;
+  float ShieldLost = 0;
   float LastHealth = 0;
+  float LastShield = 0;
 
   // Results in the order the levels ended; a run longer than this keeps the first ones.
   static constexpr int32_t kMaxResults = 512;

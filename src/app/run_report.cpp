@@ -16,7 +16,7 @@ namespace {
 void CloseLevel(RunRecord& rec, const Game& g, bool won) {
   if (rec.ResultCount < RunRecord::kMaxResults)
     rec.Results[static_cast<size_t>(rec.ResultCount++)] =
-        LevelResult{rec.Level, rec.LevelFrames, g.play.Score, rec.DamageTaken, won};
+        LevelResult{rec.Level, rec.LevelFrames, g.play.Score, rec.DamageTaken, rec.ShieldLost, won};
   rec.LevelOpen = false;
 }
 
@@ -25,7 +25,9 @@ void OpenLevel(RunRecord& rec, const Game& g) {
   rec.Level = g.play.Level;
   rec.LevelFrames = 0;
   rec.DamageTaken = 0;
+  rec.ShieldLost = 0;
   rec.LastHealth = g.world.Units[0].Health;
+  rec.LastShield = g.world.Units[0].Shield;
 }
 
 const char* ScreenName(uint8_t screen) {
@@ -79,6 +81,9 @@ void FollowLevel(Game& g) {
     const float health = g.world.Units[0].Health;
     if (health < rec.LastHealth) rec.DamageTaken += rec.LastHealth - health;
     rec.LastHealth = health;
+    const float shield = g.world.Units[0].Shield;
+    if (shield < rec.LastShield) rec.ShieldLost += rec.LastShield - shield;
+    rec.LastShield = shield;
     if (!inGame || g.shell.GameOver)
       CloseLevel(rec, g, inGame && g.play.GameWon);
     else if (g.play.Level != rec.Level)
@@ -97,8 +102,16 @@ std::string RunReportText(const Game& g) {
                       {"frames", r.Frames},
                       {"score", r.Score},
                       {"damage_taken", r.DamageTaken},
+                      {"shield_lost", r.ShieldLost},
                       {"won", r.Won}});
   }
+  // The level still in play when the run stopped, so far.
+  nlohmann::json inPlay = nullptr;
+  if (rec.LevelOpen)
+    inPlay = {{"level", rec.Level},
+              {"frames", rec.LevelFrames},
+              {"damage_taken", rec.DamageTaken},
+              {"shield_lost", rec.ShieldLost}};
   char hash[17];
   std::snprintf(hash, sizeof hash, "%016" PRIx64, StateHash(g));
   const nlohmann::json report = {
@@ -117,6 +130,7 @@ std::string RunReportText(const Game& g) {
       {"blasts", g.world.Blasts.Count()},
       {"sea", SeaReport(g)},
       {"levels", levels},
+      {"level_in_play", inPlay},
       {"state_hash", hash},
   };
   return report.dump(2) + "\n";
