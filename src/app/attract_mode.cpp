@@ -12,8 +12,8 @@ void StartDemo(Game& g) {
   AttractMode& a = g.shell.Attract;
   // What the person has is put aside whole and given back at the end; the
   // store stays closed meanwhile, so nothing reaches the disk either.
-  a.Kept = std::make_unique<Settings>(g.settings);
-  a.KeptScores = std::make_unique<Scores>(g.scores);
+  a.Kept = g.settings;
+  a.KeptScores = g.scores;
   g.settings.StoreCache.Held = true;
   a.Running = true;
   a.Seconds = 0;

@@ -3,7 +3,6 @@
 // plays a game, marked "DEMO", and any key or click brings the menu back.
 // Nothing of the demonstration is kept: no score, no progress, no setting.
 #include <cstdint>
-#include <memory>
 
 #include "app/input_script.h"
 #include "game.h"

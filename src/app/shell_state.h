@@ -3,7 +3,7 @@
 // pointer. Plain data; the frame loop and the input handlers change it.
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "app/autoplay/autoplay_state.h"
 #include "app/run_record.h"
@@ -29,24 +29,8 @@ struct AttractMode {
   float Seconds = 0;      // the demonstration has run
   int32_t Shown = 0;      // demonstrations so far; each shows the next game type
   // The person's settings and scores, put aside while the computer plays.
-  std::unique_ptr<Settings> Kept;
-  std::unique_ptr<Scores> KeptScores;
-
-  // A shell copies whole (the frame benchmark restarts its scene from a copy).
-  AttractMode() = default;
-  AttractMode(AttractMode&&) = default;
-  AttractMode& operator=(AttractMode&&) = default;
-  AttractMode(const AttractMode& o) { *this = o; }
-  AttractMode& operator=(const AttractMode& o) {
-    if (this == &o) return *this;
-    Running = o.Running;
-    IdleSeconds = o.IdleSeconds;
-    Seconds = o.Seconds;
-    Shown = o.Shown;
-    Kept = o.Kept ? std::make_unique<Settings>(*o.Kept) : nullptr;
-    KeptScores = o.KeptScores ? std::make_unique<Scores>(*o.KeptScores) : nullptr;
-    return *this;
-  }
+  std::optional<Settings> Kept;
+  std::optional<Scores> KeptScores;
 };
 
 struct Shell {
