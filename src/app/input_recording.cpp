@@ -1,5 +1,6 @@
 #include "app/input_recording.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstring>
@@ -7,23 +8,29 @@
 #include <sstream>
 
 #include "base/text_excerpt.h"
+#include "persist/progress.h"
 
 namespace kelvarn {
 
 namespace {
+
+bool IsLevel(int32_t level) { return level >= 1 && level <= kMaxLevel; }
 
 bool ReadHeaderLine(const std::string& word, std::istringstream& in, RecordingHeader& h) {
   if (word == "seed") return h.HasSeed = static_cast<bool>(in >> h.Seed);
   if (word == "choices") {
     h.HasChoices = static_cast<bool>(in >> h.GameMode >> h.Difficulty >> h.GraphicLevel >> h.LevelProgress[0] >>
                                      h.LevelProgress[1] >> h.LevelProgress[2] >> h.LevelProgress[3]);
+    // The progress becomes the level the game setup starts: a level the game has.
     return h.HasChoices && h.GameMode >= 0 && h.GameMode <= 3 && h.Difficulty >= 0 && h.Difficulty <= 3 &&
-           h.GraphicLevel >= 0 && h.GraphicLevel <= 4;
+           h.GraphicLevel >= 0 && h.GraphicLevel <= 4 &&
+           std::all_of(h.LevelProgress.begin(), h.LevelProgress.end(), IsLevel);
   }
   if (word == "start") {
+    // Any level, as --level starts it.
     h.HasStart = static_cast<bool>(in >> h.StartType >> h.StartDifficulty >> h.StartLevel);
     return h.HasStart && h.StartType >= 0 && h.StartType <= 3 && h.StartDifficulty >= 0 && h.StartDifficulty <= 3 &&
-           h.StartLevel >= 1 && h.StartLevel <= 61 && (h.StartLevel - 1) % 4 == 0;
+           IsLevel(h.StartLevel);
   }
   if (word == "frames") return static_cast<bool>(in >> h.Frames) && h.Frames >= 0;
   return true;  // any other comment
