@@ -189,8 +189,8 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
     if (!g.shell.QuitRequested) g.platform.WaitForNextFrame();
   }
   ShutDown(g);
-  if (!CloseRecording(run.recorder, framesRun)) {
-    std::fprintf(stderr, "kelvarn: record: cannot write %s\n", options.Record.c_str());
+  if (std::string error; !CloseRecording(run.recorder, framesRun, error)) {
+    std::fprintf(stderr, "kelvarn: record: %s\n", error.c_str());
     status = 1;
   }
   if (!options.Screenshot.empty()) {

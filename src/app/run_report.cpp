@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/state_hash.h"
+#include "base/file_write.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {
@@ -137,13 +137,10 @@ std::string RunReportText(const Game& g) {
 }
 
 bool WriteRunReport(const Game& g, const std::string& path, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << RunReportText(g);
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (WriteWholeFile(path, RunReportText(g), reason)) return true;
+  error = "cannot write " + path + ": " + reason;
+  return false;
 }
 
 }  // namespace kelvarn

@@ -1,5 +1,7 @@
 #include "app/scores_screen.h"
 
+#include <cstdio>
+
 #include "app/buttons.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
@@ -96,13 +98,18 @@ std::string EndNameEntry(Game& g) {
 
 bool SaveScorePage(Game& g, const std::string& dir) {
   const std::string code = EndNameEntry(g);
-  return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
+  std::string error;
+  if (WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir, error)) return true;
+  std::fprintf(stderr, "kelvarn: score page: %s\n", error.c_str());
+  return false;
 }
 
 bool SaveScorePage(Game& g) {
   if (!g.platform.DataInstalled()) return SaveScorePage(g, g.platform.DataDir());
   const std::string dir = ConfigDir();
-  const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img");
+  std::string error = "no folder for the page (HOME is not set)";
+  const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img", error);
+  if (!pictures) std::fprintf(stderr, "kelvarn: score page: %s\n", error.c_str());
   const bool page = SaveScorePage(g, dir);
   if (!pictures) g.scores.PageStatus = ScorePageStatus::Failed;  // a page without its pictures
   return page && pictures;
