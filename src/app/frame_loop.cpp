@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "app/buttons.h"
+#include "app/save_notice.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/display_settings.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_io.h"
 #include "render/blend_table.h"
 #include "render/pointer.h"
@@ -23,6 +25,9 @@ void StartUp(Game& g, uint64_t seed) {
   g.rng.Seed(seed);
   g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
+  FollowSaves(g);  // a store that cannot be read is named now
+  // From here on no frame waits for the disk: saves are written in the background.
+  g.settings.Store->StartSaver();
   g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
   g.shell.TablesBuilt = false;
   g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
@@ -105,6 +110,8 @@ void RunFrame(Game& g) {
 
   RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
 
+  FollowSaves(g);
+  DrawSaveNotice(g);
   if (s.LoadStage == 0) DrawPointer(g);
   // The computer plays the main menu's demonstration: a small mark says so.
   if (s.Attract.Running) {
@@ -144,6 +151,8 @@ void RestoreDisplay(Game& g) {
 void ShutDown(Game& g) {
   StopAudio(g.audio);
   SaveWindowPlace(g.settings, g.platform);
+  g.settings.Store->StopSaver();  // after the last save is written
+  FollowSaves(g);
 }
 
 }  // namespace kelvarn

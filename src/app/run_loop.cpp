@@ -10,6 +10,7 @@
 #include "app/input_events.h"
 #include "app/run_report.h"
 #include "app/scenes.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_io.h"
 #include "render/png_writer.h"
 
@@ -136,7 +137,7 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
   Run run;
 
   // The computer's games and replays are nobody's: they keep nothing.
-  if (options.Autoplay || replay) g.settings.StoreCache.Held = true;
+  if (options.Autoplay || replay) g.settings.Store->Hold(true);
   if (replay) TakeChoices(g, *replay);
   RecordingHeader header = HeaderOf(g, seed);
 
@@ -189,6 +190,11 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
     if (!g.shell.QuitRequested) g.platform.WaitForNextFrame();
   }
   ShutDown(g);
+  // The last save could not write what earlier ones left: it is lost now.
+  if (g.settings.Store->HasUnsavedChanges()) {
+    std::fprintf(stderr, "kelvarn: settings: the changes that could not be saved are lost\n");
+    status = 1;
+  }
   if (std::string error; !CloseRecording(run.recorder, framesRun, error)) {
     std::fprintf(stderr, "kelvarn: record: %s\n", error.c_str());
     status = 1;
