@@ -111,5 +111,4 @@ bool CloseRecording(InputRecorder& r, int64_t frames, std::string& error) {
   return false;
 }
 
-
 }  // namespace kelvarn
