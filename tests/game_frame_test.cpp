@@ -15,7 +15,7 @@ namespace {
 void RunFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    RunFrame(*f.g);
+    RunFrame(*f.app);
   }
 }
 
@@ -43,7 +43,7 @@ TEST(GameFrame, BannerFreezesForTwoSecondsThenEnemiesArrive) {
     f.g->settings.GameMode = mode;
     f.g->frame.MouseX = 400;
     CreateLevel(*f.g, 1, true, false);
-    f.g->shell.GameScreen = kScreenGame;
+    EnterScreen(*f.app, kScreenGame);
     RunFrames(f, 99);  // 50 units of real time at 0.5 units a frame
     EXPECT_TRUE(f.g->frame.Paused) << mode;
     EXPECT_EQ(f.g->frame.FrameFactor, 0.0f);
@@ -59,15 +59,15 @@ TEST(GameFrame, ExitBoxYesLeavesTheGame) {
   StartedGame f;
   f.StartLevel(1, 1);
   RunFrames(f, 3);
-  OnKeyDown(*f.g, 27);
+  OnKeyDown(*f.app, 27);
   EXPECT_TRUE(f.g->frame.ExitConfirm && f.g->frame.Paused);
   RunFrames(f, 3);
   EXPECT_EQ(f.g->frame.FrameFactor, 0.0f);
   f.g->frame.MouseX = 300;
   f.g->frame.MouseY = 330;
-  f.g->shell.Clicked = true;
-  RunFrame(*f.g);
-  EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
+  f.app->shell.Clicked = true;
+  RunFrame(*f.app);
+  EXPECT_EQ(f.app->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
   EXPECT_FALSE(f.g->frame.Paused || f.g->frame.ExitConfirm);
 }
 
