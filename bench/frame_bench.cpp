@@ -87,8 +87,8 @@ class FrameScene {
   FrameScene(int32_t bits, void (*make)(FrameScene&)) {
     UseSettingsStore(bits);
     StartUp(*G, 1);
-    if (G->shell.BackBuffer.BitsPerPixel() != bits) {
-      std::fprintf(stderr, "frame bench: asked for %d bits, the game draws %d\n", bits, G->shell.BackBuffer.BitsPerPixel());
+    if (G->renderer.BackBuffer.BitsPerPixel() != bits) {
+      std::fprintf(stderr, "frame bench: asked for %d bits, the game draws %d\n", bits, G->renderer.BackBuffer.BitsPerPixel());
       std::abort();
     }
     make(*this);

@@ -36,7 +36,7 @@ struct BenchWorld {
     g.settings.GraphicLevel = 2;
     g.settings.TrueColor = true;
     g.settings.SoundOn = false;
-    g.shell.BackBuffer.Create(800, 600, 32);
+    g.renderer.BackBuffer.Create(800, 600, 32);
     try {
       UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, 32, true);
       while (g.shell.LoadStage > 0) RunStagedLoadingFrame(g);
@@ -52,7 +52,7 @@ struct BenchWorld {
     g.settings.GameMode = 2;
     g.settings.Difficulty = 3;
     g.shell.GameScreen = 3;
-    g.shell.FrameFactor = 0.5f;
+    g.frame.FrameFactor = 0.5f;
     g.play.SpeedFactor = 0.75f;
     g.play.ReloadFactor = 1;
     g.play.AmmoFactor = 1;

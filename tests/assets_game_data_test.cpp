@@ -34,7 +34,7 @@ TEST(AssetsGameData, StagedLoadingOfTheGeneratedArchive) {
     auto g = std::make_unique<Game>(platform);
     g->settings.TrueColor = trueColor;
     g->settings.GraphicLevel = trueColor ? 4 : 0;
-    g->shell.BackBuffer.Create(800, 600, trueColor ? 32 : 16);
+    g->renderer.BackBuffer.Create(800, 600, trueColor ? 32 : 16);
     UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
     EXPECT_EQ(g->assets.FrameSurface.Width(), 800);
     EXPECT_EQ(g->assets.FrameSurface.Height(), 600);
@@ -52,8 +52,8 @@ TEST(AssetsGameData, StagedLoadingOfTheGeneratedArchive) {
       EXPECT_EQ(k.FrameCount, BlastKinds[kind].FrameCount) << kind;
       EXPECT_FALSE(k.Pixels.empty()) << kind;
     }
-    g->shell.MouseX = 400;
-    g->shell.MouseY = 300;
-    DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
+    g->frame.MouseX = 400;
+    g->frame.MouseY = 300;
+    DrawMenuPointer(g->renderer.BackBuffer, g->assets, g->frame.MouseX, g->frame.MouseY);
   }
 }

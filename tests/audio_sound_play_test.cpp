@@ -54,7 +54,7 @@ TEST(AudioSoundPlay, PanVolumeAndFrequencyFollowTheFormula) {
     g.renderer.CameraLeft = c.cameraLeft;
     g.settings.SoundVolume = c.soundVolume;
     g.shell.GameScreen = c.screen;
-    g.shell.GameOver = c.gameOver;
+    g.frame.GameOver = c.gameOver;
     g.player.TimedEffects[3].Active = c.slowMotion;
     g.play.GameWon = c.won;
     SoundPlay(g, c.volume, "HitUnit1", c.x);

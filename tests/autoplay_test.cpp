@@ -86,8 +86,8 @@ TEST(AutoplayEvents, OnlyWhatChangesBecomesAnEvent) {
   Game& g = *game.g;
   std::array<ScriptEvent, kMaxAutoplayEvents> out;
   AutoplayIntent in;
-  in.PointerX = g.shell.MouseX;
-  in.PointerY = g.shell.MouseY;
+  in.PointerX = g.frame.MouseX;
+  in.PointerY = g.frame.MouseY;
   EXPECT_EQ(AutoplayEvents(g, in, out), 0);
 
   in.PointerX = 123;
@@ -104,8 +104,8 @@ TEST(AutoplayEvents, OnlyWhatChangesBecomesAnEvent) {
   EXPECT_TRUE(out[3].Kind == T::Down && !out[3].Right);
   EXPECT_TRUE(out[4].Kind == T::Hold && out[4].Key == kVkLeft);
   for (int32_t i = 0; i < n; ++i) ApplyInputEvent(g, out[static_cast<size_t>(i)]);
-  EXPECT_EQ(g.shell.MouseX, 123);
-  EXPECT_TRUE(g.shell.LeftHeld && g.shell.RightPressed && g.shell.KeysHeld[kVkLeft]);
+  EXPECT_EQ(g.frame.MouseX, 123);
+  EXPECT_TRUE(g.frame.LeftHeld && g.frame.RightPressed && g.frame.KeysHeld[kVkLeft]);
 
   in.Fire = false;
   in.Bomb = false;
@@ -247,7 +247,7 @@ TEST(AttractMode, AClickEndsItWithoutPressingAButton) {
   EXPECT_TRUE(DemoRunning(g));
   EXPECT_TRUE(AttractTakesEvent(g, up));
   EXPECT_FALSE(DemoRunning(g));
-  EXPECT_FALSE(g.shell.Clicked || g.shell.LeftHeld);
+  EXPECT_FALSE(g.shell.Clicked || g.frame.LeftHeld);
 }
 
 TEST(AttractMode, InputOnTheMenuPutsItOff) {
@@ -259,7 +259,7 @@ TEST(AttractMode, InputOnTheMenuPutsItOff) {
     if (i % 1000 == 999) {
       EXPECT_FALSE(AttractTakesEvent(g, move));
     }
-    g.shell.Fps = 50;
+    g.frame.Fps = 50;
     FollowAttractMode(g);
   }
   EXPECT_FALSE(DemoRunning(g));

@@ -14,8 +14,8 @@ namespace {
 
 struct Menu : kelvarn::testing::StartedGame {
   void ClickAt(int32_t id, int32_t x, int32_t y) {
-    g->shell.MouseX = x;
-    g->shell.MouseY = y;
+    g->frame.MouseX = x;
+    g->frame.MouseY = y;
     g->shell.Clicked = true;
     DrawButton(*g, id);
     g->shell.Clicked = false;
@@ -70,10 +70,10 @@ TEST(Buttons, ChoicesSetDifficultyAndGameType) {
 TEST(Buttons, GraphicSliderSnapsToFivePlaces) {
   Menu m;
   m.g->shell.GameScreen = kScreenSettings;
-  m.g->shell.LeftHeld = true;
-  m.g->shell.MouseY = 460;
+  m.g->frame.LeftHeld = true;
+  m.g->frame.MouseY = 460;
   for (int32_t x = 71; x < 400; x += 7) {
-    m.g->shell.MouseX = x;
+    m.g->frame.MouseX = x;
     DrawButton(*m.g, 30);
     const int32_t knob = m.g->settings.GraphicSlider;
     EXPECT_TRUE(knob == 0 || knob == 68 || knob == 136 || knob == 205 || knob == 273) << x << " " << knob;
@@ -85,11 +85,11 @@ TEST(Buttons, GraphicSliderSnapsToFivePlaces) {
 TEST(Buttons, SoundSliderPlaysAtMostOncePerFiveUnits) {
   Menu m;
   m.g->shell.GameScreen = kScreenSettings;
-  m.g->shell.LeftHeld = true;
-  m.g->shell.MouseX = 200;
-  m.g->shell.MouseY = 350;
+  m.g->frame.LeftHeld = true;
+  m.g->frame.MouseX = 200;
+  m.g->frame.MouseY = 350;
   m.g->shell.SettingsClock = 6;
-  m.g->shell.FrameFactor = 1;
+  m.g->frame.FrameFactor = 1;
   for (int frame = 0; frame < 11; ++frame) DrawSettingsButtons(*m.g);
   EXPECT_EQ(m.g->settings.SoundVolume, 104);
   // Played on the first frame and again once the clock passed 5.
@@ -100,10 +100,10 @@ TEST(Buttons, SoundSliderPlaysAtMostOncePerFiveUnits) {
 
 TEST(Buttons, ExitBoxYesAndNo) {
   Menu m;
-  m.g->shell.ExitConfirm = true;
+  m.g->frame.ExitConfirm = true;
   m.ClickAt(22, 450, 330);
-  EXPECT_FALSE(m.g->shell.ExitConfirm);
-  m.g->shell.ExitConfirm = true;
+  EXPECT_FALSE(m.g->frame.ExitConfirm);
+  m.g->frame.ExitConfirm = true;
   m.ClickAt(23, 300, 330);
   EXPECT_TRUE(m.g->shell.QuitRequested);
 }

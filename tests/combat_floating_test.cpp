@@ -21,8 +21,8 @@ class FloatingBodies : public CombatTest {
     UnitStep step = StepOf(slot);
     MoveFloatingBody(g(), U(slot), step);
     TUnit& u = U(slot);
-    u.X = WrapX(u.X + g().shell.FrameFactor * g().play.SpeedFactor * u.VX);
-    u.Y += g().shell.FrameFactor * g().play.SpeedFactor * u.VY;
+    u.X = WrapX(u.X + g().frame.FrameFactor * g().play.SpeedFactor * u.VX);
+    u.Y += g().frame.FrameFactor * g().play.SpeedFactor * u.VY;
     return step;
   }
 

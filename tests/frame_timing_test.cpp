@@ -13,22 +13,22 @@ TEST(FrameTiming, FirstFrameIsFlooredAndPauseStops) {
   StartUp(*g, 1);
   platform.AdvanceClock(HeadlessPlatform::kFrequency * 5);  // a long first frame
   MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.Fps, 10);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 2.5f);
+  EXPECT_FLOAT_EQ(g->frame.Fps, 10);
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 2.5f);
   MeasureFrame(*g);  // same reading twice
-  EXPECT_FLOAT_EQ(g->shell.Fps, 80);
+  EXPECT_FLOAT_EQ(g->frame.Fps, 80);
   platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
   MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.Fps, 50);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 0.5f);
-  g->shell.GameOver = true;
+  EXPECT_FLOAT_EQ(g->frame.Fps, 50);
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 0.5f);
+  g->frame.GameOver = true;
   platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
   MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 0.1f);
-  g->shell.Paused = true;
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 0.1f);
+  g->frame.Paused = true;
   platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
   MeasureFrame(*g);
-  EXPECT_EQ(g->shell.FrameFactor, 0.0f);
+  EXPECT_EQ(g->frame.FrameFactor, 0.0f);
 }
 
 TEST(FrameTiming, MillisecondClockWhenThereIsNoCounter) {
@@ -39,6 +39,6 @@ TEST(FrameTiming, MillisecondClockWhenThereIsNoCounter) {
   g->shell.LastTick = 0;
   platform.AdvanceClock(25);
   MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.Fps, 40);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 25.0f / 40);
+  EXPECT_FLOAT_EQ(g->frame.Fps, 40);
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 25.0f / 40);
 }

@@ -41,14 +41,14 @@ TEST(GameFrame, BannerFreezesForTwoSecondsThenEnemiesArrive) {
     StartedGame f;
     RunFrames(f, 2);
     f.g->settings.GameMode = mode;
-    f.g->shell.MouseX = 400;
+    f.g->frame.MouseX = 400;
     CreateLevel(*f.g, 1, true, false);
     f.g->shell.GameScreen = kScreenGame;
     RunFrames(f, 99);  // 50 units of real time at 0.5 units a frame
-    EXPECT_TRUE(f.g->shell.Paused) << mode;
-    EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
+    EXPECT_TRUE(f.g->frame.Paused) << mode;
+    EXPECT_EQ(f.g->frame.FrameFactor, 0.0f);
     RunFrames(f, 2);
-    EXPECT_FALSE(f.g->shell.Paused) << mode;
+    EXPECT_FALSE(f.g->frame.Paused) << mode;
     RunFrames(f, 400);
     EXPECT_GT(f.g->world.Units.Count(), 0) << mode;
     EXPECT_LE(f.g->play.SideCount[0], f.g->play.MaxEnemies);
@@ -60,15 +60,15 @@ TEST(GameFrame, ExitBoxYesLeavesTheGame) {
   f.StartLevel(1, 1);
   RunFrames(f, 3);
   OnKeyDown(*f.g, 27);
-  EXPECT_TRUE(f.g->shell.ExitConfirm && f.g->shell.Paused);
+  EXPECT_TRUE(f.g->frame.ExitConfirm && f.g->frame.Paused);
   RunFrames(f, 3);
-  EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
-  f.g->shell.MouseX = 300;
-  f.g->shell.MouseY = 330;
+  EXPECT_EQ(f.g->frame.FrameFactor, 0.0f);
+  f.g->frame.MouseX = 300;
+  f.g->frame.MouseY = 330;
   f.g->shell.Clicked = true;
   RunFrame(*f.g);
   EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
-  EXPECT_FALSE(f.g->shell.Paused || f.g->shell.ExitConfirm);
+  EXPECT_FALSE(f.g->frame.Paused || f.g->frame.ExitConfirm);
 }
 
 TEST(GameFrame, ArmourFactors) {

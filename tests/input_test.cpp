@@ -41,11 +41,11 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
                        Case{false, 0, true, false}}) {
     Started f;
     f.g->shell.GameScreen = kScreenGame;
-    f.g->shell.ExitConfirm = c.exitBox;
+    f.g->frame.ExitConfirm = c.exitBox;
     f.g->play.LevelBannerTime = c.banner;
-    f.g->shell.GameOver = c.gameOver;
+    f.g->frame.GameOver = c.gameOver;
     OnKeyDown(*f.g, 'P');
-    EXPECT_EQ(f.g->shell.Paused, c.toggles);
+    EXPECT_EQ(f.g->frame.Paused, c.toggles);
   }
 }
 
@@ -55,11 +55,11 @@ TEST(Keys, PauseKeyPausesAndTypesNoLetter) {
   Started f;
   f.g->shell.GameScreen = kScreenGame;
   OnKeyDown(*f.g, kVkPause);
-  EXPECT_TRUE(f.g->shell.Paused);
+  EXPECT_TRUE(f.g->frame.Paused);
   OnKeyDown(*f.g, kVkPause);
-  EXPECT_FALSE(f.g->shell.Paused);
+  EXPECT_FALSE(f.g->frame.Paused);
   f.g->shell.GameScreen = kScreenScores;
-  f.g->shell.GameOver = true;
+  f.g->frame.GameOver = true;
   f.g->scores.NameRank = 0;
   f.g->scores.ScoreTable[0].Name = "AB";
   OnKeyDown(*f.g, kVkPause);
@@ -79,7 +79,7 @@ TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
   Started f;
   f.g->shell.GameScreen = kScreenGame;
   OnKeyDown(*f.g, 27);
-  EXPECT_TRUE(f.g->shell.Paused && f.g->shell.ExitConfirm);
+  EXPECT_TRUE(f.g->frame.Paused && f.g->frame.ExitConfirm);
 }
 
 TEST(Keys, SoundAndMusicSwitches) {
@@ -89,7 +89,7 @@ TEST(Keys, SoundAndMusicSwitches) {
   OnKeyDown(*f.g, 'M');
   EXPECT_FALSE(f.g->settings.MusicOn);
   f.g->shell.GameScreen = kScreenScores;
-  f.g->shell.GameOver = true;  // a name is being entered: S is a letter of it
+  f.g->frame.GameOver = true;  // a name is being entered: S is a letter of it
   OnKeyDown(*f.g, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
 }

@@ -88,14 +88,14 @@ TEST(PersistLargeStore, AHugeJunkLineBeforeGoodValuesLosesNothing) {
   }
   ASSERT_GT(std::filesystem::file_size(tmp.StorePath()), size_t{50} << 20);
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   ExpectGoodValues(f.g);
 
   f.g.settings.MusicOn = true;
   ASSERT_TRUE(WriteSwitches(f.g.settings));
   EXPECT_LT(std::filesystem::file_size(tmp.StorePath()), 4096u);
   GameFixture again;
-  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.shell.GameOver);
+  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.frame.GameOver);
   again.g.settings.MusicOn = false;  // the one value the save changed
   ExpectGoodValues(again.g);
   EXPECT_EQ(StoredValue("MusicOn"), "On");
@@ -115,7 +115,7 @@ TEST(PersistLargeStore, LinesPastAQuarterMegabyteAreReadWhole) {
     const size_t junk = kQuarter - scoresAt - cutInLine - 1;
     WriteStoreFile(tmp, std::string(junk, 'x') + "\n", lines);
     GameFixture f;
-    UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+    UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
     ExpectGoodValues(f.g);
   }
 }
@@ -155,7 +155,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
   GameFixture f;
   f.g.shell.LoadStage = 0;
   f.g.shell.GameScreen = kScreenMainMenu;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   const int64_t reads = f.g.settings.StoreCache.FileReads;
   EXPECT_EQ(reads, 1);
 

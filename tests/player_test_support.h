@@ -25,7 +25,7 @@ class PlayerTest : public ::testing::Test {
     g.settings.Difficulty = 1;
     g.settings.SoundOn = true;
     g.shell.GameScreen = kScreenGame;
-    g.shell.FrameFactor = 1;
+    g.frame.FrameFactor = 1;
     for (size_t i = 0; i < g.player.TimedEffects.size(); ++i)
       g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     CalmSea();

@@ -24,16 +24,16 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   HeadlessPlatform platform;
   platform.dataDir = dir;
   auto g = std::make_unique<Game>(platform);
-  g->shell.BackBuffer.Create(800, 600, 32);
+  g->renderer.BackBuffer.Create(800, 600, 32);
   UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
   ASSERT_TRUE(g->assets.PictureArchive.IsOpen());
 
   const uint32_t sentinel = 0x123456;
   int32_t stage = 7;
   while (g->shell.LoadStage > 0) {
-    g->shell.BackBuffer.Clear(sentinel);
+    g->renderer.BackBuffer.Clear(sentinel);
     RunStagedLoadingFrame(*g);
-    const Surface& back = g->shell.BackBuffer;
+    const Surface& back = g->renderer.BackBuffer;
     // Banner: rows 440..479 of the level picture at 290,280, keyed.
     EXPECT_EQ(back.PixelAt(290, 280), sentinel);
     EXPECT_EQ(back.PixelAt(291, 280), 0x00FF00u);
@@ -67,17 +67,17 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   EXPECT_EQ(g->assets.BlastSprites[32].FrameCount, 1);
 
   // A loaded menu draws nothing more in the loading frame.
-  g->shell.BackBuffer.Clear(sentinel);
+  g->renderer.BackBuffer.Clear(sentinel);
   RunStagedLoadingFrame(*g);
-  EXPECT_EQ(g->shell.BackBuffer.PixelAt(291, 280), sentinel);
+  EXPECT_EQ(g->renderer.BackBuffer.PixelAt(291, 280), sentinel);
 
   // The pointer: frame 0 of blast 32 at (MouseX + 12, MouseY + 12), 3 pixels around c = 1.
-  g->shell.MouseX = 100;
-  g->shell.MouseY = 200;
-  DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
-  EXPECT_EQ(g->shell.BackBuffer.PixelAt(111, 211), sentinel);  // masked corner of the sheet
-  EXPECT_NE(g->shell.BackBuffer.PixelAt(112, 211), sentinel);
-  EXPECT_NE(g->shell.BackBuffer.PixelAt(113, 213), sentinel);
-  EXPECT_EQ(g->shell.BackBuffer.PixelAt(114, 213), sentinel);
+  g->frame.MouseX = 100;
+  g->frame.MouseY = 200;
+  DrawMenuPointer(g->renderer.BackBuffer, g->assets, g->frame.MouseX, g->frame.MouseY);
+  EXPECT_EQ(g->renderer.BackBuffer.PixelAt(111, 211), sentinel);  // masked corner of the sheet
+  EXPECT_NE(g->renderer.BackBuffer.PixelAt(112, 211), sentinel);
+  EXPECT_NE(g->renderer.BackBuffer.PixelAt(113, 213), sentinel);
+  EXPECT_EQ(g->renderer.BackBuffer.PixelAt(114, 213), sentinel);
   RemoveDataDir(dir);
 }

@@ -39,12 +39,12 @@ TEST(RestoreSurfaces, TheRunKeepsItsColourDepth) {
     RunFrames(f, 1);  // loads the help screen's background
 
     EXPECT_EQ(f.g->settings.TrueColor, trueColor);
-    EXPECT_EQ(f.g->shell.BackBuffer.BitsPerPixel(), bits);
+    EXPECT_EQ(f.g->renderer.BackBuffer.BitsPerPixel(), bits);
     EXPECT_EQ(f.g->assets.FrameSurface.BitsPerPixel(), bits);
     EXPECT_EQ(f.g->assets.BackgroundSurface.BitsPerPixel(), bits);
     for (const Surface& s : f.g->assets.PictureSurfaces) EXPECT_EQ(s.BitsPerPixel(), bits);
     // The background reached the screen.
-    EXPECT_EQ(f.g->shell.BackBuffer.PixelAt(300, 200), f.g->assets.BackgroundSurface.PixelAt(300, 200));
+    EXPECT_EQ(f.g->renderer.BackBuffer.PixelAt(300, 200), f.g->assets.BackgroundSurface.PixelAt(300, 200));
   }
 }
 

@@ -24,7 +24,7 @@ class RunReport : public ::testing::Test {
   const RunRecord& rec() { return g_->shell.Record; }
   void Play(int32_t level) {
     g().shell.GameScreen = kScreenGame;
-    g().shell.GameOver = false;
+    g().frame.GameOver = false;
     g().play.Level = level;
   }
 
@@ -48,7 +48,7 @@ TEST_F(RunReport, EachLevelThatEndsIsKeptWithItsFramesDamageAndOutcome) {
   g().play.Score = 250;
   RecordFrame(g());
   g().world.Units[0].Health = 0;  // the hull is gone
-  g().shell.GameOver = true;
+  g().frame.GameOver = true;
   RecordFrame(g());
   RecordFrame(g());  // the after-game sequence follows no level
   Play(1);           // a new game, left through the exit box
@@ -78,7 +78,7 @@ TEST_F(RunReport, AWonGameClosesItsLastLevelAsWon) {
   Play(64);
   RecordFrame(g());
   g().play.GameWon = true;
-  g().shell.GameOver = true;
+  g().frame.GameOver = true;
   RecordFrame(g());
   ASSERT_EQ(rec().ResultCount, 1);
   EXPECT_EQ(rec().Results[0].Level, 64);

@@ -18,7 +18,7 @@ class ScoresScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     g_ = std::make_unique<Game>(platform_);
-    g_->shell.BackBuffer.Create(800, 600, 32);
+    g_->renderer.BackBuffer.Create(800, 600, 32);
     g_->shell.GameScreen = kScreenScores;
     // A letter strip of every cell; each pixel holds its cell + 1.
     Surface& strip = g_->assets.PictureSurfaces[kSlotNumberSc];
@@ -30,7 +30,7 @@ class ScoresScreen : public ::testing::Test {
   std::string Drawn(int32_t x, int32_t y, int32_t count) const {
     std::string out;
     for (int32_t k = 0; k < count; ++k) {
-      const uint32_t v = g_->shell.BackBuffer.PixelAt(x + 20 * k, y);
+      const uint32_t v = g_->renderer.BackBuffer.PixelAt(x + 20 * k, y);
       out += v == 0 ? '.' : kScoreStripGlyphs[v - 1];
     }
     return out;
@@ -64,7 +64,7 @@ TEST_F(ScoresScreen, SaysWhatBecameOfTheScorePage) {
       {ScorePageStatus::Failed, kPageFailedText},
   };
   for (const auto& c : cases) {
-    g_->shell.BackBuffer.Clear();
+    g_->renderer.BackBuffer.Clear();
     g_->scores.PageStatus = c.Status;
     DrawScoresScreen(*g_);
     const int32_t cells = static_cast<int32_t>(kPageFailedText.size());

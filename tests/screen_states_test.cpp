@@ -152,7 +152,7 @@ TEST(ScreenStates, NoBoxOrFreezeOutlivesItsScreen) {
       ExpectNothingOutlivesItsScreen(*w.g, before);
     }
     EXPECT_EQ(w.g->shell.GameScreen, walk.endScreen);
-    EXPECT_EQ(w.g->shell.Paused, walk.pausedAtEnd);
+    EXPECT_EQ(w.g->frame.Paused, walk.pausedAtEnd);
     EXPECT_GE(w.Previews(), walk.slidersPreviews);
   }
 }

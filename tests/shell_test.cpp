@@ -119,12 +119,12 @@ TEST(RunLoop, ScriptDrivesPointerButtonsAndSteering) {
   std::string err;
   ASSERT_TRUE(ParseInputScript(in, s, err));
   ApplyScriptEvents(*f.g, s, 1);
-  EXPECT_EQ(f.g->shell.MouseX, 30);
-  EXPECT_EQ(f.g->shell.MouseY, 40);
+  EXPECT_EQ(f.g->frame.MouseX, 30);
+  EXPECT_EQ(f.g->frame.MouseY, 40);
   EXPECT_TRUE(f.g->shell.Clicked);
-  EXPECT_FALSE(f.g->shell.LeftHeld);
+  EXPECT_FALSE(f.g->frame.LeftHeld);
   ApplyScriptEvents(*f.g, s, 3);
-  EXPECT_TRUE(f.g->shell.RightPressed);
+  EXPECT_TRUE(f.g->frame.RightPressed);
   EXPECT_TRUE(SteerLeftHeld(*f.g));
   EXPECT_FALSE(SteerRightHeld(*f.g));
   ApplyScriptEvents(*f.g, s, 5);
@@ -154,8 +154,8 @@ TEST(Pointer, StaysOnThePictureFromTheWindowAndFromScripts) {
       o.Frames = 1;
       InputScript none;
       ASSERT_EQ(RunGame(*window.g, o, none), 0);
-      EXPECT_EQ(window.g->shell.MouseX, c.expectX);
-      EXPECT_EQ(window.g->shell.MouseY, c.expectY);
+      EXPECT_EQ(window.g->frame.MouseX, c.expectX);
+      EXPECT_EQ(window.g->frame.MouseY, c.expectY);
     }
     for (const char* verb : {"move", "click"}) {
       Fixture scripted;
@@ -164,8 +164,8 @@ TEST(Pointer, StaysOnThePictureFromTheWindowAndFromScripts) {
       std::string err;
       ASSERT_TRUE(ParseInputScript(in, s, err)) << err;
       ApplyScriptEvents(*scripted.g, s, 1);
-      EXPECT_EQ(scripted.g->shell.MouseX, c.expectX);
-      EXPECT_EQ(scripted.g->shell.MouseY, c.expectY);
+      EXPECT_EQ(scripted.g->frame.MouseX, c.expectX);
+      EXPECT_EQ(scripted.g->frame.MouseY, c.expectY);
     }
   }
 }

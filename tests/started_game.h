@@ -24,9 +24,9 @@ struct StartedGame {
     g->settings.GameMode = gameMode;
     CreateLevel(*g, level, true, false);
     g->shell.GameScreen = kScreenGame;
-    g->shell.Paused = false;
+    g->frame.Paused = false;
     g->play.LevelBannerTime = 0;
-    g->shell.FrameFactor = 0.5f;
+    g->frame.FrameFactor = 0.5f;
   }
 };
 

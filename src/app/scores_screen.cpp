@@ -20,90 +20,99 @@ constexpr int32_t kIconCell = 36, kLetterCell = 20;
 constexpr int32_t kPageStatusRight = 779, kPageStatusY = 449;
 
 // Text in the letter strip's cells from (x, y); spaces leave their place empty.
-void DrawLetters(Game& g, int32_t x, int32_t y, std::string_view text) {
+void DrawLetters(App& app, int32_t x, int32_t y, std::string_view text) {
+  Game& g = app.game;
   const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
   if (!letters) return;
   for (size_t k = 0; k < text.size(); ++k) {
     const int32_t cell = NameCharCell(text[k]);
     if (cell < 0) continue;
-    g.shell.BackBuffer.Blit(x + kLetterCell * static_cast<int32_t>(k), y, *letters,
+    g.renderer.BackBuffer.Blit(x + kLetterCell * static_cast<int32_t>(k), y, *letters,
                             Rect{kLetterCell * cell, 0, kLetterCell * cell + kLetterCell, letters->Height()}, false);
   }
 }
 
-void DrawPageStatus(Game& g) {
+void DrawPageStatus(App& app) {
+  Game& g = app.game;
   std::string_view text;
   switch (g.scores.PageStatus) {
     case ScorePageStatus::None: return;
     case ScorePageStatus::Written: text = kPageWrittenText; break;
     case ScorePageStatus::Failed: text = kPageFailedText; break;
   }
-  DrawLetters(g, kPageStatusRight - kLetterCell * static_cast<int32_t>(text.size()), kPageStatusY, text);
+  DrawLetters(app, kPageStatusRight - kLetterCell * static_cast<int32_t>(text.size()), kPageStatusY, text);
 }
 
-void DrawEntry(Game& g, const TScores& entry, int32_t y) {
-  Surface& back = g.shell.BackBuffer;
+void DrawEntry(App& app, const TScores& entry, int32_t y) {
+  Game& g = app.game;
+  Surface& back = g.renderer.BackBuffer;
   if (const Surface* icons = PictureSurface(g.assets, kSlotScore)) {
     const int32_t type = GameTypeIconX(entry.GameType), skill = SkillIconX(entry.Skill);
     back.Blit(237, y + 118, *icons, Rect{type, 0, type + kIconCell, kIconCell}, false);
     back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
   }
   DrawNumber(back, g.assets, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
-  DrawLetters(g, kLetterCell + 7, y + 124, entry.Name);
+  DrawLetters(app, kLetterCell + 7, y + 124, entry.Name);
 }
 
 }  // namespace
 
-void DrawScoresScreen(Game& g) {
-  const bool caret = StepNameEntry(g);
+void DrawScoresScreen(App& app) {
+  Game& g = app.game;
+  const bool caret = StepNameEntry(app);
   const Scores& scores = g.scores;
   for (int32_t i = 0; i < 10; ++i) {
     const TScores& entry = scores.ScoreTable[static_cast<size_t>(i)];
-    if (entry.Points != 0) DrawEntry(g, entry, kScoreRowHeight * i);
+    if (entry.Points != 0) DrawEntry(app, entry, kScoreRowHeight * i);
   }
   if (caret)
     if (const Surface* icons = PictureSurface(g.assets, kSlotScore))
-      g.shell.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
+      g.renderer.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
                               Rect{288, 0, 290, kIconCell}, true);
-  DrawPageStatus(g);
-  DrawButton(g, 25);
-  DrawButton(g, 2);
+  DrawPageStatus(app);
+  DrawButton(app, 25);
+  DrawButton(app, 2);
 }
 
-NameKey NameEntryKeyDown(Game& g, int32_t key) {
+NameKey NameEntryKeyDown(App& app, int32_t key) {
+  Game& g = app.game;
   const NameKey result = EditName(g.scores, key);
-  if (result == NameKey::Finished) EndNameEntry(g);
+  if (result == NameKey::Finished) EndNameEntry(app);
   return result;
 }
 
-bool StepNameEntry(Game& g) {
-  Shell& shell = g.shell;
+bool StepNameEntry(App& app) {
+  Game& g = app.game;
+  FrameState& frame = g.frame;
   Scores& s = g.scores;
-  if (shell.GameOver && g.play.Score == 0) shell.GameOver = false;
-  if (shell.GameOver && s.NameRank == Scores::kCandidate) shell.GameOver = false;
-  if (!shell.GameOver) return false;
+  if (frame.GameOver && g.play.Score == 0) frame.GameOver = false;
+  if (frame.GameOver && s.NameRank == Scores::kCandidate) frame.GameOver = false;
+  if (!frame.GameOver) return false;
   s.NameBlink += 1;
   const bool caret = s.NameBlink > 12;
   if (s.NameBlink > 25) s.NameBlink = 0;
   return caret;
 }
 
-std::string EndNameEntry(Game& g) {
-  std::string code = WriteScores(g.scores, g.settings, g.rng, g.shell.GameOver);
-  g.shell.GameOver = false;
+std::string EndNameEntry(App& app) {
+  Game& g = app.game;
+  std::string code = WriteScores(g.scores, g.settings, g.rng, g.frame.GameOver);
+  g.frame.GameOver = false;
   return code;
 }
 
-bool SaveScorePage(Game& g, const std::string& dir) {
-  const std::string code = EndNameEntry(g);
+bool SaveScorePage(App& app, const std::string& dir) {
+  Game& g = app.game;
+  const std::string code = EndNameEntry(app);
   return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
 }
 
-bool SaveScorePage(Game& g) {
-  if (!g.platform.DataInstalled()) return SaveScorePage(g, g.platform.DataDir());
+bool SaveScorePage(App& app) {
+  Game& g = app.game;
+  if (!g.platform.DataInstalled()) return SaveScorePage(app, g.platform.DataDir());
   const std::string dir = ConfigDir();
   const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img");
-  const bool page = SaveScorePage(g, dir);
+  const bool page = SaveScorePage(app, dir);
   if (!pictures) g.scores.PageStatus = ScorePageStatus::Failed;  // a page without its pictures
   return page && pictures;
 }

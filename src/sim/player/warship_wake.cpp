@@ -54,7 +54,7 @@ void BreakWaves(Game& g, int32_t end) {
 
 void RunWarshipWake(Game& g) {
   Player& pl = g.player;
-  pl.HullTimer += g.shell.FrameFactor;
+  pl.HullTimer += g.frame.FrameFactor;
   if (pl.HullTimer < 1) return;
   const auto x = static_cast<int32_t>(Round(g.world.Units[0].X));
   BreakWaves(g, ModPos(x - kHullEnd, kWorldWidth));

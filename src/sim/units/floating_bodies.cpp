@@ -107,7 +107,7 @@ void TouchIce(Game& g, TUnit& u, const UnitStep& step, TPoint2f p, TPoint2f v, i
 }  // namespace
 
 void MoveFloatingBody(Game& g, TUnit& u, UnitStep& step) {
-  const float ff = g.shell.FrameFactor;
+  const float ff = g.frame.FrameFactor;
   const int32_t sprayLimit = SprayLimit(g);
   const bool splashDue = u.SplashTimer > sprayLimit - 1;
   const float depthScale = u.Hull[0].Y;  // hull point 0 says how deep the body reaches
