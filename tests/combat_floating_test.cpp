@@ -129,6 +129,24 @@ TEST_F(FloatingBodies, FlakShellsCutCanopiesOnlyInTheGunboatsGame) {
   }
 }
 
+TEST_F(FloatingBodies, AGunboatsShellThatCutsACanopyIsSpentEvenWhenAStrikeZoneCutItToo) {
+  g().settings.GameMode = 3;
+  const int32_t bomb = Spawn(139, 400, 200, 0);
+  TUnit& u = U(bomb);
+  u.SubFrame = 19;
+  u.VY = 2;
+  const TPoint2f a{u.X + u.Hull[2].X, u.Y + u.Hull[2].Y};
+  const float b = WrapAngle(VectorAngle(TPoint2f{0, 2}) + 3.14f);
+  const TPoint2f centre{a.X + PolarVector(0.84f * 32, b).X, a.Y + PolarVector(0.84f * 32, b).Y};
+  const int32_t shell = Spawn(83, centre.X + 5, centre.Y + 5, 0);
+  ZoneAt(CanopyPoint(u, 2, 0), 40);  // a burst over the whole canopy
+  UnitStep step = StepOf(bomb);
+  DrawOrCutParachutes(g(), u, step);
+  EXPECT_EQ(u.Chute2, 0);
+  EXPECT_EQ(U(shell).Health, 0) << "the shell flew through the lines as well";
+  EXPECT_EQ(BlastsOfKind(kBlastParachuteDrop), 10) << "one canopy, one shower of drops";
+}
+
 TEST_F(FloatingBodies, CanopiesAreDroppedOnTheWaterAndWhenTheBodyLeaves) {
   const int32_t bonus = Spawn(104, 400, 481, 0);
   UnitStep step = StepOf(bonus);

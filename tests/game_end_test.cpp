@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/frame_loop.h"
+#include "app/game_screen.h"
 #include "persist/settings_store.h"
 #include "started_game.h"
 #include "sim/game_end.h"
@@ -68,8 +69,12 @@ TEST(GameEnd, LostGameGoesToScoresOnlyWithPoints) {
     TestForLoss(*f.g);
     ASSERT_TRUE(f.g->frame.GameOver);
     f.g->frame.FrameFactor = 0.1f;
-    for (int frame = 0; frame < 900 && f.g->shell.GameScreen == kScreenGame; ++frame) RunAfterGame(*f.g);
-    EXPECT_EQ(f.g->shell.GameScreen, score == 0 ? kScreenGameSetup : kScreenScores);
+    for (int frame = 0; frame < 900 && f.g->frame.Exit == GameExit::None; ++frame) RunAfterGame(*f.g);
+    EXPECT_EQ(f.g->frame.Exit, score == 0 ? GameExit::ToSetup : GameExit::ToScores);
+    EXPECT_FALSE(f.g->frame.InGame);
+    FollowGameExit(*f.app);
+    EXPECT_EQ(f.app->shell.GameScreen, score == 0 ? kScreenGameSetup : kScreenScores);
+    EXPECT_EQ(f.g->frame.Exit, GameExit::None);
     EXPECT_EQ(f.g->audio.MusicRestart, -1);
     if (score != 0) {
       EXPECT_TRUE(f.g->frame.GameOver);  // the name is entered next
@@ -84,5 +89,5 @@ TEST(GameEnd, WonGameFiresFireworks) {
   f.g->frame.GameOver = true;
   for (int frame = 0; frame < 200; ++frame) RunAfterGame(*f.g);
   EXPECT_GT(f.g->world.Blasts.Count(), 0);
-  EXPECT_EQ(f.g->shell.GameScreen, kScreenGame);  // 400 units have not passed yet
+  EXPECT_EQ(f.g->frame.Exit, GameExit::None);  // 400 units have not passed yet
 }

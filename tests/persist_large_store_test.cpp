@@ -153,8 +153,8 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
   TempConfigDir tmp;
   WriteStoreFile(tmp, "# kept apart\nUnknown=kept\n", GoodLines());
   GameFixture f;
-  f.g.shell.LoadStage = 0;
-  f.g.shell.GameScreen = kScreenMainMenu;
+  f.app->shell.LoadStage = 0;
+  EnterScreen(*f.app, kScreenMainMenu);
   UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   const int64_t reads = f.g.settings.StoreCache.FileReads;
   EXPECT_EQ(reads, 1);
@@ -171,7 +171,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
     ASSERT_TRUE(key.Close());
   };
   for (const int32_t press : {kVkS, kVkM, kVkS, kVkS}) {
-    OnKeyDown(f.g, press);
+    OnKeyDown(*f.app, press);
     saveUncached();
   }
   EXPECT_EQ(f.g.settings.StoreCache.FileReads, reads);
@@ -181,7 +181,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
   EXPECT_EQ(StoredValue("Unknown"), "kept");
 
   StoreValue("Music", "99");  // another program changes the file
-  OnKeyDown(f.g, kVkM);
+  OnKeyDown(*f.app, kVkM);
   EXPECT_EQ(f.g.settings.StoreCache.FileReads, reads + 1);
   EXPECT_EQ(StoredValue("Music"), "99");
   EXPECT_EQ(StoredValue("MusicOn"), "Off");

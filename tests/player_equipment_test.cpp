@@ -321,14 +321,14 @@ TEST_F(Equipment, IconsShowTheGradeOfEachFittedPieceInItsOwnPlace) {
   Piece(kEquipBombs).Stock = 4;
   Run(1);
   check({99, 3, 0, 5});
-  check({103, 1, 54, 6});
+  check({103, 1, 58, 6});  // 58: the bay beside the gun grade
   EXPECT_EQ(frame.PixelAt(227 + 5, 547 + 5), 0u);
 
   // No bombs left: no bombs icon.
   frame.Create(800, 600, 32);
   Piece(kEquipBombs).Stock = 0;
   Run(1);
-  EXPECT_EQ(frame.PixelAt(54 + 11 + 5, 547 + 5), 0u);
+  EXPECT_EQ(frame.PixelAt(58 + 11 + 5, 547 + 5), 0u);
 }
 
 TEST_F(Equipment, RaisingAGradeStopsAtFive) {

@@ -15,7 +15,7 @@ namespace {
 void RunFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    RunFrame(*f.g);
+    RunFrame(*f.app);
   }
 }
 
@@ -26,7 +26,7 @@ void Begin(StartedGame& f, int32_t mode, int32_t level) {
   f.g->frame.MouseX = 400;
   f.g->frame.MouseY = 200;
   CreateLevel(*f.g, level, true, false);
-  f.g->shell.GameScreen = kScreenGame;
+  EnterScreen(*f.app, kScreenGame);
   RunFrames(f, 102);
   ASSERT_FALSE(f.g->frame.Paused);
   f.g->player.Equipment(kEquipBombs).Stock = 5;

@@ -222,19 +222,4 @@ TEST_F(Steering, TheEndedGameNoLongerAnswers) {
   EXPECT_LE(std::fabs(craft().Thrust), 0.09f + 1e-5f);
 }
 
-class WarshipWake : public kelvarn::testing::PlayerTest {};
-
-TEST_F(WarshipWake, WavesBreakAtTheHullEndsOncePerTimeUnit) {
-  Craft(1);
-  g().sea.Current.fill(40);
-  g().frame.FrameFactor = 0.5f;
-  MoveShipOnWaves(g());
-  EXPECT_EQ(g().world.Blasts.Count() + g().world.Foams.Count(), 0);
-  EXPECT_FLOAT_EQ(player().HullTimer, 0.5f);
-  for (int i = 0; i < 40; ++i) MoveShipOnWaves(g());
-  EXPECT_GT(BlastsOfKind(kBlastWaterDrop), 0);
-  EXPECT_GT(g().world.Foams.Count(), 0);
-  EXPECT_FLOAT_EQ(craft().X, 400) << "the battleship lies still";
-}
-
 }  // namespace

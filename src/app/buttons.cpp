@@ -87,10 +87,10 @@ void PerformAction(App& app, int32_t id) {
   switch (id) {
     case 2:
       if (s.GameScreen == kScreenSettings) WriteSettings(st);
-      if (s.GameScreen == kScreenScores && g.frame.GameOver) EndNameEntry(app);
+      if (s.GameScreen == kScreenScores && g.frame.GameOver) EndNameEntry(g);
       break;
     case 4: s.ScoresFromMenu = true; break;
-    case 25: SaveScorePage(app); break;
+    case 25: SaveScorePage(g); break;
     case 22:
       // The level banner keeps the game frozen until it has shown its time.
       if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) g.frame.Paused = false;

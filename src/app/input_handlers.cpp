@@ -109,7 +109,7 @@ void OnKeyDown(App& app, int32_t key) {
     g.frame.Paused = !g.frame.Paused;
 
   if (s.GameScreen == kScreenScores && g.frame.GameOver) {
-    NameEntryKeyDown(app, key);
+    NameEntryKeyDown(g, key);
   } else if (key == kVkS || key == kVkM) {
     if (key == kVkS) {
       st.SoundOn = !st.SoundOn;

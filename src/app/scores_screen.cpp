@@ -20,8 +20,7 @@ constexpr int32_t kIconCell = 36, kLetterCell = 20;
 constexpr int32_t kPageStatusRight = 779, kPageStatusY = 449;
 
 // Text in the letter strip's cells from (x, y); spaces leave their place empty.
-void DrawLetters(App& app, int32_t x, int32_t y, std::string_view text) {
-  Game& g = app.game;
+void DrawLetters(Game& g, int32_t x, int32_t y, std::string_view text) {
   const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
   if (!letters) return;
   for (size_t k = 0; k < text.size(); ++k) {
@@ -32,19 +31,17 @@ void DrawLetters(App& app, int32_t x, int32_t y, std::string_view text) {
   }
 }
 
-void DrawPageStatus(App& app) {
-  Game& g = app.game;
+void DrawPageStatus(Game& g) {
   std::string_view text;
   switch (g.scores.PageStatus) {
     case ScorePageStatus::None: return;
     case ScorePageStatus::Written: text = kPageWrittenText; break;
     case ScorePageStatus::Failed: text = kPageFailedText; break;
   }
-  DrawLetters(app, kPageStatusRight - kLetterCell * static_cast<int32_t>(text.size()), kPageStatusY, text);
+  DrawLetters(g, kPageStatusRight - kLetterCell * static_cast<int32_t>(text.size()), kPageStatusY, text);
 }
 
-void DrawEntry(App& app, const TScores& entry, int32_t y) {
-  Game& g = app.game;
+void DrawEntry(Game& g, const TScores& entry, int32_t y) {
   Surface& back = g.renderer.BackBuffer;
   if (const Surface* icons = PictureSurface(g.assets, kSlotScore)) {
     const int32_t type = GameTypeIconX(entry.GameType), skill = SkillIconX(entry.Skill);
@@ -52,37 +49,35 @@ void DrawEntry(App& app, const TScores& entry, int32_t y) {
     back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
   }
   DrawNumber(back, g.assets, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
-  DrawLetters(app, kLetterCell + 7, y + 124, entry.Name);
+  DrawLetters(g, kLetterCell + 7, y + 124, entry.Name);
 }
 
 }  // namespace
 
 void DrawScoresScreen(App& app) {
   Game& g = app.game;
-  const bool caret = StepNameEntry(app);
+  const bool caret = StepNameEntry(g);
   const Scores& scores = g.scores;
   for (int32_t i = 0; i < 10; ++i) {
     const TScores& entry = scores.ScoreTable[static_cast<size_t>(i)];
-    if (entry.Points != 0) DrawEntry(app, entry, kScoreRowHeight * i);
+    if (entry.Points != 0) DrawEntry(g, entry, kScoreRowHeight * i);
   }
   if (caret)
     if (const Surface* icons = PictureSurface(g.assets, kSlotScore))
       g.renderer.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
                               Rect{288, 0, 290, kIconCell}, true);
-  DrawPageStatus(app);
+  DrawPageStatus(g);
   DrawButton(app, 25);
   DrawButton(app, 2);
 }
 
-NameKey NameEntryKeyDown(App& app, int32_t key) {
-  Game& g = app.game;
+NameKey NameEntryKeyDown(Game& g, int32_t key) {
   const NameKey result = EditName(g.scores, key);
-  if (result == NameKey::Finished) EndNameEntry(app);
+  if (result == NameKey::Finished) EndNameEntry(g);
   return result;
 }
 
-bool StepNameEntry(App& app) {
-  Game& g = app.game;
+bool StepNameEntry(Game& g) {
   FrameState& frame = g.frame;
   Scores& s = g.scores;
   if (frame.GameOver && g.play.Score == 0) frame.GameOver = false;
@@ -94,25 +89,22 @@ bool StepNameEntry(App& app) {
   return caret;
 }
 
-std::string EndNameEntry(App& app) {
-  Game& g = app.game;
+std::string EndNameEntry(Game& g) {
   std::string code = WriteScores(g.scores, g.settings, g.rng, g.frame.GameOver);
   g.frame.GameOver = false;
   return code;
 }
 
-bool SaveScorePage(App& app, const std::string& dir) {
-  Game& g = app.game;
-  const std::string code = EndNameEntry(app);
+bool SaveScorePage(Game& g, const std::string& dir) {
+  const std::string code = EndNameEntry(g);
   return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
 }
 
-bool SaveScorePage(App& app) {
-  Game& g = app.game;
-  if (!g.platform.DataInstalled()) return SaveScorePage(app, g.platform.DataDir());
+bool SaveScorePage(Game& g) {
+  if (!g.platform.DataInstalled()) return SaveScorePage(g, g.platform.DataDir());
   const std::string dir = ConfigDir();
   const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img");
-  const bool page = SaveScorePage(app, dir);
+  const bool page = SaveScorePage(g, dir);
   if (!pictures) g.scores.PageStatus = ScorePageStatus::Failed;  // a page without its pictures
   return page && pictures;
 }

@@ -31,8 +31,14 @@ void StartFrame(Game& g) {
 void FarLayer(Game& g) { BlitFarLayer(g.assets, g.renderer); }
 void Islands(Game& g) { BlitIslands(g.assets, g.renderer); }
 
+// The sailing ships ride the waves unless the game is held; the battleship
+// lies still, but the waves break at its bow and stern every frame (held, its
+// time step is 0 and nothing breaks).
 void ShipOnWaves(Game& g) {
-  if (Sails(TypeOf(g)) && !g.frame.Paused) MoveShipOnWaves(g);
+  if (TypeOf(g) == GameType::Battleship)
+    RunWarshipWake(g);
+  else if (Sails(TypeOf(g)) && !g.frame.Paused)
+    MoveShipOnWaves(g);
 }
 
 void LockFrame(Game& g) { BeginLockedPhase(g.renderer, g.assets); }

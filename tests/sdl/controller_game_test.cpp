@@ -19,36 +19,37 @@ namespace {
 
 struct ControllerGame : ::testing::Test {
   SdlPlatform platform{DummyDrivers()};
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  std::unique_ptr<App> app = std::make_unique<App>(platform);
+  Game* g = &app->game;
   VirtualPad pad;
 
   void SetUp() override {
     ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
-    StartUp(*g, 1);
-    while (g->shell.LoadStage > 0) Frame();
+    StartUp(*app, 1);
+    while (app->shell.LoadStage > 0) Frame();
   }
   // Into a game of the type, past the level's banner.
   void Play(int32_t gameMode) {
     g->settings.GameMode = gameMode;
-    OnKeyDown(*g, kVkEnter);
-    OnKeyDown(*g, kVkEnter);
-    ASSERT_EQ(g->shell.GameScreen, kScreenGame);
+    OnKeyDown(*app, kVkEnter);
+    OnKeyDown(*app, kVkEnter);
+    ASSERT_EQ(app->shell.GameScreen, kScreenGame);
     g->play.LevelBannerTime = 0;
     g->frame.Paused = false;
   }
   void TearDown() override {
-    ShutDown(*g);
-    CloseDisplay(*g);
+    ShutDown(*app);
+    CloseDisplay(*app);
   }
 
   // The platform's events reach the game's handlers, as in the program's loop.
   void Events() {
     InputEvent e;
-    while (platform.PollEvent(e)) HandleInputEvent(*g, e);
+    while (platform.PollEvent(e)) HandleInputEvent(*app, e);
   }
   void Frame() {
     Events();
-    RunFrame(*g);
+    RunFrame(*app);
     platform.WaitForNextFrame();
   }
   void Frames(int n) {
@@ -103,7 +104,7 @@ TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
   Events();
   EXPECT_TRUE(g->frame.RightPressed) << "the left trigger drops a bomb";
-  RunFrame(*g);
+  RunFrame(*app);
   EXPECT_FALSE(g->frame.RightPressed) << "one bomb a pull";
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
   Frame();
@@ -130,7 +131,7 @@ TEST_F(ControllerGame, StartPausesBackOpensTheExitBoxAClicks) {
   Events();
   pad.Button(SDL_CONTROLLER_BUTTON_A, false);
   Events();
-  EXPECT_TRUE(g->shell.Clicked) << "A pressed and let go is a click at the pointer";
+  EXPECT_TRUE(app->shell.Clicked) << "A pressed and let go is a click at the pointer";
   EXPECT_FALSE(g->frame.LeftHeld);
 }
 

@@ -47,7 +47,7 @@ constexpr EquipmentIcon kIcons[6] = {
     {3, 108, -1},  // shield generator
     {4, 162, -1},  // missile launcher
     {2, 54, -1},   // automatic cannon
-    {6, 274, 54},  // bombs
+    {6, 274, 58},  // bombs
 };
 
 const TDifficulty& DifficultyRow(const Game& g) {

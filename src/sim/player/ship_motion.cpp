@@ -112,7 +112,6 @@ void RideWaves(Game& g, const ShipBuild& build) {
 
 void MoveShipOnWaves(Game& g) {
   switch (GameTypeOf(g.settings.GameMode)) {
-    case GameType::Battleship: RunWarshipWake(g); break;
     case GameType::Cruiser: RideWaves(g, kCruiserBuild); break;
     case GameType::Gunboat: RideWaves(g, kGunboatBuild); break;
     default: break;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "sim/player/sea_columns.h"
+#include "sim/game_passes.h"
 #include "sim/player/ship_motion.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
