@@ -10,7 +10,7 @@
 #include "assets/picture_limits.h"
 #include "assets/picture_loader.h"
 #include "assets_test_pictures.h"
-#include "game.h"
+#include "app/app.h"
 #include "platform/headless/headless_platform.h"
 
 using namespace kelvarn;
@@ -110,9 +110,10 @@ TEST(AssetsPictureLimits, TheArchiveAndTheEntryAreNamed) {
     FullPictureArchive(4, 3, {{c.Key, c.Bytes}}).Write(dir + "/pdata.dat");
     HeadlessPlatform platform;
     platform.dataDir = dir;
-    auto g = std::make_unique<Game>(platform);
+    auto app = std::make_unique<App>(platform);
+    Game* g = &app->game;
     const std::string fault =
-        FaultOf([&] { UpdatePic(g->assets, dir, g->shell.GameScreen, SurfaceBits(g->settings), false); });
+        FaultOf([&] { UpdatePic(g->assets, dir, app->shell.GameScreen, SurfaceBits(g->settings), false); });
     EXPECT_EQ(fault.rfind(dir + "/pdata.dat: entry \"" + c.Key + "\": not a usable", 0), 0u) << fault;
     EXPECT_NE(fault.find("the game can use"), std::string::npos) << fault;
     RemoveDataDir(dir);

@@ -21,11 +21,11 @@ namespace {
 class SaveNoticeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ = std::make_unique<Game>(platform_);
-    g_->shell.BackBuffer.Create(800, 600, 32);
-    g_->shell.LoadStage = 0;
+    app_ = std::make_unique<App>(platform_);
+    app_->game.renderer.BackBuffer.Create(800, 600, 32);
+    app_->shell.LoadStage = 0;
     // A letter strip of every cell; each pixel holds its cell + 1.
-    Surface& strip = g_->assets.PictureSurfaces[kSlotNumberSc];
+    Surface& strip = app_->game.assets.PictureSurfaces[kSlotNumberSc];
     strip.Create(kScoreStripCells * 20, 2, 32);
     for (int32_t x = 0; x < strip.Width(); ++x) strip.SetPixel(x, 0, static_cast<uint32_t>(x / 20 + 1));
   }
@@ -34,23 +34,23 @@ class SaveNoticeTest : public ::testing::Test {
   std::string Drawn(int32_t x, int32_t y, int32_t count) const {
     std::string out;
     for (int32_t k = 0; k < count; ++k) {
-      const uint32_t v = g_->shell.BackBuffer.PixelAt(x + 20 * k, y);
+      const uint32_t v = app_->game.renderer.BackBuffer.PixelAt(x + 20 * k, y);
       out += v == 0 ? '.' : kScoreStripGlyphs[v - 1];
     }
     return out;
   }
 
   std::string FrameOn(uint8_t screen) {
-    g_->shell.GameScreen = screen;
-    g_->shell.BackBuffer.Clear();
-    FollowSaves(*g_);
-    DrawSaveNotice(*g_);
+    app_->shell.GameScreen = screen;
+    app_->game.renderer.BackBuffer.Clear();
+    FollowSaves(*app_);
+    DrawSaveNotice(*app_);
     return screen == kScreenGame ? Drawn(190, 30, 21) : Drawn(20, 570, 22);
   }
 
   TempConfigDir tmp_;
   HeadlessPlatform platform_;
-  std::unique_ptr<Game> g_;
+  std::unique_ptr<App> app_;
 };
 
 }  // namespace
@@ -60,7 +60,7 @@ TEST_F(SaveNoticeTest, AFailedSaveIsToldUntilASaveSucceeds) {
   EXPECT_EQ(FrameOn(kScreenSettings), std::string(22, '.'));
 
   ::testing::internal::CaptureStderr();
-  WriteSwitches(g_->settings);
+  WriteSwitches(app_->game.settings);
   const std::string menu = FrameOn(kScreenSettings);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said, "kelvarn: settings: cannot write " + tmp_.StorePath() +
@@ -71,7 +71,7 @@ TEST_F(SaveNoticeTest, AFailedSaveIsToldUntilASaveSucceeds) {
 
   // In the game: centred under the top bar (21 letters from x 190) after the save (a checkpoint's), for a while.
   ::testing::internal::CaptureStderr();
-  WriteProgress(g_->settings, g_->rng);
+  WriteProgress(app_->game.settings, app_->game.rng);
   EXPECT_EQ(FrameOn(kScreenGame), "NOT.SAVED:.NOT.A.FILE");
   ::testing::internal::GetCapturedStderr();
   for (int32_t frame = 1; frame < kSaveNoticeGameFrames - 1; ++frame) FrameOn(kScreenGame);
@@ -81,7 +81,7 @@ TEST_F(SaveNoticeTest, AFailedSaveIsToldUntilASaveSucceeds) {
 
   std::filesystem::remove(tmp_.StorePath());
   ::testing::internal::CaptureStderr();
-  WriteSwitches(g_->settings);
+  WriteSwitches(app_->game.settings);
   EXPECT_EQ(FrameOn(kScreenScores), std::string(22, '.'));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
@@ -112,7 +112,7 @@ TEST(SaveNoticeRun, ARunThatCouldNotSaveSaysWhyAndEndsWithStatusOne) {
   TempConfigDir tmp;
   std::filesystem::create_directories(tmp.StorePath());
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
   Options o;
   o.Frames = 25;
   InputScript script;
@@ -121,7 +121,7 @@ TEST(SaveNoticeRun, ARunThatCouldNotSaveSaysWhyAndEndsWithStatusOne) {
   std::ofstream(path) << "20 key 83\n";  // S, after the loading: the sound off, a save
   ASSERT_TRUE(LoadInputScript(path, script, error)) << error;
   ::testing::internal::CaptureStderr();
-  const int status = RunGame(*g, o, script);
+  const int status = RunGame(*app, o, script);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   const std::string file = tmp.StorePath() + ": it is a folder, not a file";

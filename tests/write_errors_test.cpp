@@ -28,7 +28,7 @@ const std::string kFullFault = std::string("cannot write ") + kFull + ": No spac
 TEST(WriteErrors, AFullDiskIsNamedForEachFileTheRunWrites) {
   GameFixture f;
   std::string error;
-  EXPECT_FALSE(WriteRunReport(f.g, kFull, error));
+  EXPECT_FALSE(WriteRunReport(*f.app, kFull, error));
   EXPECT_EQ(error, kFullFault);
 
   Surface picture;
@@ -56,13 +56,13 @@ TEST(WriteErrors, AFullDiskIsNamedForEachFileTheRunWrites) {
 TEST(WriteErrors, TheRunEndsWithStatusOneAndSaysWhy) {
   TempConfigDir tmp;
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
   Options o;
   o.Frames = 2;
   o.Report = kFull;
   InputScript none;
   ::testing::internal::CaptureStderr();
-  const int status = RunGame(*g, o, none);
+  const int status = RunGame(*app, o, none);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_NE(said.find("kelvarn: report: " + kFullFault + "\n"), std::string::npos) << said;

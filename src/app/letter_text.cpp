@@ -11,7 +11,7 @@ void DrawLetterText(Game& g, int32_t x, int32_t y, std::string_view text) {
   for (size_t k = 0; k < text.size(); ++k) {
     const int32_t cell = NameCharCell(text[k]);
     if (cell < 0) continue;
-    g.shell.BackBuffer.Blit(x + kLetterWidth * static_cast<int32_t>(k), y, *letters,
+    g.renderer.BackBuffer.Blit(x + kLetterWidth * static_cast<int32_t>(k), y, *letters,
                             Rect{kLetterWidth * cell, 0, kLetterWidth * cell + kLetterWidth, letters->Height()}, false);
   }
 }

@@ -39,10 +39,10 @@ std::string SaveFailureLine(const SaveOutcome& outcome) {
   return line;
 }
 
-void FollowSaves(Game& g) {
-  SaveNotice& notice = g.shell.Saves;
+void FollowSaves(App& app) {
+  SaveNotice& notice = app.shell.Saves;
   if (notice.GameFrames > 0) --notice.GameFrames;
-  const SettingsStore& store = *g.settings.Store;
+  const SettingsStore& store = *app.game.settings.Store;
   if (store.OutcomeSerial() == notice.Seen.Serial) return;
   notice.Seen = store.LastOutcome();
   notice.Text = SaveNoticeText(notice.Seen);
@@ -51,14 +51,15 @@ void FollowSaves(Game& g) {
   notice.GameFrames = kSaveNoticeGameFrames;
 }
 
-void DrawSaveNotice(Game& g) {
-  const SaveNotice& notice = g.shell.Saves;
+void DrawSaveNotice(App& app) {
+  Game& g = app.game;
+  const SaveNotice& notice = app.shell.Saves;
   const SaveOutcome& seen = notice.Seen;
   if (!seen.Failed) return;
   const std::string& text = notice.Text;
-  if (g.shell.GameScreen == kScreenGame) {
+  if (app.shell.GameScreen == kScreenGame) {
     if (notice.GameFrames > 0) DrawLetterText(g, (kScreenWidth - LetterTextWidth(text)) / 2, kGameNoticeY, text);
-  } else if (g.shell.LoadStage == 0 && (seen.Unsaved || seen.Reading)) {
+  } else if (app.shell.LoadStage == 0 && (seen.Unsaved || seen.Reading)) {
     DrawLetterText(g, kMenuNoticeX, kMenuNoticeY, text);
   }
 }

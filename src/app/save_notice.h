@@ -6,7 +6,7 @@
 // game for a few seconds after a save failed (a checkpoint's progress).
 #include <string>
 
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
@@ -15,9 +15,9 @@ inline constexpr int32_t kSaveNoticeGameFrames = 200;
 
 // Takes the store's latest outcome; a new failure is written to standard
 // error and starts the game's notice. Each frame.
-void FollowSaves(Game& g);
+void FollowSaves(App& app);
 // Draws the notice where this screen shows it, when there is one.
-void DrawSaveNotice(Game& g);
+void DrawSaveNotice(App& app);
 
 // "NOT SAVED: DISK FULL", "SETTINGS NOT READ: NOT A FILE".
 std::string SaveNoticeText(const SaveOutcome& outcome);
