@@ -1,6 +1,9 @@
 // Every file the game writes is checked after its last write and its close,
 // and a failure is named with the system's reason.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -81,4 +84,26 @@ TEST(WriteErrors, TheScorePageSaysWhy) {
   EXPECT_NE(said.find("kelvarn: score page: cannot write " + tmp.Root() + "/Scores.html: Is a directory"),
             std::string::npos)
       << said;
+}
+
+// A file that the disk could not take whole is not left behind cut off, to
+// pass for a good one later (the process may write no more than 16 bytes).
+TEST(WriteErrors, AFileCutOffIsRemoved) {
+  TempConfigDir tmp;
+  const std::string path = tmp.Root() + "/cut.json";
+  rlimit was{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  rlimit small = was;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string reason;
+  const bool written = WriteWholeFile(path, std::string(4096, 'x'), reason);
+  ::setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(reason, "File too large");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(WriteWholeFile(path, "{}", reason));
+  EXPECT_TRUE(std::filesystem::exists(path));
 }

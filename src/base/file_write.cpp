@@ -1,6 +1,7 @@
 #include "base/file_write.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,10 +28,15 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string
     return false;
   }
   int error = WriteAllBytes(fd, bytes) ? 0 : errno;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   // The close reports what a delayed write could not store (a full disk over NFS).
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) reason = std::strerror(error);
-  return error == 0;
+  if (error == 0) return true;
+  reason = std::strerror(error);
+  // A cut-off file must not pass for a whole one; a device is left alone.
+  if (regular) ::unlink(path.c_str());
+  return false;
 }
 
 }  // namespace kelvarn

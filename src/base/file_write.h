@@ -7,7 +7,8 @@
 namespace kelvarn {
 
 // Writes `bytes` to `path`, created or emptied first. False when any step
-// fails, with `reason` in the system's words ("No space left on device").
+// fails, with `reason` in the system's words ("No space left on device"); a
+// regular file that could not be written whole is removed.
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
 
 // Writes `bytes` to the open descriptor `fd`, going on after interruptions.
