@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/autoplay/autoplay_state.h"
 #include "app/run_record.h"
 #include "persist/scores_state.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_state.h"
 
 namespace kelvarn {
@@ -32,6 +34,13 @@ struct AttractMode {
   // The person's settings and scores, put aside while the computer plays.
   std::optional<Settings> Kept;
   std::optional<Scores> KeptScores;
+};
+
+// What the player was last told of the settings store (app/save_notice.h).
+struct SaveNotice {
+  SaveOutcome Seen;        // the store's outcome as last taken
+  std::string Text;        // what the screen says of it
+  int32_t GameFrames = 0;  // frames the game still shows a failed save
 };
 
 struct Shell {
@@ -57,6 +66,7 @@ struct Shell {
   bool Active = true;           // the window has the focus; frames run only then
 
   RunRecord Record;  // frames and level results, for the run report
+  SaveNotice Saves;
 };
 
 }  // namespace kelvarn
