@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/buttons.h"
+#include "app/level_file.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
@@ -10,6 +11,7 @@
 #include "base/numeric.h"
 #include "persist/display_settings.h"
 #include "persist/settings_io.h"
+#include "persist/settings_store.h"
 #include "render/blend_table.h"
 #include "render/pointer.h"
 #include "render/tiny_font.h"
@@ -30,6 +32,7 @@ void StartUp(Game& g, uint64_t seed) {
   StartAudio(g.audio, g.platform, g.settings.MusicVolume);
   g.audio.MusicRestart = 0;
   OpenDisplay(g);
+  LoadLevelTable(LevelTablePath(g.platform.DataDir(), ConfigDir()), g.play.Levels);
 }
 
 void OpenDisplay(Game& g) {
