@@ -166,7 +166,7 @@ TEST(Autoplay, SteersTheShipAwayFromAFallingBomb) {
   CreateUnit(g, TPoint2f{craft.X + 20, 300}, TPoint2f{0, 3}, 0, static_cast<uint8_t>(kFirstBomb), 0);
   AutoplayState s;
   s.DodgeX = craft.X;
-  const float goal = ChooseShipGoal(g, s);
+  const float goal = ChooseShipGoal(g, s, nullptr);
   EXPECT_LT(WrapDeltaX(goal - craft.X), -60);  // away from it, astern
   EXPECT_EQ(SteerToward(g, goal), -1);
 }
@@ -181,7 +181,7 @@ TEST(Autoplay, SailsTheGunboatOutOfBurningSea) {
   for (int32_t x = under - 60; x <= under + 300; ++x) g.sea.ColumnFire[x][1].Height = 12;  // under it and ahead
   AutoplayState s;
   s.DodgeX = craft.X;
-  const float goal = ChooseShipGoal(g, s);
+  const float goal = ChooseShipGoal(g, s, nullptr);
   EXPECT_LT(WrapDeltaX(goal - craft.X), -100);
 }
 

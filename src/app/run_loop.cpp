@@ -150,7 +150,12 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
     header.StartLevel = options.Level >= 0 ? options.Level : 1;
     StartGameFromSetup(g, header.StartType, header.StartDifficulty, header.StartLevel);
   }
-  if (options.Autoplay) g.shell.Autoplay.Playing = true;
+  if (options.Autoplay) {
+    g.shell.Autoplay.Playing = true;
+    g.shell.Autoplay.Level = options.AutoplaySkill;
+    // A human skill draws its chances from dice of its own: the game's generator plays as it would for a person.
+    g.shell.Autoplay.Human.Dice.Seed(HumanDiceSeed(seed));
+  }
   run.outsideInput = !options.Autoplay && !replay;
   g.shell.DeviceSteering = run.outsideInput;
 
@@ -181,8 +186,10 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
       RunFrame(g);
       RecordFrame(g);
       FollowAttractMode(g);
-      // The command line's computer game ends the run when it is over.
+      // The command line's computer game ends the run when it is over, or has played its levels.
       if (options.Autoplay && g.shell.GameScreen != kScreenGame) g.shell.QuitRequested = true;
+      if (options.Autoplay && options.AutoplayLevels > 0 && g.shell.Record.ResultCount >= options.AutoplayLevels)
+        g.shell.QuitRequested = true;
     }
     framesRun = run.frame;
     if (frames >= 0 && run.frame >= frames) break;
