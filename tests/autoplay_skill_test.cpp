@@ -38,7 +38,7 @@ struct HumanGame : StartedGame {
     StartLevel(gameType, 1);
     g->play.SpawnQueue.fill(0);
     g->play.SpeedFactor = 1;
-    g->shell.Fps = 50;  // a frame is 20 ms of the player's time
+    g->frame.Fps = 50;  // a frame is 20 ms of the player's time
     s = AutoplayState{};
     s.Playing = true;
     s.Level = skill;
@@ -50,14 +50,14 @@ struct HumanGame : StartedGame {
     const AutoplayIntent in = DecideAutoplay(*g, s);
     std::array<ScriptEvent, kMaxAutoplayEvents> events;
     const int32_t n = AutoplayEvents(*g, in, events);
-    for (int32_t i = 0; i < n; ++i) ApplyInputEvent(*g, events[static_cast<size_t>(i)]);
+    for (int32_t i = 0; i < n; ++i) ApplyInputEvent(*app, events[static_cast<size_t>(i)]);
     return in;
   }
 
   // One whole frame: the player's decisions, then the game's frame, 20 ms later.
   AutoplayIntent Play() {
     const AutoplayIntent in = Decide();
-    RunFrame(*g);
+    RunFrame(*app);
     platform.AdvanceClock(20000);
     return in;
   }
@@ -195,7 +195,7 @@ TEST(AutoplaySkill, TheSameSeedAndSkillPlayAlike) {
   auto play = [](Skill skill, uint64_t seed) {
     TempConfigDir config;
     HeadlessPlatform platform;
-    auto g = std::make_unique<Game>(platform);
+    auto app = std::make_unique<App>(platform);
     Options o;
     o.Autoplay = true;
     o.AutoplaySkill = skill;
@@ -206,8 +206,8 @@ TEST(AutoplaySkill, TheSameSeedAndSkillPlayAlike) {
     o.SeedGiven = true;
     o.Seed = seed;
     InputScript none;
-    EXPECT_EQ(RunGame(*g, o, none), 0);
-    return StateHash(*g);
+    EXPECT_EQ(RunGame(*app, o, none), 0);
+    return StateHash(app->game);
   };
   const uint64_t casual = play(Skill::Casual, 4);
   EXPECT_EQ(play(Skill::Casual, 4), casual);
@@ -239,7 +239,7 @@ TEST(AutoplaySkill, TheKeysChangeAtAHumanPace) {
 TEST(AutoplaySkill, TheRunEndsAfterItsLevels) {
   TempConfigDir config;
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
   Options o;
   o.Autoplay = true;
   o.AutoplayLevels = 1;
@@ -250,7 +250,7 @@ TEST(AutoplaySkill, TheRunEndsAfterItsLevels) {
   o.SeedGiven = true;
   o.Seed = 3;
   InputScript none;
-  ASSERT_EQ(RunGame(*g, o, none), 0);
-  EXPECT_EQ(g->shell.Record.ResultCount, 1);
-  EXPECT_LT(g->shell.Record.Frames, 20000);
+  ASSERT_EQ(RunGame(*app, o, none), 0);
+  EXPECT_EQ(app->shell.Record.ResultCount, 1);
+  EXPECT_LT(app->shell.Record.Frames, 20000);
 }

@@ -43,9 +43,9 @@ void WriteOwnTable(const TempConfigDir& config, const std::string& text) {
 }
 
 // StartUp's fault, or "" when it started.
-std::string StartUpFault(Game& g) {
+std::string StartUpFault(App& app) {
   try {
-    StartUp(g, 1);
+    StartUp(app, 1);
   } catch (const LevelTableError& e) {
     return e.what();
   }
@@ -57,9 +57,10 @@ std::string StartUpFault(Game& g) {
 TEST(LevelFile, TheShippedTableIsReadFromTheDataFolder) {
   TempConfigDir config;
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
   EXPECT_EQ(LevelTablePath(platform.DataDir(), config.Dir()), platform.DataDir() + "/levels.txt");
-  ASSERT_EQ(StartUpFault(*g), "");
+  ASSERT_EQ(StartUpFault(*app), "");
   for (int32_t gt = 0; gt < kGameTypes; ++gt)
     for (int32_t level = 1; level <= kLevels; ++level)
       ASSERT_EQ(LevelComposition(g->play.Levels, gt, level), ShippedLevel(gt, level)) << gt << " " << level;
@@ -70,9 +71,10 @@ TEST(LevelFile, ATableInTheSettingsFolderTakesThePlaceOfTheShippedOne) {
   TempConfigDir config;
   WriteOwnTable(config, ShippedWith(2, 20, "2 20 0x7 58x3 | 96x1 108x2"));
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
   EXPECT_EQ(LevelTablePath(platform.DataDir(), config.Dir()), config.Dir() + "/levels.txt");
-  ASSERT_EQ(StartUpFault(*g), "");
+  ASSERT_EQ(StartUpFault(*app), "");
   QueueRow own{};
   own[0] = 7;
   own[58] = 3;
@@ -96,8 +98,8 @@ TEST(LevelFile, AFaultyTableInTheSettingsFolderStopsTheStartWithItsLineNamed) {
   const size_t at = text.find("\n1 33 0x2");
   const int32_t line = static_cast<int32_t>(std::count(text.begin(), text.begin() + static_cast<long>(at) + 1, '\n')) + 1;
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
-  EXPECT_EQ(StartUpFault(*g), "kelvarn: " + config.Dir() + "/levels.txt:" + std::to_string(line) +
+  auto app = std::make_unique<App>(platform);
+  EXPECT_EQ(StartUpFault(*app), "kelvarn: " + config.Dir() + "/levels.txt:" + std::to_string(line) +
                                   ": expected 'GAME_TYPE LEVEL AIRCRAFT | BONUSES', found no '|'\n");
 }
 
@@ -105,8 +107,8 @@ TEST(LevelFile, WhatCannotBeReadIsNamed) {
   TempConfigDir config;
   std::filesystem::create_directories(config.Dir() + "/levels.txt");  // a folder of that name
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
-  EXPECT_EQ(StartUpFault(*g), "kelvarn: cannot read the level table " + config.Dir() + "/levels.txt\n");
+  auto app = std::make_unique<App>(platform);
+  EXPECT_EQ(StartUpFault(*app), "kelvarn: cannot read the level table " + config.Dir() + "/levels.txt\n");
 
   LevelCompositions kept = ShippedLevels();
   EXPECT_THROW(LoadLevelTable(config.Root() + "/no-such-table.txt", kept), LevelTableError);

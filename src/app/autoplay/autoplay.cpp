@@ -85,9 +85,9 @@ AutoplayIntent DecidePerfect(const Game& g, AutoplayState& s, AutoplayIntent out
 
 AutoplayIntent DecideAutoplay(const Game& g, AutoplayState& s) {
   AutoplayIntent out;
-  out.PointerX = g.shell.MouseX;
-  out.PointerY = g.shell.MouseY;
-  if (g.shell.GameScreen != kScreenGame || g.shell.GameOver || g.shell.ExitConfirm) return out;
+  out.PointerX = g.frame.MouseX;
+  out.PointerY = g.frame.MouseY;
+  if (!g.frame.InGame || g.frame.GameOver || g.frame.ExitConfirm) return out;
   return s.Level == Skill::Perfect ? DecidePerfect(g, s, out) : DecideHuman(g, s, out);
 }
 
@@ -103,7 +103,7 @@ int32_t AutoplayEvents(const Game& g, const AutoplayIntent& in, std::array<Scrip
     e.X = in.PointerX;
     e.Y = in.PointerY;
   };
-  const Shell& s = g.shell;
+  const FrameState& s = g.frame;
   if (in.PointerX != s.MouseX || in.PointerY != s.MouseY) add(T::Move);
   if (in.Bomb) {
     add(T::Down, true);

@@ -172,11 +172,11 @@ AutoplayIntent DecideHuman(const Game& g, AutoplayState& s, AutoplayIntent out) 
   const HumanLimits& limits = LimitsOf(s.Level);
   HumanState& h = s.Human;
   const View v = ViewOf(g);
-  const float seconds = 1 / std::clamp(g.shell.Fps, 10.0f, 200.0f);
+  const float seconds = 1 / std::clamp(g.frame.Fps, 10.0f, 200.0f);
   if (!h.HandPlaced) {  // the hand takes the mouse where the pointer is
     h.Mouse = Hand{};
-    h.Mouse.X = h.Mouse.ToX = static_cast<float>(g.shell.MouseX);
-    h.Mouse.Y = h.Mouse.ToY = static_cast<float>(g.shell.MouseY);
+    h.Mouse.X = h.Mouse.ToX = static_cast<float>(g.frame.MouseX);
+    h.Mouse.Y = h.Mouse.ToY = static_cast<float>(g.frame.MouseY);
     h.HandPlaced = true;
   }
   LookAround(v, h, limits, seconds);

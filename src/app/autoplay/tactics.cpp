@@ -25,7 +25,7 @@ bool CollectsByStriking(int32_t kind) {
 }  // namespace
 
 View ViewOf(const Game& g) {
-  const float step = g.shell.FrameFactor > 0 ? g.shell.FrameFactor : 0.5f;
+  const float step = g.frame.FrameFactor > 0 ? g.frame.FrameFactor : 0.5f;
   return View{g, GameTypeOf(g.settings.GameMode), static_cast<float>(g.renderer.CameraLeft), step,
               g.play.SpeedFactor > 0 ? g.play.SpeedFactor : 1.0f, g.world.Units[0]};
 }
