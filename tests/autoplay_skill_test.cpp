@@ -12,21 +12,18 @@
 #include "app/options.h"
 #include "app/run_loop.h"
 #include "app/state_hash.h"
+#include "options_test_support.h"
 #include "persist_test_support.h"
 #include "sim/create_unit.h"
 #include "started_game.h"
 #include "world/unit_kinds.h"
 
 using namespace kelvarn;
+using kelvarn::testing::Parse;
 using kelvarn::testing::StartedGame;
 using kelvarn::testing::TempConfigDir;
 
 namespace {
-
-ParseResult Parse(std::vector<const char*> args, Options& o, std::string& err) {
-  args.insert(args.begin(), "kelvarn");
-  return ParseOptions(static_cast<int>(args.size()), args.data(), o, err);
-}
 
 // A cruiser game with nothing released, played by `skill` from dice of `seed`.
 struct HumanGame : StartedGame {

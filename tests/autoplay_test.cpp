@@ -12,6 +12,7 @@
 #include "app/input_events.h"
 #include "app/options.h"
 #include "app/run_loop.h"
+#include "options_test_support.h"
 #include "persist_test_support.h"
 #include "platform/virtual_keys.h"
 #include "sim/create_unit.h"
@@ -20,15 +21,11 @@
 #include "world/world_math.h"
 
 using namespace kelvarn;
+using kelvarn::testing::Parse;
 using kelvarn::testing::StartedGame;
 using kelvarn::testing::TempConfigDir;
 
 namespace {
-
-ParseResult Parse(std::vector<const char*> args, Options& o, std::string& err) {
-  args.insert(args.begin(), "kelvarn");
-  return ParseOptions(static_cast<int>(args.size()), args.data(), o, err);
-}
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
