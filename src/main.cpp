@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/level_file.h"
 #include "app/run_loop.h"
 #include "assets/archive.h"
 #include "platform/headless/headless_platform.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
           std::make_unique<SdlPlatform>(SdlWindowOptions{options.Windowed, options.Display, options.ScalingChoice});
     auto app = std::make_unique<App>(*platform);
     return RunGame(*app, options, script, options.Replay.empty() ? nullptr : &replay);
+  } catch (const LevelTableError& e) {
+    std::fputs(e.what(), stderr);
+    return 1;
   } catch (const DataFileError& e) {
     std::fprintf(stderr, "kelvarn: damaged or missing data file: %s\n", e.what());
     return 1;

@@ -69,7 +69,8 @@ TEST(RestoreSurfaces, TheMusicFollowsTheSettingsReadAgain) {
                              {{"Klick", audio_test::MakeWave(44100, 1, audio_test::Constant(100, 1000))}});
     audio_test::WriteArchive(rig.Path("m2data.dat"), {{"1", audio_test::EncodeOgg(44100, 2, 20000, 441)},
                                                       {"2", audio_test::EncodeOgg(44100, 2, 20000, 882)}});
-    std::filesystem::create_symlink(std::filesystem::absolute(DefaultDataDir() + "/pdata.dat"), rig.Path("pdata.dat"));
+    for (const char* shipped : {"pdata.dat", "levels.txt"})
+      std::filesystem::create_symlink(std::filesystem::absolute(DefaultDataDir() + "/" + shipped), rig.Path(shipped));
     StoreValue("Music", "136");
     StoreValue("MusicOn", "On");
     Game& g = rig.g();

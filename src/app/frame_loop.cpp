@@ -4,6 +4,7 @@
 
 #include "app/buttons.h"
 #include "app/game_screen.h"
+#include "app/level_file.h"
 #include "app/save_notice.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
@@ -13,6 +14,7 @@
 #include "persist/display_settings.h"
 #include "persist/settings_saves.h"
 #include "persist/settings_io.h"
+#include "persist/settings_store.h"
 #include "render/blend_table.h"
 #include "render/pointer.h"
 #include "render/tiny_font.h"
@@ -37,6 +39,7 @@ void StartUp(App& app, uint64_t seed) {
   StartAudio(g.audio, g.platform, g.settings.MusicVolume);
   g.audio.MusicRestart = 0;
   OpenDisplay(app);
+  LoadLevelTable(LevelTablePath(g.platform.DataDir(), ConfigDir()), g.play.Levels);
 }
 
 void OpenDisplay(App& app) {

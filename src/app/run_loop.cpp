@@ -158,7 +158,12 @@ int RunGame(App& app, const Options& options, InputScript& script, const Recordi
     header.StartLevel = options.Level >= 0 ? options.Level : 1;
     StartGameFromSetup(app, header.StartType, header.StartDifficulty, header.StartLevel);
   }
-  if (options.Autoplay) app.shell.Autoplay.Playing = true;
+  if (options.Autoplay) {
+    app.shell.Autoplay.Playing = true;
+    app.shell.Autoplay.Level = options.AutoplaySkill;
+    // A human skill draws its chances from dice of its own: the game's generator plays as it would for a person.
+    app.shell.Autoplay.Human.Dice.Seed(HumanDiceSeed(seed));
+  }
   run.outsideInput = !options.Autoplay && !replay;
   g.frame.DeviceSteering = run.outsideInput;
 
@@ -189,8 +194,10 @@ int RunGame(App& app, const Options& options, InputScript& script, const Recordi
       RunFrame(app);
       RecordFrame(app);
       FollowAttractMode(app);
-      // The command line's computer game ends the run when it is over.
+      // The command line's computer game ends the run when it is over, or has played its levels.
       if (options.Autoplay && app.shell.GameScreen != kScreenGame) app.shell.QuitRequested = true;
+      if (options.Autoplay && options.AutoplayLevels > 0 && app.shell.Record.ResultCount >= options.AutoplayLevels)
+        app.shell.QuitRequested = true;
     }
     framesRun = run.frame;
     if (frames >= 0 && run.frame >= frames) break;
