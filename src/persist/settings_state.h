@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persist/settings_store.h"
+#include "platform/controls.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
@@ -25,6 +26,8 @@ struct Settings {
   std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
   Scaling DisplayScaling = Scaling::Smooth;
   WindowPlace Window;  // where the window was when the last run ended
+  Controls PlayerControls;       // keys, controller buttons, mouse and sticks (control_settings.h)
+  uint32_t ControlWarnings = 0;  // the damaged control values already named this run
   SettingsCache StoreCache;  // the settings file as last read or saved
 };
 
