@@ -78,6 +78,8 @@ void RecordEvent(InputRecorder& r, int64_t frame, const ScriptEvent& e) {
     case T::Key: std::fprintf(r.File, "%lld key %d\n", f, e.Key); break;
     case T::Hold: std::fprintf(r.File, "%lld hold %d\n", f, e.Key); break;
     case T::Release: std::fprintf(r.File, "%lld release %d\n", f, e.Key); break;
+    case T::BindKey: std::fprintf(r.File, "%lld bindkey %d\n", f, e.Key); break;
+    case T::BindButton: std::fprintf(r.File, "%lld bindbutton %s\n", f, PadButtonName(e.Pad)); break;
   }
 }
 
