@@ -19,8 +19,8 @@ constexpr std::array<PadButtonText, kPadButtonCount> kTexts{{
     {"Back", "BACK"},
     {"Guide", "GUIDE"},
     {"Start", "START"},
-    {"LeftStick", "LEFT STICK PRESS"},
-    {"RightStick", "RIGHT STICK PRESS"},
+    {"LeftStick", "L-STICK PRESS"},
+    {"RightStick", "R-STICK PRESS"},
     {"LeftShoulder", "LB"},
     {"RightShoulder", "RB"},
     {"DPadUp", "D-PAD UP"},
@@ -35,10 +35,10 @@ constexpr std::array<PadButtonText, kPadButtonCount> kTexts{{
     {"Touchpad", "TOUCHPAD"},
     {"LeftTrigger", "LT"},
     {"RightTrigger", "RT"},
-    {"LeftStickLeft", "LEFT STICK LEFT"},
-    {"LeftStickRight", "LEFT STICK RIGHT"},
-    {"LeftStickUp", "LEFT STICK UP"},
-    {"LeftStickDown", "LEFT STICK DOWN"},
+    {"LeftStickLeft", "L-STICK LEFT"},
+    {"LeftStickRight", "L-STICK RIGHT"},
+    {"LeftStickUp", "L-STICK UP"},
+    {"LeftStickDown", "L-STICK DOWN"},
 }};
 
 }  // namespace
