@@ -80,6 +80,15 @@ struct KeyboardPlayer {
     Tap(kEnter);
     ASSERT_EQ(app().shell.GameScreen, kScreenControls);
   }
+  // From the main menu into a battery game by Enter twice, past the level's banner.
+  void IntoBatteryGame() {
+    g().settings.GameMode = 0;
+    Tap(kEnter);
+    Tap(kEnter);
+    ASSERT_EQ(app().shell.GameScreen, kScreenGame);
+    g().play.LevelBannerTime = 0;
+    g().frame.Paused = false;
+  }
   // The row of an action chosen, waiting for a key.
   void ChooseRow(Action a) {
     app().shell.Focus = -1;
@@ -108,12 +117,7 @@ TEST(ControlsScreen, FireBoundToAKeyFiresInAGameAndIsInPlaceAfterARestart) {
     EXPECT_EQ(p.app().shell.GameScreen, kScreenSettings);
     p.Tap(kEsc);
     EXPECT_EQ(p.app().shell.GameScreen, kScreenMainMenu);
-    p.g().settings.GameMode = 0;
-    p.Tap(kEnter);
-    p.Tap(kEnter);
-    ASSERT_EQ(p.app().shell.GameScreen, kScreenGame);
-    p.g().play.LevelBannerTime = 0;
-    p.g().frame.Paused = false;
+    p.IntoBatteryGame();
     p.Mouse(InputEvent::Type::MouseMove, MouseButton::Left, 400, 200);
     p.Frames(3);
 
@@ -138,11 +142,7 @@ TEST(ControlsScreen, FireBoundToAKeyFiresInAGameAndIsInPlaceAfterARestart) {
   KeyboardPlayer again;
   EXPECT_EQ(again.Bound().Keys[A(Action::Fire)], (ActionKeys{kF.Scancode, 0, 0}));
   EXPECT_EQ(CurrentControlNames(again.app()).Keys[A(Action::Fire)], "F") << "as the help screen names it";
-  again.g().settings.GameMode = 0;
-  again.Tap(kEnter);
-  again.Tap(kEnter);
-  ASSERT_EQ(again.app().shell.GameScreen, kScreenGame);
-  again.g().play.LevelBannerTime = 0;
+  again.IntoBatteryGame();
   again.Key(kF, true);
   again.Frame();
   EXPECT_TRUE(again.g().frame.LeftHeld);
@@ -179,12 +179,7 @@ TEST(ControlsScreen, TheKeysOfTheGameFollowTheBindingsAndKeepTheGamesOwnCodes) {
   // recording) is the game's own pause code, whatever key made it.
   KeyboardPlayer p;
   BindKey(p.g().settings.PlayerControls, Action::Pause, 20);
-  p.g().settings.GameMode = 0;
-  p.Tap(kEnter);
-  p.Tap(kEnter);
-  ASSERT_EQ(p.app().shell.GameScreen, kScreenGame);
-  p.g().play.LevelBannerTime = 0;
-  p.g().frame.Paused = false;
+  p.IntoBatteryGame();
 
   InputEvent q;
   q.Kind = InputEvent::Type::KeyDown;
@@ -207,11 +202,7 @@ TEST(ControlsScreen, TheKeysOfTheGameFollowTheBindingsAndKeepTheGamesOwnCodes) {
 TEST(ControlsScreen, ALeftHandedMouseFiresWithTheRightButton) {
   KeyboardPlayer p;
   p.g().settings.PlayerControls.MouseSwapped = true;
-  p.g().settings.GameMode = 0;
-  p.Tap(kEnter);
-  p.Tap(kEnter);
-  ASSERT_EQ(p.app().shell.GameScreen, kScreenGame);
-  p.g().play.LevelBannerTime = 0;
+  p.IntoBatteryGame();
   p.Mouse(InputEvent::Type::MouseDown, MouseButton::Right, 400, 200);
   EXPECT_TRUE(p.g().frame.LeftHeld);
   EXPECT_FALSE(p.g().frame.RightPressed);

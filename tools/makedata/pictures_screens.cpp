@@ -152,6 +152,15 @@ void MainMenu(cairo_t* cr, uint64_t seed) {
   TextCentred(cr, "Arrows or d-pad: choose", 706, 513);
 }
 
+// A menu screen's ground: the seascape darkened by `shade`, its title on top.
+void MenuBackdrop(cairo_t* cr, uint64_t seed, double shade, const char* title) {
+  Seascape(cr, seed);
+  cairo_rectangle(cr, 0, 0, 800, 600);
+  SetColour(cr, Hex(0x000000), shade);
+  cairo_fill(cr);
+  Title(cr, title, 400, 52, 36);
+}
+
 void ChoiceColumn(cairo_t* cr, const std::vector<std::pair<int, int>>& rowsAt) {
   for (const auto& [row, top] : rowsAt) {
     style::ButtonPlate(cr, 21, top, 148, 48, ButtonLook::Dim);
@@ -160,11 +169,7 @@ void ChoiceColumn(cairo_t* cr, const std::vector<std::pair<int, int>>& rowsAt) {
 }
 
 void GameSetup(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.35);
-  cairo_fill(cr);
-  Title(cr, "NEW GAME", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.35, "NEW GAME");
   Veil(cr, 10, 72, 172, 242);
   Veil(cr, 10, 316, 172, 250);
   Heading(cr, "DIFFICULTY", 24, 92);
@@ -215,11 +220,7 @@ void ColumnHeading(cairo_t* cr, const char* text, double x, double baseline) {
 }
 
 void Help(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.4);
-  cairo_fill(cr);
-  Title(cr, "HOW TO PLAY", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.4, "HOW TO PLAY");
   // The controls: the keys and buttons the player has, written in at run time.
   Veil(cr, 20, 72, 760, 292);
   Heading(cr, "CONTROLS", 36, 96);
@@ -271,11 +272,7 @@ void Help(cairo_t* cr, uint64_t seed) {
 }
 
 void Settings(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.4);
-  cairo_fill(cr);
-  Title(cr, "SETTINGS", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.4, "SETTINGS");
   Veil(cr, 20, 160, 410, 370);
   struct Row {
     const char* Label;
@@ -323,11 +320,7 @@ void Settings(cairo_t* cr, uint64_t seed) {
 // The controls screen: a plate per action with wells for its keys and its
 // controller buttons, the status line, the mouse and the sticks.
 void Controls(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.4);
-  cairo_fill(cr);
-  Title(cr, "CONTROLS", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.4, "CONTROLS");
   Veil(cr, 20, 72, 760, 326);
   ColumnHeading(cr, "ACTION", kControlsLabelX, 96);
   ColumnHeading(cr, "KEYBOARD", kControlsKeyWellX + kControlsTextInset, 96);
@@ -376,11 +369,7 @@ void Controls(cairo_t* cr, uint64_t seed) {
 }
 
 void Scores(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.45);
-  cairo_fill(cr);
-  Title(cr, "BEST SCORES", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.45, "BEST SCORES");
   SelectFont(cr, Font::SansBold, 11);
   SetColour(cr, Hex(0x8aa0b8));
   TextLeft(cr, "NAME", 27, 108);
