@@ -27,19 +27,19 @@ constexpr int32_t kCheckBoxSize = 25;
 constexpr int32_t kDeadZoneStep = 3, kAimSpeedStep = 10;  // a press of Left or Right
 constexpr const char* kHint = "ARROWS OR D-PAD: CHOOSE     ENTER OR A: CHANGE     ESC OR B: BACK";
 
-struct SliderSpec {
+struct ControlSlider {
   int32_t Item, KnobTop, Lo, Hi;
   int32_t Controls::*Value;
 };
-constexpr SliderSpec kSliders[2] = {
+constexpr ControlSlider kSliders[2] = {
     {kControlsDeadZoneItem, kControlsDeadZoneY, kMinDeadZone, kMaxDeadZone, &Controls::DeadZone},
     {kControlsAimSpeedItem, kControlsAimSpeedY, kMinAimSpeed, kMaxAimSpeed, &Controls::AimSpeed},
 };
 
-int32_t KnobPlace(const SliderSpec& s, int32_t value) {
+int32_t KnobPlace(const ControlSlider& s, int32_t value) {
   return static_cast<int32_t>(Round(static_cast<double>(value - s.Lo) * kSliderRange / (s.Hi - s.Lo)));
 }
-int32_t ValueAt(const SliderSpec& s, int32_t place) {
+int32_t ValueAt(const ControlSlider& s, int32_t place) {
   return s.Lo + static_cast<int32_t>(Round(static_cast<double>(std::clamp(place, 0, kSliderRange)) * (s.Hi - s.Lo) /
                                            kSliderRange));
 }
@@ -59,7 +59,7 @@ bool SwapBoxUnderPointer(const Game& g) {
   return Inside(g, kControlsSwapBoxX, kControlsSwapBoxY, kCheckBoxSize, kCheckBoxSize);
 }
 
-bool SliderUnderPointer(const Game& g, const SliderSpec& s) {
+bool SliderUnderPointer(const Game& g, const ControlSlider& s) {
   return Inside(g, kSliderHoverLeft, s.KnobTop - kSliderHoverAbove, kSliderHoverWidth, kSliderHoverHeight);
 }
 
@@ -96,7 +96,7 @@ void ToggleSwap(App& app) {
   Changed(app);
 }
 
-void MoveSlider(App& app, const SliderSpec& s, int32_t value) {
+void MoveSlider(App& app, const ControlSlider& s, int32_t value) {
   Controls& c = app.game.settings.PlayerControls;
   value = std::clamp(value, s.Lo, s.Hi);
   if (c.*s.Value == value) return;
@@ -105,8 +105,8 @@ void MoveSlider(App& app, const SliderSpec& s, int32_t value) {
   UseControls(app);
 }
 
-const SliderSpec* SliderOfItem(int32_t item) {
-  for (const SliderSpec& s : kSliders)
+const ControlSlider* SliderOfItem(int32_t item) {
+  for (const ControlSlider& s : kSliders)
     if (s.Item == item) return &s;
   return nullptr;
 }
@@ -124,8 +124,8 @@ void FollowPointer(App& app) {
     }
   }
   if (g.frame.LeftHeld && s.ControlsScreen.Waiting < 0)
-    for (const SliderSpec& spec : kSliders)
-      if (SliderUnderPointer(g, spec)) MoveSlider(app, spec, ValueAt(spec, g.frame.MouseX - 96));
+    for (const ControlSlider& slider : kSliders)
+      if (SliderUnderPointer(g, slider)) MoveSlider(app, slider, ValueAt(slider, g.frame.MouseX - 96));
 }
 
 void DrawRowRim(App& app, int32_t row, bool waiting) {
@@ -168,7 +168,7 @@ void DrawMouseAndSticks(App& app, const Surface& letters) {
   const Controls& c = g.settings.PlayerControls;
   if (c.MouseSwapped) DrawPicture(g, kSlotButtonCh, kControlsSwapBoxX, kControlsSwapBoxY);
   if (app.shell.Focus == kControlsSwapItem) DrawCheckBoxRim(app, kControlsSwapBoxX, kControlsSwapBoxY);
-  for (const SliderSpec& s : kSliders) {
+  for (const ControlSlider& s : kSliders) {
     const int32_t value = c.*s.Value;
     DrawPicture(g, kSlotButtonMo, KnobPlace(s, value) + 86, s.KnobTop);
     if (app.shell.Focus == s.Item) DrawSliderRim(app, s.KnobTop);
@@ -234,9 +234,9 @@ bool ControlsScreenKey(App& app, int32_t key) {
       return true;
     case kVkLeft:
     case kVkRight:
-      if (const SliderSpec* spec = SliderOfItem(s.Focus)) {
-        const int32_t step = spec->Item == kControlsDeadZoneItem ? kDeadZoneStep : kAimSpeedStep;
-        MoveSlider(app, *spec, app.game.settings.PlayerControls.*spec->Value + (key == kVkRight ? step : -step));
+      if (const ControlSlider* slider = SliderOfItem(s.Focus)) {
+        const int32_t step = slider->Item == kControlsDeadZoneItem ? kDeadZoneStep : kAimSpeedStep;
+        MoveSlider(app, *slider, app.game.settings.PlayerControls.*slider->Value + (key == kVkRight ? step : -step));
       } else if (s.Focus < 0) {
         s.Focus = 0;
       }
