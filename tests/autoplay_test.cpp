@@ -233,7 +233,7 @@ TEST(AttractMode, DemonstrationKeepsNothingAndAKeyEndsIt) {
   EXPECT_EQ(g.settings.SoundOn, kept.SoundOn);  // the key only ended the demonstration
   EXPECT_EQ(g.settings.GameMode, kept.GameMode);
   EXPECT_EQ(g.settings.LevelProgress, kept.LevelProgress);
-  EXPECT_FALSE(g.settings.StoreCache.Held);
+  EXPECT_FALSE(g.settings.Store->Held());
   EXPECT_EQ(FileText(config.StorePath()), before);
 }
 

@@ -207,12 +207,9 @@ TEST(ControlSettings, WrittenControlsReadBackAlike) {
   c.MouseSwapped = true;
   c.DeadZone = kMaxDeadZone;
   c.AimSpeed = kMinAimSpeed;
-  {
-    SettingsKey key;
-    ASSERT_TRUE(key.Open());
-    WriteControls(key, c);
-    ASSERT_TRUE(key.Close());
-  }
+  Settings settings;
+  settings.PlayerControls = c;
+  EXPECT_FALSE(WriteControlSettings(settings).Failed);
   EXPECT_EQ(StoredValue("Key.Fire"), "9");
   EXPECT_EQ(StoredValue("Pad.Bomb"), "Start");
   EXPECT_EQ(StoredValue("Pad.Sound"), "None");

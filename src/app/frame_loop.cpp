@@ -5,12 +5,14 @@
 #include "app/buttons.h"
 #include "app/control_input.h"
 #include "app/game_screen.h"
+#include "app/save_notice.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/display_settings.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_io.h"
 #include "render/blend_table.h"
 #include "render/pointer.h"
@@ -27,6 +29,9 @@ void StartUp(App& app, uint64_t seed) {
   app.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver);  // among others, the colour depth
   UseControls(app);
+  FollowSaves(app);  // a store that cannot be read is named now
+  // From here on no frame waits for the disk: saves are written in the background.
+  g.settings.Store->StartSaver();
   g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
   app.shell.TablesBuilt = false;
   g.renderer.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
@@ -114,6 +119,8 @@ void RunFrame(App& app) {
 
   RestartMusicIfAsked(g.audio, ScreenMusic(app), g.settings.MusicOn);
 
+  FollowSaves(app);
+  DrawSaveNotice(app);
   if (s.LoadStage == 0) DrawPointer(app);
   // The computer plays the main menu's demonstration: a small mark says so.
   Surface& back = g.renderer.BackBuffer;
@@ -158,6 +165,8 @@ void ShutDown(App& app) {
   Game& g = app.game;
   StopAudio(g.audio);
   SaveWindowPlace(g.settings, g.platform);
+  g.settings.Store->StopSaver();  // after the last save is written
+  FollowSaves(app);
 }
 
 }  // namespace kelvarn

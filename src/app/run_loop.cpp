@@ -11,6 +11,7 @@
 #include "app/input_events.h"
 #include "app/run_report.h"
 #include "app/scenes.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_io.h"
 #include "render/png_writer.h"
 
@@ -144,7 +145,7 @@ int RunGame(App& app, const Options& options, InputScript& script, const Recordi
   Run run;
 
   // The computer's games and replays are nobody's: they keep nothing.
-  if (options.Autoplay || replay) g.settings.StoreCache.Held = true;
+  if (options.Autoplay || replay) g.settings.Store->Hold(true);
   if (replay) TakeChoices(g, *replay);
   RecordingHeader header = HeaderOf(g, seed);
 
@@ -197,8 +198,13 @@ int RunGame(App& app, const Options& options, InputScript& script, const Recordi
     if (!app.shell.QuitRequested) g.platform.WaitForNextFrame();
   }
   ShutDown(app);
-  if (!CloseRecording(run.recorder, framesRun)) {
-    std::fprintf(stderr, "kelvarn: record: cannot write %s\n", options.Record.c_str());
+  // The last save could not write what earlier ones left: it is lost now.
+  if (g.settings.Store->HasUnsavedChanges()) {
+    std::fprintf(stderr, "kelvarn: settings: the changes that could not be saved are lost\n");
+    status = 1;
+  }
+  if (std::string error; !CloseRecording(run.recorder, framesRun, error)) {
+    std::fprintf(stderr, "kelvarn: record: %s\n", error.c_str());
     status = 1;
   }
   if (!options.Screenshot.empty()) {

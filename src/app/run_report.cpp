@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/state_hash.h"
+#include "base/file_write.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {
@@ -141,14 +141,10 @@ std::string RunReportText(const App& app) {
 }
 
 bool WriteRunReport(const App& app, const std::string& path, std::string& error) {
-
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << RunReportText(app);
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (WriteWholeFile(path, RunReportText(app), reason)) return true;
+  error = "cannot write " + path + ": " + reason;
+  return false;
 }
 
 }  // namespace kelvarn

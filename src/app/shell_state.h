@@ -12,6 +12,7 @@
 #include "app/control_input.h"
 #include "app/run_record.h"
 #include "persist/scores_state.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_state.h"
 
 namespace kelvarn {
@@ -53,6 +54,13 @@ struct AttractMode {
   std::optional<Scores> KeptScores;
 };
 
+// What the player was last told of the settings store (app/save_notice.h).
+struct SaveNotice {
+  SaveOutcome Seen;        // the store's outcome as last taken
+  std::string Text;        // what the screen says of it
+  int32_t GameFrames = 0;  // frames the game still shows a failed save
+};
+
 struct Shell {
   uint8_t GameScreen = kScreenMainMenu;
   uint8_t PreviousScreen = kScreenMainMenu;
@@ -84,6 +92,7 @@ struct Shell {
   bool Active = true;           // the window has the focus; frames run only then
 
   RunRecord Record;  // frames and level results, for the run report
+  SaveNotice Saves;
 };
 
 }  // namespace kelvarn

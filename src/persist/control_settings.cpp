@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "persist/store_changes.h"
 #include "persist/value_text.h"
 
 namespace kelvarn {
@@ -215,21 +216,20 @@ Controls ReadControls(const SettingsKey& key, uint32_t& named, std::FILE* errors
   return c;
 }
 
-void WriteControls(SettingsKey& key, const Controls& c) {
+void WriteControls(SettingsTable& values, const Controls& c) {
   for (int32_t a = 0; a < kActionCount; ++a) {
-    key.Write(KeyValueName(a), KeysText(c.Keys[static_cast<size_t>(a)]));
-    key.Write(PadValueName(a), ButtonsText(c.Buttons[static_cast<size_t>(a)]));
+    values.Set(KeyValueName(a), KeysText(c.Keys[static_cast<size_t>(a)]));
+    values.Set(PadValueName(a), ButtonsText(c.Buttons[static_cast<size_t>(a)]));
   }
-  key.Write("MouseSwapped", c.MouseSwapped ? "On" : "Off");
-  key.Write("PadDeadZone", std::to_string(c.DeadZone));
-  key.Write("PadAimSpeed", std::to_string(c.AimSpeed));
+  values.Set("MouseSwapped", c.MouseSwapped ? "On" : "Off");
+  values.Set("PadDeadZone", std::to_string(c.DeadZone));
+  values.Set("PadAimSpeed", std::to_string(c.AimSpeed));
 }
 
-bool WriteControlSettings(Settings& settings) {
-  SettingsKey key;
-  if (!key.Open(settings.StoreCache)) return false;
-  WriteControls(key, settings.PlayerControls);
-  return key.Close();
+SaveOutcome WriteControlSettings(Settings& settings) {
+  StoreChanges changes;
+  WriteControls(changes.Values, settings.PlayerControls);
+  return settings.Store->Save(ConfigDir(), std::move(changes));
 }
 
 }  // namespace kelvarn

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "persist/settings_saves.h"
 #include "persist/settings_state.h"
 #include "persist/settings_store.h"
 #include "platform/controls.h"
@@ -31,9 +32,9 @@ const char* ActionSettingName(Action action);
 // Reads the controls. The damaged values are named on `errors`, each only
 // when its bit in `named` is not set yet (and then it is set).
 Controls ReadControls(const SettingsKey& key, uint32_t& named, std::FILE* errors = stderr);
-void WriteControls(SettingsKey& key, const Controls& controls);
+void WriteControls(SettingsTable& values, const Controls& controls);
 
-// Writes the controls of `settings`; false when the store could not be written.
-bool WriteControlSettings(Settings& settings);
+// Hands the controls of `settings` to its store to be saved.
+SaveOutcome WriteControlSettings(Settings& settings);
 
 }  // namespace kelvarn

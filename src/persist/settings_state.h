@@ -2,13 +2,16 @@
 // Settings and saved progress, read at start and kept between runs.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "persist/settings_store.h"
 #include "platform/controls.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
+
+class SettingsStore;  // persist/settings_saves.h
+std::shared_ptr<SettingsStore> NewSettingsStore();
 
 struct Settings {
   int32_t GameMode = 3;     // game type 0..3
@@ -28,7 +31,9 @@ struct Settings {
   WindowPlace Window;  // where the window was when the last run ended
   Controls PlayerControls;       // keys, controller buttons, mouse and sticks (control_settings.h)
   uint32_t ControlWarnings = 0;  // the damaged control values already named this run
-  SettingsCache StoreCache;  // the settings file as last read or saved
+  // The settings file as last read or saved, the changes waiting to be saved
+  // and the saver; the person's settings put aside for a demonstration share it.
+  std::shared_ptr<SettingsStore> Store = NewSettingsStore();
 };
 
 // Bits per pixel of every surface: 32 in true colour, else 16 (5-6-5).
