@@ -43,8 +43,8 @@ TEST(RestoreSurfaces, TheRunKeepsItsColourDepth) {
     EXPECT_EQ(f.g->assets.FrameSurface.BitsPerPixel(), bits);
     EXPECT_EQ(f.g->assets.BackgroundSurface.BitsPerPixel(), bits);
     for (const Surface& s : f.g->assets.PictureSurfaces) EXPECT_EQ(s.BitsPerPixel(), bits);
-    // The background reached the screen.
-    EXPECT_EQ(f.g->renderer.BackBuffer.PixelAt(300, 200), f.g->assets.BackgroundSurface.PixelAt(300, 200));
+    // The background reached the screen (below the table of controls, which names the keys over it).
+    EXPECT_EQ(f.g->renderer.BackBuffer.PixelAt(300, 560), f.g->assets.BackgroundSurface.PixelAt(300, 560));
   }
 }
 

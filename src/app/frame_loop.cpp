@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/buttons.h"
+#include "app/control_input.h"
 #include "app/game_screen.h"
 #include "app/level_file.h"
 #include "app/save_notice.h"
@@ -29,6 +30,7 @@ void StartUp(App& app, uint64_t seed) {
   g.rng.Seed(seed);
   app.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver);  // among others, the colour depth
+  UseControls(app);
   FollowSaves(app);  // a store that cannot be read is named now
   // From here on no frame waits for the disk: saves are written in the background.
   g.settings.Store->StartSaver();
@@ -136,7 +138,7 @@ void RunFrame(App& app) {
     DrawTinyText(back, 0, 20, text, back.MapRGB(255, 255, 255), 2);
   }
 
-  s.Clicked = false;
+  s.Clicked = s.FocusPressed = false;
   g.platform.Present(g.renderer.BackBuffer);
 }
 
@@ -154,6 +156,7 @@ void RestoreDisplay(App& app) {
     const bool trueColor = g.settings.TrueColor;
     UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver);
     g.settings.TrueColor = trueColor;
+    UseControls(app);
     // What is heard agrees with the settings just read.
     ApplyMusicSettings(g.audio, g.settings.MusicOn, g.settings.MusicVolume);
     if (app.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);

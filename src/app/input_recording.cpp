@@ -93,6 +93,8 @@ void RecordEvent(InputRecorder& r, int64_t frame, const ScriptEvent& e) {
     case T::Key: n = std::fprintf(r.File, "%lld key %d\n", f, e.Key); break;
     case T::Hold: n = std::fprintf(r.File, "%lld hold %d\n", f, e.Key); break;
     case T::Release: n = std::fprintf(r.File, "%lld release %d\n", f, e.Key); break;
+    case T::BindKey: n = std::fprintf(r.File, "%lld bindkey %d\n", f, e.Key); break;
+    case T::BindButton: n = std::fprintf(r.File, "%lld bindbutton %s\n", f, PadButtonName(e.Pad)); break;
   }
   Check(r, n);
 }

@@ -6,6 +6,7 @@
 #include "app/attract_mode.h"
 #include "app/autoplay/autoplay.h"
 #include "app/buttons.h"
+#include "app/control_input.h"
 #include "app/frame_loop.h"
 #include "app/input_events.h"
 #include "app/run_report.h"
@@ -44,10 +45,10 @@ void HandleWindowEvent(App& app, Run& run, const InputEvent& e) {
     default: break;
   }
   if (!run.outsideInput) return;
-  ScriptEvent events[2];
-  const int32_t n = ScriptEventsOf(e, events);
+  std::array<ScriptEvent, kMaxControlEvents> events;
+  const int32_t n = ControlEvents(app, e, events);
   for (int32_t i = 0; i < n; ++i) {
-    ScriptEvent& ev = events[i];
+    ScriptEvent& ev = events[static_cast<size_t>(i)];
     // A steering key going down while a recording is made becomes a held key,
     // so that the recording steers as the keyboard did.
     if (run.recorder.File && ev.Kind == ScriptEvent::Type::Key)

@@ -38,6 +38,7 @@ const char* ScreenName(uint8_t screen) {
     case kScreenGame: return "game";
     case kScreenSettings: return "settings";
     case kScreenScores: return "scores";
+    case kScreenControls: return "controls";
     default: return "unknown";
   }
 }

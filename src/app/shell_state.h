@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/autoplay/autoplay_state.h"
+#include "app/control_input.h"
 #include "app/run_record.h"
 #include "persist/scores_state.h"
 #include "persist/settings_saves.h"
@@ -23,6 +24,23 @@ enum Screen : uint8_t {
   kScreenGame = 3,
   kScreenSettings = 4,
   kScreenScores = 5,
+  kScreenControls = 6,
+};
+
+// The controls screen (app/controls_screen.h).
+struct ControlsScreenState {
+  int32_t Waiting = -1;   // the action waiting for a key or a button, -1 for none
+  float WaitLeft = 0;     // seconds until the wait gives up
+  std::string Message;    // what the status line says; empty: how to use the screen
+  bool SlidersMoved = false;  // not stored yet
+};
+
+// The names of the player's keys and buttons as the screens show them, made
+// again when the controls change (app/control_names.h).
+struct ControlNames {
+  bool Valid = false;
+  Controls For;  // the controls they name
+  std::array<std::string, kActionCount> Keys, Buttons;
 };
 
 // The main menu's demonstration (app/attract_mode.h).
@@ -55,6 +73,14 @@ struct Shell {
   bool Clicked = false;
   int32_t HiddenSequence = 0;  // the hidden key sequence under way, 0 for none
   int32_t HiddenPosition = 0;  // keys of it matched so far
+
+  // The menu button the keyboard or the controller moved to (menu_focus.h),
+  // -1 while the pointer leads; and that Enter or A chose it this frame.
+  int32_t Focus = -1;
+  bool FocusPressed = false;
+  ControlInput Input;  // the keys and buttons held (control_input.h)
+  ControlsScreenState ControlsScreen;
+  ControlNames Names;
 
   float SettingsClock = 0;      // time units since the sound slider last played its sample
   bool ScoresFromMenu = false;  // the scores screen was opened from the main menu

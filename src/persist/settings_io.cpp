@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "base/rng.h"
+#include "persist/control_settings.h"
 #include "persist/display_settings.h"
 #include "persist/progress.h"
 #include "persist/scores.h"
@@ -144,6 +145,7 @@ void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bo
 
   s.DisplayScaling = ReadScaling(key);
   s.Window = ReadWindowPlace(key);
+  s.PlayerControls = ReadControls(key, s.ControlWarnings);
 
   key.Close();
 }

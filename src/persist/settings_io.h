@@ -17,6 +17,8 @@
 //   "Name"        PlayerName, the last name entered absent: "NONE"
 //   "ScoreSite"   host the score page sends to      absent: kDefaultScoreSiteHost
 //   "Scaling", "Window...", "Display": the window (display_settings.h)
+//   "Key.*", "Pad.*", "MouseSwapped", "PadDeadZone", "PadAimSpeed": the
+//                 controls (control_settings.h)
 // An empty value counts as absent (except "Name", which may be empty).
 // A value that is present but damaged (not a number, out of range, a scrambled
 // text of the wrong form, too long) counts as absent, except that "dif" and

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/controls.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
@@ -28,6 +29,8 @@ struct Settings {
   std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
   Scaling DisplayScaling = Scaling::Smooth;
   WindowPlace Window;  // where the window was when the last run ended
+  Controls PlayerControls;       // keys, controller buttons, mouse and sticks (control_settings.h)
+  uint32_t ControlWarnings = 0;  // the damaged control values already named this run
   // The settings file as last read or saved, the changes waiting to be saved
   // and the saver; the person's settings put aside for a demonstration share it.
   std::shared_ptr<SettingsStore> Store = NewSettingsStore();

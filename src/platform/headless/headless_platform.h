@@ -17,6 +17,10 @@ class HeadlessPlatform : public Platform {
   bool PollEvent(InputEvent& event) override;
   bool SteerLeft() const override { return steerLeft; }
   bool SteerRight() const override { return steerRight; }
+  void UseControls(const Controls& c) override { controls = c; }
+  // A fixed name: the key's name on a US layout.
+  std::string KeyName(int32_t scancode) const override { return UsKeyName(scancode); }
+  void ToggleFullscreen() override { ++fullscreenToggles; }
   void OpenWindow(const WindowPlace& kept, Scaling scaling) override;
   WindowPlace CurrentWindowPlace() const override { return windowPlace; }
   bool CanDraw() const override { return canDraw; }
@@ -38,7 +42,10 @@ class HeadlessPlatform : public Platform {
 
   static constexpr uint64_t kFrequency = 1000000;  // microseconds
 
+  // The steering states as the controls make them; a test sets them.
   bool steerLeft = false, steerRight = false;
+  Controls controls = DefaultControls();  // as the game last gave them
+  int32_t fullscreenToggles = 0;
   bool canDraw = true;
   int64_t framesPresented = 0;
   std::vector<DisplayMode> modes{{800, 600, 32}, {800, 600, 16}};

@@ -193,13 +193,21 @@ bool SdlPlatform::TranslateEvent(const SDL_Event& e, InputEvent& out) {
       }
       return true;
     case SDL_KEYDOWN:
+      // Alt+Enter is the desktop's own way to full screen and back, whatever
+      // the controls say.
       if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
         if (!e.key.repeat) ToggleFullscreen();
         return false;
       }
       out.Kind = InputEvent::Type::KeyDown;
       out.Key = VirtualKeyOf(e.key.keysym.sym);
-      return out.Key != 0;
+      out.Scancode = e.key.keysym.scancode;
+      out.Repeat = e.key.repeat != 0;
+      return IsScancode(out.Scancode);
+    case SDL_KEYUP:
+      out.Kind = InputEvent::Type::KeyUp;
+      out.Scancode = e.key.keysym.scancode;
+      return IsScancode(out.Scancode);
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: out.Kind = InputEvent::Type::FocusLost; return true;
@@ -217,14 +225,14 @@ bool SdlPlatform::TranslateEvent(const SDL_Event& e, InputEvent& out) {
       out.Kind = InputEvent::Type::SurfacesLost;
       return true;
     default:
-      return controllers_.Translate(e, out);
+      controllers_.Translate(e);
+      return false;
   }
 }
 
 bool SdlPlatform::PollEvent(InputEvent& out) {
   for (;;) {
-    if (controllers_.NextButtonChange(static_cast<int32_t>(pointerX_), static_cast<int32_t>(pointerY_), out))
-      return true;
+    if (controllers_.NextButtonChange(out)) return true;
     SDL_Event e;
     if (!SDL_PollEvent(&e)) break;
     if (TranslateEvent(e, out)) return true;
@@ -259,14 +267,35 @@ bool SdlPlatform::MovePointerByStick(InputEvent& out) {
   return true;
 }
 
-bool SdlPlatform::SteerLeft() const {
-  const Uint8* k = SDL_GetKeyboardState(nullptr);
-  return k[SDL_SCANCODE_H] || k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4] || controllers_.SteerLeft();
+bool SdlPlatform::KeyHeld(Action side) const {
+  int count = 0;
+  const Uint8* k = SDL_GetKeyboardState(&count);
+  for (const int16_t sc : side == Action::SteerLeft ? steerLeftKeys_ : steerRightKeys_)
+    if (sc > 0 && sc < count && k[sc]) return true;
+  return false;
 }
 
-bool SdlPlatform::SteerRight() const {
-  const Uint8* k = SDL_GetKeyboardState(nullptr);
-  return k[SDL_SCANCODE_L] || k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6] || controllers_.SteerRight();
+bool SdlPlatform::SteerLeft() const { return KeyHeld(Action::SteerLeft) || controllers_.SteerLeft(); }
+
+bool SdlPlatform::SteerRight() const { return KeyHeld(Action::SteerRight) || controllers_.SteerRight(); }
+
+void SdlPlatform::UseControls(const Controls& c) {
+  steerLeftKeys_ = c.Keys[ActionIndex(Action::SteerLeft)];
+  steerRightKeys_ = c.Keys[ActionIndex(Action::SteerRight)];
+  controllers_.Use(c);
+}
+
+std::string SdlPlatform::KeyName(int32_t scancode) const {
+  if (!IsScancode(scancode)) return "";
+  const char* name = SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)));
+  // The game's letters are those of Latin-1: a layout's key beyond them (a
+  // Cyrillic or Greek letter) is named by its place, as on a US keyboard.
+  // (UTF-8 writes Latin-1 with lead bytes up to 0xC3.)
+  bool latin1 = name && *name;
+  for (const char* p = name; latin1 && *p; ++p) latin1 = static_cast<unsigned char>(*p) < 0xC4;
+  if (latin1) return name;
+  const char* place = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+  return place && *place ? std::string(place) : UsKeyName(scancode);
 }
 
 bool SdlPlatform::CanDraw() const {
@@ -327,6 +356,7 @@ std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
 }
 
 void SdlPlatform::ToggleFullscreen() {
+  if (!window_) return;
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (full) {

@@ -28,6 +28,9 @@ class SdlPlatform : public Platform {
   bool PollEvent(InputEvent& event) override;
   bool SteerLeft() const override;
   bool SteerRight() const override;
+  void UseControls(const Controls& controls) override;
+  std::string KeyName(int32_t scancode) const override;
+  void ToggleFullscreen() override;
   // Throws std::runtime_error when the window cannot open.
   void OpenWindow(const WindowPlace& kept, Scaling scaling) override;
   WindowPlace CurrentWindowPlace() const override;
@@ -48,7 +51,7 @@ class SdlPlatform : public Platform {
   int32_t ControllerCount() const { return controllers_.Count(); }
 
  private:
-  void ToggleFullscreen();
+  bool KeyHeld(Action side) const;
   bool EnsureTexture(int32_t bitsPerPixel);
   // Notes the window's place while it is a window, and keeps the mouse on
   // the picture while it fills the screen.
@@ -78,6 +81,8 @@ class SdlPlatform : public Platform {
 
   WindowPlace windowed_;  // the place as a window, kept when it goes full screen
   SdlControllers controllers_;
+  ActionKeys steerLeftKeys_ = kDefaultKeys[ActionIndex(Action::SteerLeft)];
+  ActionKeys steerRightKeys_ = kDefaultKeys[ActionIndex(Action::SteerRight)];
   float pointerX_ = kPictureWidth / 2, pointerY_ = kPictureHeight / 2;  // in picture pixels
   bool warped_ = false;  // the mouse was set to warpX_, warpY_ (window) by the stick
   int32_t warpX_ = 0, warpY_ = 0;
