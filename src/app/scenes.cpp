@@ -134,6 +134,12 @@ const char* SceneNames() {
 
 bool IsSceneName(std::string_view name) { return FindScene(name) != nullptr; }
 
+std::vector<std::string> EverySceneName() {
+  std::vector<std::string> names;
+  for (const Scene& s : Scenes()) names.push_back(s.Name);
+  return names;
+}
+
 void StartScene(Game& g, std::string_view name) {
   const Scene* scene = FindScene(name);
   if (scene == nullptr) return;
