@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     else
       platform =
           std::make_unique<SdlPlatform>(SdlWindowOptions{options.Windowed, options.Display, options.ScalingChoice});
-    auto game = std::make_unique<Game>(*platform);
-    return RunGame(*game, options, script, options.Replay.empty() ? nullptr : &replay);
+    auto app = std::make_unique<App>(*platform);
+    return RunGame(*app, options, script, options.Replay.empty() ? nullptr : &replay);
   } catch (const DataFileError& e) {
     std::fprintf(stderr, "kelvarn: damaged or missing data file: %s\n", e.what());
     return 1;

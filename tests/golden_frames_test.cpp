@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/input_recording.h"
 #include "app/input_script.h"
 #include "app/run_loop.h"
@@ -104,7 +105,7 @@ std::map<int64_t, uint64_t> Play(const GoldenRun& run, bool tamper = false) {
   std::vector<int64_t> frames(scene ? std::begin(kSceneFrames) : std::begin(kReplayFrames),
                               scene ? std::end(kSceneFrames) : std::end(kReplayFrames));
   HashingPlatform platform(frames, tamper);
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
 
   Options options;
   options.Headless = true;
@@ -116,15 +117,15 @@ std::map<int64_t, uint64_t> Play(const GoldenRun& run, bool tamper = false) {
     options.Seed = 1;
     options.Scene = what;
     options.Frames = frames.back();
-    EXPECT_EQ(RunGame(*g, options, script, nullptr), 0);
+    EXPECT_EQ(RunGame(*app, options, script, nullptr), 0);
   } else {
     options.Replay = (kReplays / (what + ".txt")).string();
     options.Frames = frames.back();
     EXPECT_TRUE(LoadInputScript(options.Replay, script, error)) << error;
     EXPECT_TRUE(ReadRecordingHeader(options.Replay, header, error)) << error;
-    EXPECT_EQ(RunGame(*g, options, script, &header), 0);
+    EXPECT_EQ(RunGame(*app, options, script, &header), 0);
   }
-  EXPECT_EQ(g->shell.BackBuffer.BitsPerPixel(), run.Bits);
+  EXPECT_EQ(app->game.renderer.BackBuffer.BitsPerPixel(), run.Bits);
   return platform.Hashes;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
@@ -19,7 +19,7 @@ std::vector<std::string> EverySceneName();
 
 // Finishes the sprite preparation the main menu would run, starts a game and
 // makes the scene. Does nothing for an unknown name.
-void StartScene(Game& g, std::string_view name);
+void StartScene(App& app, std::string_view name);
 
 // The scenes' contents, each into a game already running at their level.
 void MakeFireCarpetScene(Game& g);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/surface.h"
 #include "base/types.h"
 
 namespace kelvarn {
@@ -35,6 +36,10 @@ struct PaddedColour : TColor3 {
 static_assert(sizeof(PaddedColour) == 4);
 
 struct Renderer {
+  // The finished picture of the frame, 800x600 at the run's depth, which the
+  // application presents.
+  Surface BackBuffer;
+
   // The colour this frame gave each software-drawn pixel; read only where DrawnMask is set.
   std::vector<PaddedColour> FramePixels =
       std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns);
