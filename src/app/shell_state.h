@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/autoplay/autoplay_state.h"
+#include "app/frame_times.h"
 #include "app/run_record.h"
 #include "persist/scores_state.h"
 #include "persist/settings_state.h"
@@ -57,6 +58,7 @@ struct Shell {
   bool Active = true;           // the window has the focus; frames run only then
 
   RunRecord Record;  // frames and level results, for the run report
+  FrameTimes GameFrameTimes;  // the game frames' own times (app/frame_times.h)
 };
 
 }  // namespace kelvarn

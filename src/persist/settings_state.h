@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persist/settings_store.h"
+#include "platform/frame_pacing.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
@@ -24,6 +25,7 @@ struct Settings {
   int32_t GraphicSlider = 136;  // knob place of the detail slider, Round(GraphicLevel * 68.2)
   std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
   Scaling DisplayScaling = Scaling::Smooth;
+  FramePacing FrameRate = FramePacing::Display;  // "FrameRate": the display's refresh or 50
   WindowPlace Window;  // where the window was when the last run ended
   SettingsCache StoreCache;  // the settings file as last read or saved
 };
