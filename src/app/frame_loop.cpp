@@ -1,5 +1,6 @@
 #include "app/frame_loop.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/buttons.h"
@@ -35,6 +36,7 @@ void StartUp(App& app, uint64_t seed) {
   // From here on no frame waits for the disk: saves are written in the background.
   g.settings.Store->StartSaver();
   g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
+  g.platform.SetFramePacing(g.settings.FrameRate);
   app.shell.TablesBuilt = false;
   g.renderer.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   // Music only when the device opened and the music index was read.
@@ -106,6 +108,9 @@ void RunFrame(App& app) {
   if (!g.platform.CanDraw()) return;
   s.DisplayStarted = true;
   MeasureFrame(app);
+  // The frame's own time, on the real clock whatever clock the game runs on.
+  const auto started = std::chrono::steady_clock::now();
+  const bool gameFrame = s.GameScreen == kScreenGame;
 
   if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame)
     LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
@@ -133,12 +138,15 @@ void RunFrame(App& app) {
   }
 
   if (s.ShowFps) {
-    char text[32];
-    std::snprintf(text, sizeof text, "FPS: %lld", static_cast<long long>(Round(g.frame.Fps)));
+    char text[48];
+    std::snprintf(text, sizeof text, "FPS: %lld  %.2f MS", static_cast<long long>(Round(g.frame.Fps)),
+                  s.GameFrameTimes.LastMs);
     DrawTinyText(back, 0, 20, text, back.MapRGB(255, 255, 255), 2);
   }
 
   s.Clicked = s.FocusPressed = false;
+  if (gameFrame)
+    s.GameFrameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   g.platform.Present(g.renderer.BackBuffer);
 }
 

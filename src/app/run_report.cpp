@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,13 @@ nlohmann::json UnitsReport(const World& w) {
     if (u.Friendly) ++friendly;
   }
   return {{"live", w.Units.Count()}, {"aircraft", aircraft}, {"friendly", friendly}};
+}
+
+// The game frames' own times in milliseconds; they vary from run to run
+// and machine to machine, so nothing of the game's state depends on them.
+nlohmann::json FrameTimesReport(const FrameTimes& t) {
+  const auto ms = [](double v) { return std::round(v * 1000) / 1000; };
+  return {{"frames", t.Frames}, {"p50", ms(t.Percentile(0.5))}, {"p99", ms(t.Percentile(0.99))}, {"max", ms(t.MaxMs)}};
 }
 
 }  // namespace
@@ -135,6 +143,7 @@ std::string RunReportText(const App& app) {
       {"sea", SeaReport(g)},
       {"levels", levels},
       {"level_in_play", inPlay},
+      {"frame_ms", FrameTimesReport(app.shell.GameFrameTimes)},
       {"state_hash", hash},
   };
   return report.dump(2) + "\n";

@@ -10,6 +10,7 @@
 
 #include "app/autoplay/autoplay_state.h"
 #include "app/control_input.h"
+#include "app/frame_times.h"
 #include "app/run_record.h"
 #include "persist/scores_state.h"
 #include "persist/settings_saves.h"
@@ -93,6 +94,7 @@ struct Shell {
 
   RunRecord Record;  // frames and level results, for the run report
   SaveNotice Saves;
+  FrameTimes GameFrameTimes;  // the game frames' own times (app/frame_times.h)
 };
 
 }  // namespace kelvarn

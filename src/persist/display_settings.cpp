@@ -22,6 +22,11 @@ Scaling ReadScaling(const SettingsKey& key) {
   return (text ? ParseScaling(*text) : std::nullopt).value_or(Scaling::Smooth);
 }
 
+FramePacing ReadFrameRate(const SettingsKey& key) {
+  const std::string* text = key.Read("FrameRate");
+  return (text ? ParseFramePacing(*text) : std::nullopt).value_or(FramePacing::Display);
+}
+
 WindowPlace ReadWindowPlace(const SettingsKey& key) {
   WindowPlace place;
   const auto x = ReadNumber(key, "WindowX", -kFarestEdge, kFarestEdge);

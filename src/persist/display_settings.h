@@ -3,6 +3,7 @@
 //
 // Stored values (strings; numbers in decimal):
 //   "Scaling"          "smooth", "sharp" or "integer"   absent or damaged: smooth
+//   "FrameRate"        "display" or "50"                absent or damaged: display
 //   "WindowX"          the window's left edge           -1000000..1000000
 //   "WindowY"          its top edge                     -1000000..1000000
 //   "WindowWidth"      its width                        400..65535
@@ -19,8 +20,9 @@
 
 namespace kelvarn {
 
-// The scaling and the kept place.
+// The scaling, the frame rate and the kept place.
 Scaling ReadScaling(const SettingsKey& key);
+FramePacing ReadFrameRate(const SettingsKey& key);
 WindowPlace ReadWindowPlace(const SettingsKey& key);
 void WriteWindowPlace(SettingsTable& values, const WindowPlace& place);
 

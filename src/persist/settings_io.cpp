@@ -144,6 +144,7 @@ void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bo
   s.ScoreSiteHost = (host && IsValidHost(*host)) ? *host : std::string(kDefaultScoreSiteHost);
 
   s.DisplayScaling = ReadScaling(key);
+  s.FrameRate = ReadFrameRate(key);
   s.Window = ReadWindowPlace(key);
   s.PlayerControls = ReadControls(key, s.ControlWarnings);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/frame_pacing.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
@@ -28,6 +29,7 @@ struct Settings {
   int32_t GraphicSlider = 136;  // knob place of the detail slider, Round(GraphicLevel * 68.2)
   std::string ScoreSiteHost = "scores.example.org";  // host the score page sends scores to
   Scaling DisplayScaling = Scaling::Smooth;
+  FramePacing FrameRate = FramePacing::Display;  // "FrameRate": the display's refresh or 50
   WindowPlace Window;  // where the window was when the last run ended
   Controls PlayerControls;       // keys, controller buttons, mouse and sticks (control_settings.h)
   uint32_t ControlWarnings = 0;  // the damaged control values already named this run

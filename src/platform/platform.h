@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/pad_buttons.h"
+#include "platform/frame_pacing.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
@@ -75,8 +76,10 @@ class Platform {
   virtual bool CanDraw() const = 0;
   // Shows the 800x600 back buffer (16 or 32 bits per pixel).
   virtual void Present(const Surface& backBuffer) = 0;
-  // Waits until the next frame is due (20 ms pacing and vsync).
+  // Waits until the next frame is due (platform/frame_pacing.h).
   virtual void WaitForNextFrame() = 0;
+  // Paces the frames from now on: on the display's refresh, or every 20 ms.
+  virtual void SetFramePacing(FramePacing pacing) = 0;
 
   // Monotonic high-resolution clock.
   virtual uint64_t ClockTicks() const = 0;

@@ -26,6 +26,8 @@ class HeadlessPlatform : public Platform {
   bool CanDraw() const override { return canDraw; }
   void Present(const Surface& backBuffer) override;
   void WaitForNextFrame() override;
+  // Headless frames keep the fixed clock whatever the pacing, so runs repeat.
+  void SetFramePacing(FramePacing pacing) override { framePacing = pacing; }
   uint64_t ClockTicks() const override;
   uint64_t ClockFrequency() const override { return kFrequency; }
   std::vector<DisplayMode> DisplayModes() const override { return modes; }
@@ -48,6 +50,7 @@ class HeadlessPlatform : public Platform {
   int32_t fullscreenToggles = 0;
   bool canDraw = true;
   int64_t framesPresented = 0;
+  FramePacing framePacing = FramePacing::Display;  // as the game asked
   std::vector<DisplayMode> modes{{800, 600, 32}, {800, 600, 16}};
   std::string dataDir;
   bool dataInstalled = false;

@@ -78,6 +78,7 @@ void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  ApplyVsync();
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   WindowChanged();
 }
@@ -112,6 +113,10 @@ void SdlPlatform::WindowChanged() {
   if (!window_) return;
   const bool fullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   PlaceAsWindow(windowed_);
+  // The refresh of the monitor the window is on now.
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  refreshHz_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
   // Full screen, the hidden system pointer stays over the picture, so the
   // game's pointer follows the mouse straight back out of a side bar. A
   // window lets it go, so the player can reach the desktop.
@@ -328,16 +333,36 @@ void SdlPlatform::Present(const Surface& back) {
 
 void SdlPlatform::WaitForNextFrame() {
   stickMovedThisFrame_ = false;
-  // Frames are due every 20 ms; sleep most of the wait, then yield to the edge.
   const uint64_t freq = SDL_GetPerformanceFrequency();
-  const uint64_t period = freq / 50;
+  const uint64_t period = FramePeriod(pacing_, refreshHz_, freq);
   uint64_t now = SDL_GetPerformanceCounter();
-  if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;
-  nextFrameAt_ += period;
+  if (pacing_ == FramePacing::Display && vsync_) {
+    nextFrameAt_ = NextFrameDue(frameStartedAt_, period, true);
+  } else {
+    // Frames are due a period apart; one late by more than a period starts the count anew.
+    if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;
+    nextFrameAt_ = NextFrameDue(nextFrameAt_, period, false);
+  }
+  // Sleep most of the wait, then yield to the edge.
   while ((now = SDL_GetPerformanceCounter()) < nextFrameAt_) {
     const uint64_t leftMs = (nextFrameAt_ - now) * 1000 / freq;
     SDL_Delay(leftMs > 2 ? static_cast<Uint32>(leftMs - 1) : 0);
   }
+  frameStartedAt_ = now;
+}
+
+void SdlPlatform::SetFramePacing(FramePacing pacing) {
+  pacing_ = pacing;
+  nextFrameAt_ = 0;
+  ApplyVsync();
+}
+
+void SdlPlatform::ApplyVsync() {
+  if (!renderer_) return;
+  const bool wanted = pacing_ == FramePacing::Display;
+  SDL_RendererInfo info;
+  vsync_ = SDL_RenderSetVSync(renderer_, wanted ? 1 : 0) == 0 && wanted && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 std::vector<DisplayMode> SdlPlatform::DisplayModes() const {

@@ -37,6 +37,7 @@ class SdlPlatform : public Platform {
   bool CanDraw() const override;
   void Present(const Surface& backBuffer) override;
   void WaitForNextFrame() override;
+  void SetFramePacing(FramePacing pacing) override;
   uint64_t ClockTicks() const override { return SDL_GetPerformanceCounter(); }
   uint64_t ClockFrequency() const override { return SDL_GetPerformanceFrequency(); }
   std::vector<DisplayMode> DisplayModes() const override;
@@ -52,6 +53,9 @@ class SdlPlatform : public Platform {
 
  private:
   bool KeyHeld(Action side) const;
+  // Asks the renderer to present on the vertical blank when the pacing
+  // follows the display, and notes whether it does.
+  void ApplyVsync();
   bool EnsureTexture(int32_t bitsPerPixel);
   // Notes the window's place while it is a window, and keeps the mouse on
   // the picture while it fills the screen.
@@ -78,6 +82,10 @@ class SdlPlatform : public Platform {
   AudioCallback audioCallback_ = nullptr;
   void* audioUser_ = nullptr;
   uint64_t nextFrameAt_ = 0;
+  uint64_t frameStartedAt_ = 0;  // clock when the last wait ended
+  FramePacing pacing_ = FramePacing::Display;
+  bool vsync_ = false;       // the present waits for the vertical blank
+  int32_t refreshHz_ = 0;    // the window's display, 0 when it does not say
 
   WindowPlace windowed_;  // the place as a window, kept when it goes full screen
   SdlControllers controllers_;
