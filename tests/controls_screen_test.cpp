@@ -110,6 +110,7 @@ TEST(ControlsScreen, FireBoundToAKeyFiresInAGameAndIsInPlaceAfterARestart) {
     EXPECT_EQ(p.app().shell.ControlsScreen.Waiting, -1);
     EXPECT_EQ(p.Bound().Keys[A(Action::Fire)], (ActionKeys{kF.Scancode, 0, 0}));
     EXPECT_EQ(p.Message(), "FIRE: F");
+    p.app().game.settings.Store->WaitForSaves();  // the saver writes in the background
     EXPECT_EQ(StoredValue("Key.Fire"), "9") << "stored at once";
 
     // Back to the menu and into a battery game, by the keys alone.
@@ -171,6 +172,7 @@ TEST(ControlsScreen, AKeyOfAnotherActionIsNamedAndTheTwoSwapEscCancels) {
   p.Tap(kDown, kControlsDefaultsItem + 1);
   p.Tap(kEnter);
   EXPECT_EQ(p.Bound(), Controls{});
+  p.app().game.settings.Store->WaitForSaves();
   EXPECT_EQ(StoredValue("Key.Pause"), "19,72");
 }
 
