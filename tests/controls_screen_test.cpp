@@ -229,9 +229,11 @@ TEST(ControlsScreen, TheSlidersAndTheMouseBoxAnswerTheKeys) {
   p.Tap(kDown, kControlsSwapItem + 1);
   p.Tap(kEnter);
   EXPECT_TRUE(p.Bound().MouseSwapped);
+  p.app().game.settings.Store->WaitForSaves();
   EXPECT_EQ(StoredValue("MouseSwapped"), "On");
   p.Tap(kEsc);  // leaving keeps the sliders
   EXPECT_EQ(p.app().shell.GameScreen, kScreenSettings);
+  p.app().game.settings.Store->WaitForSaves();
   EXPECT_EQ(StoredValue("PadDeadZone"), std::to_string(kDefaultDeadZone + 6));
   EXPECT_EQ(StoredValue("PadAimSpeed"), std::to_string(kMinAimSpeed));
 }
