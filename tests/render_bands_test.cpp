@@ -83,24 +83,17 @@ TEST(DrawingBands, BandsCoverTheFrameOnceInOrder) {
   }
 }
 
-// Every call gives every band its turn once, the first on the calling thread.
+// Every call has every band drawn once, and returns only when all are drawn.
 TEST(DrawingBands, WorkersRunEveryBandOnceACall) {
   for (int32_t bands : {1, 2, 4}) {
     BandWorkers workers(bands);
     EXPECT_EQ(workers.Bands(), bands);
-    struct Tally {
-      std::atomic<int32_t> Runs[4];
-      std::thread::id First;
-    } tally{};
-    for (int32_t call = 0; call < 200; ++call)
-      workers.Run(
-          [](void* context, int32_t band) {
-            auto& t = *static_cast<Tally*>(context);
-            t.Runs[band].fetch_add(1);
-            if (band == 0) t.First = std::this_thread::get_id();
-          },
-          &tally);
-    for (int32_t band = 0; band < bands; ++band) EXPECT_EQ(tally.Runs[band].load(), 200) << band;
-    EXPECT_EQ(tally.First, std::this_thread::get_id());
+    std::atomic<int32_t> runs[4] = {};
+    for (int32_t call = 1; call <= 300; ++call) {
+      workers.Run([](void* context, int32_t band) { static_cast<std::atomic<int32_t>*>(context)[band].fetch_add(1); },
+                  runs);
+      for (int32_t band = 0; band < 4; ++band)
+        ASSERT_EQ(runs[band].load(), band < bands ? call : 0) << "band " << band << " of " << bands << ", call " << call;
+    }
   }
 }

@@ -4,7 +4,7 @@ namespace kelvarn {
 
 BandWorkers::BandWorkers(int32_t bands) : bands_(bands < 1 ? 1 : bands) {
   threads_.reserve(static_cast<std::size_t>(bands_ - 1));
-  for (int32_t band = 1; band < bands_; ++band) threads_.emplace_back([this, band] { Serve(band); });
+  for (int32_t i = 1; i < bands_; ++i) threads_.emplace_back([this] { Serve(); });
 }
 
 BandWorkers::~BandWorkers() {
@@ -16,26 +16,46 @@ BandWorkers::~BandWorkers() {
   for (std::thread& t : threads_) t.join();
 }
 
+int32_t BandWorkers::TakeBand(uint32_t round) {
+  uint64_t next = nextBand_.load();
+  for (;;) {
+    const auto band = static_cast<int32_t>(next & 0xFFFFFFFFu);
+    if (static_cast<uint32_t>(next >> 32) != round || band >= bands_) return -1;
+    if (nextBand_.compare_exchange_weak(next, next + 1)) return band;
+  }
+}
+
+void BandWorkers::FinishBand() {
+  if (bandsDone_.fetch_add(1) + 1 != bands_) return;
+  std::lock_guard lock(mutex_);  // the caller checks under the lock: the wake-up is not lost
+  finished_.notify_one();
+}
+
 void BandWorkers::Run(void (*work)(void*, int32_t), void* context) {
   if (bands_ == 1) {
     work(context, 0);
     return;
   }
+  uint32_t round;
   {
     std::lock_guard lock(mutex_);
     work_ = work;
     context_ = context;
-    unfinished_ = bands_ - 1;
-    ++round_;
+    round = ++round_;
+    bandsDone_.store(0);
+    nextBand_.store(uint64_t{round} << 32);
   }
   started_.notify_all();
-  work(context, 0);
+  for (int32_t band; (band = TakeBand(round)) >= 0;) {
+    work(context, band);
+    FinishBand();
+  }
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return unfinished_ == 0; });
+  finished_.wait(lock, [this] { return bandsDone_.load() == bands_; });
 }
 
-void BandWorkers::Serve(int32_t band) {
-  uint64_t seen = 0;
+void BandWorkers::Serve() {
+  uint32_t seen = 0;
   for (;;) {
     void (*work)(void*, int32_t);
     void* context;
@@ -47,13 +67,10 @@ void BandWorkers::Serve(int32_t band) {
       work = work_;
       context = context_;
     }
-    work(context, band);
-    bool last;
-    {
-      std::lock_guard lock(mutex_);
-      last = --unfinished_ == 0;
+    for (int32_t band; (band = TakeBand(seen)) >= 0;) {
+      work(context, band);
+      FinishBand();
     }
-    if (last) finished_.notify_one();
   }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Threads that share the drawing of a frame by horizontal bands: started once,
-// they wait between frames, and each call hands every one of them its band.
+// they wait between frames, and each call has every band drawn once. A band
+// is taken by whichever thread asks for it first, the calling thread among
+// them: on a busy machine a worker that has not woken yet holds up nothing,
+// its band is drawn by a thread that is running.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -11,7 +15,7 @@ namespace kelvarn {
 
 class BandWorkers {
  public:
-  // `bands` bands: the calling thread draws the first, a thread of its own each other.
+  // `bands` bands, and as many threads: the calling thread and bands - 1 workers.
   explicit BandWorkers(int32_t bands);
   ~BandWorkers();
   BandWorkers(const BandWorkers&) = delete;
@@ -19,18 +23,24 @@ class BandWorkers {
 
   int32_t Bands() const { return bands_; }
 
-  // Calls work(context, band) for every band 0..Bands()-1 at once, band 0 on
-  // the calling thread, and returns when all of them have returned.
+  // Calls work(context, band) once for every band 0..Bands()-1, on the
+  // calling thread or a worker, and returns when all of them have returned.
   void Run(void (*work)(void* context, int32_t band), void* context);
 
  private:
-  void Serve(int32_t band);
+  void Serve();
+  // The next band of round `round` nobody has taken yet, now taken; -1 when
+  // all are taken or another round has begun.
+  int32_t TakeBand(uint32_t round);
+  void FinishBand();
 
   int32_t bands_;
   std::mutex mutex_;
   std::condition_variable started_, finished_;
-  uint64_t round_ = 0;     // counts the calls of Run; a worker starts when it moves
-  int32_t unfinished_ = 0;  // workers still drawing this round
+  uint32_t round_ = 0;  // counts the calls of Run
+  // The round in the high half, the next band to take in the low half.
+  std::atomic<uint64_t> nextBand_{0};
+  std::atomic<int32_t> bandsDone_{0};
   bool stopping_ = false;
   void (*work_)(void*, int32_t) = nullptr;
   void* context_ = nullptr;

@@ -108,6 +108,8 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
   const TexelSpan* spans = u.SpansOf(frame);
   const PixelKernels& kernels = Kernels();
   bottom = std::min(bottom, kScreenHeight);
+  const StepRange steps = StepsInBand(py.Whole, -radius, radius, band);
+  if (steps.First > steps.Last) return;
 
   // The column terms (i - gx) c and (i - gx) s are the same on every row; the
   // mirror only flips signs, which is exact, so it is folded in here.
@@ -125,7 +127,6 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
 
   int32_t sampleColumn[2 * kMaxRadius + 1], sampleRow[2 * kMaxRadius + 1];
   Texel found[2 * kMaxRadius + 1 + kVectorReach];
-  const StepRange steps = StepsInBand(py.Whole, -radius, radius, band);
   for (int32_t j = steps.First; j <= steps.Last; ++j) {
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= bottom) continue;
