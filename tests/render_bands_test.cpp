@@ -86,7 +86,7 @@ TEST(DrawingBands, BandsCoverTheFrameOnceInOrder) {
 // Every call has every band drawn once, and returns only when all are drawn.
 TEST(DrawingBands, WorkersRunEveryBandOnceACall) {
   for (int32_t bands : {1, 2, 4}) {
-    BandWorkers workers(bands);
+    BandWorkers workers(bands, bands);
     EXPECT_EQ(workers.Bands(), bands);
     std::atomic<int32_t> runs[4] = {};
     for (int32_t call = 1; call <= 300; ++call) {

@@ -2,9 +2,9 @@
 
 namespace kelvarn {
 
-BandWorkers::BandWorkers(int32_t bands) : bands_(bands < 1 ? 1 : bands) {
-  threads_.reserve(static_cast<std::size_t>(bands_ - 1));
-  for (int32_t i = 1; i < bands_; ++i) threads_.emplace_back([this] { Serve(); });
+BandWorkers::BandWorkers(int32_t threads, int32_t bands) : bands_(bands < 1 ? 1 : bands) {
+  threads_.reserve(static_cast<std::size_t>(threads > 1 ? threads - 1 : 0));
+  for (int32_t i = 1; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
 }
 
 BandWorkers::~BandWorkers() {
@@ -32,8 +32,8 @@ void BandWorkers::FinishBand() {
 }
 
 void BandWorkers::Run(void (*work)(void*, int32_t), void* context) {
-  if (bands_ == 1) {
-    work(context, 0);
+  if (threads_.empty()) {
+    for (int32_t band = 0; band < bands_; ++band) work(context, band);
     return;
   }
   uint32_t round;

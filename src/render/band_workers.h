@@ -15,12 +15,13 @@ namespace kelvarn {
 
 class BandWorkers {
  public:
-  // `bands` bands, and as many threads: the calling thread and bands - 1 workers.
-  explicit BandWorkers(int32_t bands);
+  // `bands` bands shared by `threads` threads: the calling thread and threads - 1 workers.
+  BandWorkers(int32_t threads, int32_t bands);
   ~BandWorkers();
   BandWorkers(const BandWorkers&) = delete;
   BandWorkers& operator=(const BandWorkers&) = delete;
 
+  int32_t Threads() const { return static_cast<int32_t>(threads_.size()) + 1; }
   int32_t Bands() const { return bands_; }
 
   // Calls work(context, band) once for every band 0..Bands()-1, on the

@@ -354,10 +354,10 @@ void UnlockFrameSurface(Renderer& r, Surface& frame) {
 
 void StartBandWorkers(Renderer& r, int32_t bands) {
   DrawListedSprites(r);
-  r.List.Workers = bands > 1 ? std::make_shared<BandWorkers>(bands) : nullptr;
+  r.List.Workers = bands > 1 ? std::make_shared<BandWorkers>(bands, bands) : nullptr;
 }
 
-int32_t DrawingBands(const Renderer& r) { return r.List.Workers != nullptr ? r.List.Workers->Bands() : 1; }
+int32_t DrawingBands(const Renderer& r) { return r.List.Workers != nullptr ? r.List.Workers->Threads() : 1; }
 
 void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind,
               int32_t mirror, int32_t bottom) {
