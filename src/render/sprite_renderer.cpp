@@ -299,9 +299,7 @@ void DrawBand(void* context, int32_t band) {
 // The next free entry of the list; a full list is drawn first.
 DrawCommand& NextCommand(Renderer& r) {
   if (r.List.Count == static_cast<int32_t>(r.List.Commands.size())) DrawListedSprites(r);
-  DrawCommand& c = r.List.Commands[static_cast<std::size_t>(r.List.Count++)];
-  c = DrawCommand{};
-  return c;
+  return r.List.Commands[static_cast<std::size_t>(r.List.Count++)];
 }
 
 }  // namespace
@@ -365,14 +363,9 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
   if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
-  DrawCommand& c = NextCommand(r);
-  c.Op = DrawOp::Unit;
-  c.Unit = &u;
-  c.Pos = pos;
-  c.Frame = frame;
-  c.Angle = angle;
-  c.Mirror = mirror;
-  c.Bottom = bottom;
+  NextCommand(r) =
+      DrawCommand{.Op = DrawOp::Unit, .Unit = &u, .Pos = pos, .Frame = frame, .Angle = angle, .Mirror = mirror,
+                  .Bottom = bottom};
 }
 
 void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
@@ -383,30 +376,16 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (!r.List.Recording)
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
-  DrawCommand& c = NextCommand(r);
-  c.Op = DrawOp::UnitWindow;
-  c.Unit = &u;
-  c.Pos = pos;
-  c.Angle = angle;
-  c.HalfWidth = halfWidth;
-  c.HalfHeight = halfHeight;
-  c.ULow = uLow;
-  c.UHigh = uHigh;
-  c.VLow = vLow;
-  c.VHigh = vHigh;
-  c.UOffset = uOffset;
-  c.VOffset = vOffset;
+  NextCommand(r) = DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
+                               .HalfHeight = halfHeight, .ULow = uLow, .UHigh = uHigh, .VLow = vLow, .VHigh = vHigh,
+                               .UOffset = uOffset, .VOffset = vOffset};
 }
 
 void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
   if (kind >= kBlastSpriteKinds || r.Target == nullptr) return;
   const TBlastC& k = a.BlastSprites[kind];
   if (!r.List.Recording) return DrawBlastRuns(r, k, pos, frame, kWholeFrame);
-  DrawCommand& c = NextCommand(r);
-  c.Op = DrawOp::Blast;
-  c.Blast = &k;
-  c.Pos = pos;
-  c.Frame = frame;
+  NextCommand(r) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Pos = pos, .Frame = frame};
 }
 
 void DrawListedSprites(Renderer& r) {
