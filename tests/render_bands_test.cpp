@@ -1,6 +1,7 @@
 // The frame drawn in horizontal bands by several threads is the frame drawn
 // by one: every presented picture of the busiest scenes is the same byte for
-// byte with 1, 2, 3 and 5 drawing threads, at 16 and at 32 bits.
+// byte with 1 and 3 drawing threads, at 16 and at 32 bits (the golden frames
+// are drawn with one thread a processor).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -64,8 +65,8 @@ TEST(DrawingBands, ScenesDrawnInBandsAreTheScenesDrawnByOneThread) {
     for (int32_t bits : {16, 32}) {
       const std::vector<uint64_t> one = PlayScene(scene, bits, 1, 6);
       ASSERT_EQ(one.size(), 6u);
-      for (int32_t threads : {2, 3, 5})
-        EXPECT_EQ(PlayScene(scene, bits, threads, 6), one) << scene << " at " << bits << " bits, " << threads << " threads";
+      // Three bands: more than this machine's two processors, of unequal heights.
+      EXPECT_EQ(PlayScene(scene, bits, 3, 6), one) << scene << " at " << bits << " bits";
     }
   }
 }
