@@ -17,13 +17,6 @@ namespace kelvarn {
 
 namespace {
 
-// What one run needs besides the game: where its input comes from and goes.
-struct Run {
-  InputRecorder recorder;
-  bool outsideInput = true;  // the window's mouse and keys reach the game
-  int64_t frame = 0;
-};
-
 // An event from outside the program (the window, a script, a replay): kept
 // in the recording, then given to the game unless a demonstration takes it.
 void Deliver(Game& g, Run& run, const ScriptEvent& e) {
@@ -124,6 +117,15 @@ void HandleInputEvent(Game& g, const InputEvent& e) {
 }
 
 int RunGame(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay) {
+  Run run;
+  if (const int status = BeginRun(g, options, script, replay, run)) return status;
+  while (RunNextFrame(g, run)) g.platform.WaitForNextFrame();
+  return EndRun(g, run);
+}
+
+int BeginRun(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay, Run& run) {
+  run.options = &options;
+  run.script = &script;
   uint64_t seed = options.Seed;
   if (replay && replay->HasSeed && !options.SeedGiven) seed = replay->Seed;
   if (!options.SeedGiven && !(replay && replay->HasSeed))
@@ -133,7 +135,6 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
   // so a fresh store and a used one would start the game apart: the game's
   // own draws start from the seed, whatever the store held.
   g.rng.Seed(seed);
-  Run run;
 
   // The computer's games and replays are nobody's: they keep nothing.
   if (options.Autoplay || replay) g.settings.StoreCache.Held = true;
@@ -154,7 +155,6 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
   run.outsideInput = !options.Autoplay && !replay;
   g.shell.DeviceSteering = run.outsideInput;
 
-  int status = 0;
   if (!options.Record.empty()) {
     std::string error;
     if (!OpenRecording(run.recorder, options.Record, header, error)) {
@@ -164,32 +164,40 @@ int RunGame(Game& g, const Options& options, InputScript& script, const Recordin
   }
   // A recording cut off before its frame count was written ends with its last event.
   const int64_t lastEvent = script.Events.empty() ? 0 : script.Events.back().Frame;
-  const int64_t frames = options.Frames >= 0 ? options.Frames
-                         : replay            ? (replay->Frames >= 0 ? replay->Frames : lastEvent)
-                                             : -1;
+  run.frames = options.Frames >= 0 ? options.Frames
+               : replay            ? (replay->Frames >= 0 ? replay->Frames : lastEvent)
+                                   : -1;
+  return 0;
+}
 
-  int64_t framesRun = 0;
-  for (run.frame = 1; !g.shell.QuitRequested; ++run.frame) {
-    InputEvent e;
-    while (g.platform.PollEvent(e)) HandleWindowEvent(g, run, e);
-    if (g.shell.QuitRequested) break;
-    RecordSteeringReleases(g, run);
-    while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= run.frame)
-      Deliver(g, run, script.Events[script.Next++]);
-    if (g.shell.Active) {
-      PlayComputer(g, run);
-      RunFrame(g);
-      RecordFrame(g);
-      FollowAttractMode(g);
-      // The command line's computer game ends the run when it is over.
-      if (options.Autoplay && g.shell.GameScreen != kScreenGame) g.shell.QuitRequested = true;
-    }
-    framesRun = run.frame;
-    if (frames >= 0 && run.frame >= frames) break;
-    if (!g.shell.QuitRequested) g.platform.WaitForNextFrame();
+bool RunNextFrame(Game& g, Run& run) {
+  if (g.shell.QuitRequested) return false;
+  ++run.frame;
+  InputEvent e;
+  while (g.platform.PollEvent(e)) HandleWindowEvent(g, run, e);
+  if (g.shell.QuitRequested) return false;
+  RecordSteeringReleases(g, run);
+  InputScript& script = *run.script;
+  while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= run.frame)
+    Deliver(g, run, script.Events[script.Next++]);
+  if (g.shell.Active) {
+    PlayComputer(g, run);
+    RunFrame(g);
+    RecordFrame(g);
+    FollowAttractMode(g);
+    // The command line's computer game ends the run when it is over.
+    if (run.options->Autoplay && g.shell.GameScreen != kScreenGame) g.shell.QuitRequested = true;
   }
+  run.framesRun = run.frame;
+  if (run.frames >= 0 && run.frame >= run.frames) return false;
+  return !g.shell.QuitRequested;
+}
+
+int EndRun(Game& g, Run& run) {
+  const Options& options = *run.options;
+  int status = 0;
   ShutDown(g);
-  if (!CloseRecording(run.recorder, framesRun)) {
+  if (!CloseRecording(run.recorder, run.framesRun)) {
     std::fprintf(stderr, "kelvarn: record: cannot write %s\n", options.Record.c_str());
     status = 1;
   }
