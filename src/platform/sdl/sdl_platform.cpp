@@ -9,6 +9,9 @@
 #if defined(KELVARN_HAVE_ALSA)
 #include <alsa/asoundlib.h>
 #endif
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "base/surface.h"
 #include "platform/data_dir.h"
@@ -50,6 +53,15 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
   if (window_) return;
   scaling_ = options_.ScalingChoice.value_or(scaling);
+#if defined(__EMSCRIPTEN__)
+  // In a browser the window is the page's canvas, as large as the page makes
+  // it (its style sizes it: SDL takes that size for a resizable window);
+  // the browser paces the frames and composes them itself.
+  (void)kept;
+  window_ = SDL_CreateWindow("Kelvarn", 0, 0, kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+#else
   std::vector<ScreenRect> displays;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect r{0, 0, kWidth, kHeight};
@@ -77,6 +89,7 @@ void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
   SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+#endif
   if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   WindowChanged();
@@ -297,6 +310,7 @@ void SdlPlatform::Present(const Surface& back) {
 
 void SdlPlatform::WaitForNextFrame() {
   stickMovedThisFrame_ = false;
+#if !defined(__EMSCRIPTEN__)  // a browser calls for the next frame with its animation frames
   // Frames are due every 20 ms; sleep most of the wait, then yield to the edge.
   const uint64_t freq = SDL_GetPerformanceFrequency();
   const uint64_t period = freq / 50;
@@ -307,6 +321,7 @@ void SdlPlatform::WaitForNextFrame() {
     const uint64_t leftMs = (nextFrameAt_ - now) * 1000 / freq;
     SDL_Delay(leftMs > 2 ? static_cast<Uint32>(leftMs - 1) : 0);
   }
+#endif
 }
 
 std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
@@ -325,6 +340,17 @@ std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
 }
 
 void SdlPlatform::ToggleFullscreen() {
+#if defined(__EMSCRIPTEN__)
+  // The page goes full screen, and the canvas that fills it with it: the
+  // window only sees its size change. The browser allows it for a while
+  // after a key or a click.
+  EM_ASM({
+    if (document.fullscreenElement)
+      document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen)
+      document.documentElement.requestFullscreen().catch(function() {});
+  });
+#else
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (full) {
@@ -336,6 +362,7 @@ void SdlPlatform::ToggleFullscreen() {
     if (place.Maximized) SDL_MaximizeWindow(window_);
   }
   WindowChanged();
+#endif
 }
 
 bool SdlPlatform::OpenAudio(int32_t frequency, AudioCallback callback, void* user) {

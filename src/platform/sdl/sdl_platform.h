@@ -74,7 +74,9 @@ class SdlPlatform : public Platform {
   SDL_AudioDeviceID audio_ = 0;
   AudioCallback audioCallback_ = nullptr;
   void* audioUser_ = nullptr;
+#if !defined(__EMSCRIPTEN__)  // a browser paces the frames itself
   uint64_t nextFrameAt_ = 0;
+#endif
 
   WindowPlace windowed_;  // the place as a window, kept when it goes full screen
   SdlControllers controllers_;
