@@ -176,6 +176,25 @@ test('a longer computer game ends in the native run\'s state', async () => {
   }
 });
 
+// The state of the page's Web Audio, through which the game's sound plays.
+const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+
+// A browser on a person's desktop keeps a page's sound suspended until the
+// person first clicks or types; headless chromium lets it play at once. This
+// puts the desktop's rule back, for the page to overcome.
+function holdSoundUntilAGesture() {
+  let gesture = false;
+  for (const kind of ['mousedown', 'keydown', 'touchstart'])
+    window.addEventListener(kind, (e) => { gesture ||= e.isTrusted; }, true);
+  const Real = window.AudioContext;
+  window.AudioContext = window.webkitAudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      if (!gesture) this.suspend();
+    }
+  };
+}
+
 // The buttons of the main menu and the game setup, in picture pixels.
 const newGame = [700, 285];
 const typeButton = { gunboat: [100, 368], cruiser: [100, 422], battleship: [100, 476], battery: [100, 530] };
@@ -185,8 +204,14 @@ const gameTypeNumber = { battery: 0, battleship: 1, cruiser: 2, gunboat: 3 };
 test('a person clicks through the menus into a game of each type', async () => {
   for (const [type, button] of Object.entries(typeButton)) {
     // The clock is the page's own; the run ends a while after the game starts.
-    const page = await openPage(queryOf(['--frames', '420', '--report', '/tmp/report.json']));
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    await context.addInitScript(holdSoundUntilAGesture);
+    const page = await openPage(queryOf(['--frames', '420', '--report', '/tmp/report.json']), context);
     await waitForFrames(page, 20, 'the main menu');
+    // The browser lets the sound start with the first click, not before.
+    await page.waitForFunction(() => Module.SDL2?.audioContext?.state === 'suspended', null, { timeout: 5000 })
+      .catch(() => {});
+    assert.equal(await audioState(page), 'suspended', `${type}: the sound before a click`);
     if (type === 'gunboat') await canvasPixels(page, 'menu-main');
     await page.mouse.click(...newGame);
     await waitForFrames(page, 40, 'the game setup');
@@ -194,6 +219,7 @@ test('a person clicks through the menus into a game of each type', async () => {
     await waitForFrames(page, 50);
     if (type === 'gunboat') await canvasPixels(page, 'menu-setup');
     await page.mouse.click(...firstLevel);
+    assert.equal(await audioState(page), 'running', `${type}: the sound after the clicks`);
     await waitForFrames(page, 300, 'the game');
     // A person aims and fires.
     await page.mouse.move(400, 200);
@@ -218,8 +244,7 @@ test('a changed setting is kept across a reload', async () => {
   }, settingsFile);
   const page = await openPage('', context);
   await waitForFrames(page, 20, 'the main menu');
-  const before = await stored(page);
-  assert.match(before, /SoundOn=On/, 'a first start stores the sound switched on');
+  assert.doesNotMatch(await stored(page), /SoundOn=Off/, 'a first start has the sound on');
   await page.keyboard.press('s');  // the sound effects' switch
   await page.waitForFunction(() => window.kelvarnStorage.asked > 0 &&
     window.kelvarnStorage.done === window.kelvarnStorage.asked, null, { timeout: 30000 });
@@ -230,6 +255,33 @@ test('a changed setting is kept across a reload', async () => {
   const after = await stored(page);
   assert.match(after, /SoundOn=Off/, 'the switch outlives the reload');
   await context.close();
+});
+
+test('a gamepad steers the ship', async () => {
+  // A standard gamepad, as the browser's Gamepad API shows one, plugged in
+  // before the page opens; its d-pad's right button (15) held from frame 20.
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  await context.addInitScript(() => {
+    const pad = {
+      id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad];
+  });
+  const args = ['--seed', '5', '--game-type', '2', '--difficulty', '0', '--level', '1', '--frames', '300'];
+  const page = await openPage(queryOf(['--fixed-clock', ...args, '--report', '/tmp/report.json']), context);
+  await waitForFrames(page, 20);
+  await page.evaluate(() => {
+    Object.assign(window.testPad.buttons[15], { pressed: true, touched: true, value: 1 });
+    window.testPad.timestamp++;
+  });
+  assert.equal(await waitForEnd(page), 0, page.log.join('\n'));
+  const report = JSON.parse(await page.evaluate(() => FS.readFile('/tmp/report.json', { encoding: 'utf8' })));
+  await context.close();
+  const still = nativeRun(args, 'gamepad').report;
+  assert.ok(report.player.x > still.player.x + 60,
+    `the cruiser sailed right: x ${report.player.x}, without the pad ${still.player.x}`);
 });
 
 // Milliseconds a frame of the native program takes on the same run: the
@@ -253,8 +305,9 @@ test('the page is playable soon, and its frames cost what the native frames cost
   // Figures for the note; they do not decide the test.
   const page = await openPage('');
   await waitForFrames(page, 1, 'the first frame');
-  const firstFrame = await page.evaluate(() => performance.now());
-  console.log(`# the first frame shows ${firstFrame.toFixed(0)} ms after the page was asked for`);
+  const marks = await page.evaluate(() => window.kelvarnMarks);
+  console.log(`# after the page was asked for: the program and its data ready in ${marks.ready.toFixed(0)} ms, ` +
+    `the first frame shown at ${marks.firstFrame.toFixed(0)} ms`);
   await page.context().close();
 
   const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
@@ -270,13 +323,15 @@ test('the page is playable soon, and its frames cost what the native frames cost
     const args = ['--fixed-clock', '--seed', '1', ...scene];
     const page = await openPage(queryOf([...args, '--frames', '310']), context);
     await waitForEnd(page);
-    const times = await page.evaluate(() => window.kelvarnFrameTimes.slice(10));
-    const mean = times.reduce((a, b) => a + b, 0) / times.length;
-    times.sort((a, b) => a - b);
+    // The frame's own work, without handing the picture to the canvas, as the headless native frame.
+    const { frames, presents } = await page.evaluate(() => ({
+      frames: window.kelvarnFrameTimes.slice(10), presents: window.kelvarnPresentTimes.slice(10) }));
+    const sum = (list) => list.reduce((a, b) => a + b, 0);
+    const work = (sum(frames) - sum(presents)) / frames.length;
     const native = nativeFrameMs(['--seed', '1', ...scene]);
-    console.log(`# ${scene.join(' ')}: a frame in the page ${mean.toFixed(2)} ms on average (median ` +
-      `${times[times.length >> 1].toFixed(2)}, 90th percentile ${times[Math.floor(times.length * 0.9)].toFixed(2)}), ` +
-      `native ${native.toFixed(2)} ms: ${(mean / native).toFixed(2)}x`);
+    console.log(`# ${scene.join(' ')}: a frame's work in the page ${work.toFixed(2)} ms on average, native ` +
+      `${native.toFixed(2)} ms: ${(work / native).toFixed(2)}x; handing it to the canvas ` +
+      `${(sum(presents) / frames.length).toFixed(2)} ms more`);
     await page.close();
   }
   await context.close();

@@ -297,6 +297,9 @@ bool SdlPlatform::EnsureTexture(int32_t bits) {
 
 void SdlPlatform::Present(const Surface& back) {
   if (!EnsureTexture(back.BitsPerPixel())) return;
+#if defined(__EMSCRIPTEN__)
+  const double start = emscripten_get_now();
+#endif
   SDL_UpdateTexture(texture_, nullptr, back.Pixels(), back.Pitch());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -306,6 +309,11 @@ void SdlPlatform::Present(const Surface& back) {
   const SDL_Rect dst{r.X, r.Y, r.Width, r.Height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+#if defined(__EMSCRIPTEN__)
+  // The handing of the picture to the page's canvas, apart from the frame's
+  // own work, for the page's measurements.
+  EM_ASM({ if (Module.onPresentTime) Module.onPresentTime($0); }, emscripten_get_now() - start);
+#endif
 }
 
 void SdlPlatform::WaitForNextFrame() {
