@@ -31,7 +31,7 @@ struct BenchRig : AudioRig {
     LoadSoundEffects(g().audio, g().platform);
     if (music) {
       g().audio.MusicRestart = -1;
-      RestartMusicIfAsked(g().audio, ScreenMusic(g()), g().settings.MusicOn);
+      RestartMusicIfAsked(g().audio, ScreenMusic(app()), g().settings.MusicOn);
     }
   }
 
@@ -45,7 +45,7 @@ struct BenchRig : AudioRig {
   }
 
   void RestartMusicAtItsEnd() {
-    if (g().audio.MusicRestart.load() < 0) RestartMusicIfAsked(g().audio, ScreenMusic(g()), g().settings.MusicOn);
+    if (g().audio.MusicRestart.load() < 0) RestartMusicIfAsked(g().audio, ScreenMusic(app()), g().settings.MusicOn);
   }
 };
 

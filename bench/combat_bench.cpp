@@ -22,7 +22,7 @@ std::unique_ptr<Game> MakeGame(HeadlessPlatform& platform) {
   g->settings.GameMode = 2;
   g->play.AmmoFactor = 1;
   g->play.SpeedFactor = 1;
-  g->shell.FrameFactor = 1;
+  g->frame.FrameFactor = 1;
   for (auto& s : g->assets.UnitSprites) s.Size = 64;
   for (auto& b : g->assets.BlastSprites) b.FrameCount = 25;
   g->sea.WaterLevel.fill(10);

@@ -31,6 +31,7 @@
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
 #include "app/scenes.h"
+#include "app/game_screen.h"
 #include "app/staged_loading.h"
 #include "platform/headless/headless_platform.h"
 #include "sim/create_level.h"
@@ -78,6 +79,7 @@ struct FrameStart {
   Play play;
   Player player;
   Shell shell;
+  FrameState frame;
   Rng rng;
 };
 
@@ -86,9 +88,9 @@ class FrameScene {
   // `make` brings the started game to the scene to measure.
   FrameScene(int32_t bits, void (*make)(FrameScene&)) {
     UseSettingsStore(bits);
-    StartUp(*G, 1);
-    if (G->shell.BackBuffer.BitsPerPixel() != bits) {
-      std::fprintf(stderr, "frame bench: asked for %d bits, the game draws %d\n", bits, G->shell.BackBuffer.BitsPerPixel());
+    StartUp(*A, 1);
+    if (G->renderer.BackBuffer.BitsPerPixel() != bits) {
+      std::fprintf(stderr, "frame bench: asked for %d bits, the game draws %d\n", bits, G->renderer.BackBuffer.BitsPerPixel());
       std::abort();
     }
     make(*this);
@@ -96,7 +98,8 @@ class FrameScene {
     start_->sea = G->sea;
     start_->play = G->play;
     start_->player = G->player;
-    start_->shell = G->shell;
+    start_->shell = A->shell;
+    start_->frame = G->frame;
     start_->rng = G->rng;
   }
 
@@ -106,39 +109,42 @@ class FrameScene {
     g.sea = start_->sea;
     g.play = start_->play;
     g.player = start_->player;
-    g.shell = start_->shell;
+    A->shell = start_->shell;
+    g.frame = start_->frame;
     g.rng = start_->rng;
   }
 
   // One frame as the program runs it, with its clock step.
   void RunOne() {
-    RunFrame(*G);
+    RunFrame(*A);
     Platform.WaitForNextFrame();
   }
 
   HeadlessPlatform Platform{true};
-  std::unique_ptr<Game> G = std::make_unique<Game>(Platform);
+  std::unique_ptr<App> A = std::make_unique<App>(Platform);
+  Game* G = &A->game;
 
  private:
   std::unique_ptr<FrameStart> start_ = std::make_unique<FrameStart>();
 };
 
 void MakeWorst(FrameScene& s) {
-  StartScene(*s.G, "busiest");
+  StartScene(*s.A, "busiest");
   s.RunOne();  // past the first frame's clock step
   MakeBusiestScene(*s.G);  // full again
 }
 
 void MakeTypical(FrameScene& s) {
   Game& g = *s.G;
-  for (; g.shell.LoadStage > 0; --g.shell.LoadStage) RunLoadingStep(g);
+  App& app = *s.A;
+  for (; app.shell.LoadStage > 0; --app.shell.LoadStage) RunLoadingStep(app);
   g.settings.GameMode = 2;
   g.settings.Difficulty = 1;
-  StartNewGame(g, 21);
-  OnMouseMove(g, 400, 200);
-  OnMouseDown(g, false, 400, 200);
+  StartNewGame(app, 21);
+  OnMouseMove(app, 400, 200);
+  OnMouseDown(app, false, 400, 200);
   for (int32_t frame = 0; frame < 1000 + 125; ++frame) {  // the banner, then 40 seconds
-    OnMouseMove(g, 100 + (frame * 7) % 600, 80 + (frame * 3) % 300);
+    OnMouseMove(app, 100 + (frame * 7) % 600, 80 + (frame * 3) % 300);
     s.RunOne();
   }
 }

@@ -69,7 +69,7 @@ void BM_StartWith50000Names(benchmark::State& state) {
   HeadlessPlatform platform;
   for (auto _ : state) {
     auto g = std::make_unique<Game>(platform);
-    UpdateP(g->settings, g->scores, g->rng, g->platform, g->shell.GameOver);
+    UpdateP(g->settings, g->scores, g->rng, g->platform, g->frame.GameOver);
     benchmark::DoNotOptimize(g->settings.PlayerId);
   }
   ::unsetenv("KELVARN_CONFIG_DIR");
@@ -82,7 +82,7 @@ void BM_SwitchSaveWith50000Names(benchmark::State& state) {
   ::setenv("KELVARN_CONFIG_DIR", store.Dir().c_str(), 1);
   HeadlessPlatform platform;
   auto g = std::make_unique<Game>(platform);
-  UpdateP(g->settings, g->scores, g->rng, g->platform, g->shell.GameOver);
+  UpdateP(g->settings, g->scores, g->rng, g->platform, g->frame.GameOver);
   for (auto _ : state) {
     g->settings.SoundOn = !g->settings.SoundOn;
     benchmark::DoNotOptimize(WriteSwitches(g->settings));

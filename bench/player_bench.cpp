@@ -16,7 +16,7 @@ std::unique_ptr<Game> MakeGame(HeadlessPlatform& platform, int32_t gameMode) {
   g->settings.SoundOn = false;
   g->settings.GraphicLevel = 4;
   g->settings.GameMode = gameMode;
-  g->shell.FrameFactor = 1;
+  g->frame.FrameFactor = 1;
   g->play.SpeedFactor = 0.6f;
   for (auto& b : g->assets.BlastSprites) b.FrameCount = 25;
   g->sea.WaterLevel.fill(10);
@@ -53,9 +53,9 @@ BENCHMARK(BM_CruiserRidesTheWaves);
 void BM_BattleshipGunsFire(benchmark::State& state) {
   HeadlessPlatform platform;
   auto g = MakeGame(platform, 1);
-  g->shell.LeftHeld = true;
-  g->shell.MouseX = 400;
-  g->shell.MouseY = 200;
+  g->frame.LeftHeld = true;
+  g->frame.MouseX = 400;
+  g->frame.MouseY = 200;
   for (auto _ : state) {
     g->player.StrikeZoneCount = 0;
     FirePlayerGuns(*g);

@@ -50,7 +50,7 @@ struct BusySea {
     Game& g = *G;
     g.settings.GraphicLevel = 4;
     g.settings.SoundOn = false;
-    g.shell.FrameFactor = 0.5f;
+    g.frame.FrameFactor = 0.5f;
     g.world.Units[0].X = 400;
     g.player.TimedEffects[1].Active = 1;  // the field over the middle of the screen
     g.sea.WaterLevel.fill(12);

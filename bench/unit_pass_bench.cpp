@@ -28,18 +28,20 @@ constexpr int32_t kCraftX = 500;
 
 struct BenchWorld {
   HeadlessPlatform Platform;
-  std::unique_ptr<Game> G = std::make_unique<Game>(Platform);
+  std::unique_ptr<App> A = std::make_unique<App>(Platform);
+  Game* G = &A->game;
   bool Pictures = false;
 
   BenchWorld() {
     Game& g = *G;
+    App& app = *A;
     g.settings.GraphicLevel = 2;
     g.settings.TrueColor = true;
     g.settings.SoundOn = false;
-    g.shell.BackBuffer.Create(800, 600, 32);
+    g.renderer.BackBuffer.Create(800, 600, 32);
     try {
-      UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, 32, true);
-      while (g.shell.LoadStage > 0) RunStagedLoadingFrame(g);
+      UpdatePic(g.assets, g.platform.DataDir(), app.shell.GameScreen, 32, true);
+      while (app.shell.LoadStage > 0) RunStagedLoadingFrame(app);
       Pictures = g.assets.UnitSprites[22].FrameCount > 0;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "unit pass bench without pictures: %s\n", e.what());
@@ -51,8 +53,8 @@ struct BenchWorld {
 
     g.settings.GameMode = 2;
     g.settings.Difficulty = 3;
-    g.shell.GameScreen = 3;
-    g.shell.FrameFactor = 0.5f;
+    EnterScreen(app, 3);
+    g.frame.FrameFactor = 0.5f;
     g.play.SpeedFactor = 0.75f;
     g.play.ReloadFactor = 1;
     g.play.AmmoFactor = 1;

@@ -4,6 +4,7 @@
 #   P/share/applications/kelvarn.desktop
 #   P/share/icons/hicolor/NxN/apps/kelvarn.png
 #   P/share/man/man6/kelvarn.6
+#   P/share/metainfo/kelvarn.metainfo.xml
 include(GNUInstallDirs)
 set(KELVARN_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/kelvarn)
 
@@ -23,6 +24,14 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_
 install(FILES ${CMAKE_SOURCE_DIR}/dist/kelvarn.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CMAKE_SOURCE_DIR}/dist/kelvarn.6 ${CMAKE_BINARY_DIR}/kelvarn.6 @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/kelvarn.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+set(KELVARN_SCREENSHOT_BASE_URL "" CACHE STRING
+  "https address where docs/screenshots/ is published; the metainfo lists the screenshots only with it")
+include(${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake)
+kelvarn_write_metainfo(${CMAKE_SOURCE_DIR}/dist/kelvarn.metainfo.xml ${CMAKE_BINARY_DIR}/kelvarn.metainfo.xml
+  "${KELVARN_SCREENSHOT_BASE_URL}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/kelvarn.metainfo.xml)
+install(FILES ${CMAKE_BINARY_DIR}/kelvarn.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The installed game, played from a temporary prefix, and the files a desktop
 # and man read, checked by their own tools (scripts/setup installs them).

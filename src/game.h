@@ -1,8 +1,9 @@
 #pragma once
 // The one object that owns the whole game, split into one plain state struct
 // per subsystem, each declared in its own module. Only sim/, app/ and main
-// see it; the layers below take their own state and plain values.
-#include "app/shell_state.h"
+// see it; the layers below take their own state and plain values. The
+// application's shell (screens, menus, the demonstration, the run's record)
+// is not part of it: app/ keeps it beside the game.
 #include "assets/assets_state.h"
 #include "audio/audio_state.h"
 #include "base/rng.h"
@@ -10,6 +11,7 @@
 #include "persist/settings_state.h"
 #include "platform/platform.h"
 #include "render/renderer_state.h"
+#include "sim/frame_state.h"
 #include "sim/play_state.h"
 #include "sim/player_state.h"
 #include "world/sea_state.h"
@@ -25,7 +27,7 @@ struct Game {
   Platform& platform;
   Rng rng;
 
-  Shell shell;
+  FrameState frame;  // filled by the application before each game frame
   Settings settings;
   Scores scores;
   Audio audio;

@@ -45,13 +45,13 @@ struct Program {
   InputScript script;
   RecordingHeader replay;
   std::unique_ptr<Platform> platform;
-  std::unique_ptr<Game> game;
+  std::unique_ptr<App> app;
   Run run;
 
   const RecordingHeader* Replay() const { return options.Replay.empty() ? nullptr : &replay; }
   void Make() {
     platform = MakePlatform(options);
-    game = std::make_unique<Game>(*platform);
+    app = std::make_unique<App>(*platform);
   }
 };
 
@@ -99,13 +99,13 @@ void BrowserFrame() {
   Program& p = browserRun;
   const int status = Guarded([&] {
     const double start = emscripten_get_now();
-    if (RunNextFrame(*p.game, p.run)) {
+    if (RunNextFrame(*p.app, p.run)) {
       // The frame's own time, for the page's measurements.
       EM_ASM({ if (Module.onFrameTime) Module.onFrameTime($0); }, emscripten_get_now() - start);
-      p.game->platform.WaitForNextFrame();  // no wait in a browser, but the fixed clock's step
+      p.app->game.platform.WaitForNextFrame();  // no wait in a browser, but the fixed clock's step
       return -1;
     }
-    return EndRun(*p.game, p.run);
+    return EndRun(*p.app, p.run);
   });
   if (status >= 0) EndInBrowser(status);
 }
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   p.options.Windowed = true;
   if (const int status = Guarded([&] {
         p.Make();
-        return BeginRun(*p.game, p.options, p.script, p.Replay(), p.run);
+        return BeginRun(*p.app, p.options, p.script, p.Replay(), p.run);
       })) {
     EndInBrowser(status);
     return status;
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   if (const int status = ReadCommandLine(argc, argv, p); status >= 0) return status;
   return Guarded([&] {
     p.Make();
-    return RunGame(*p.game, p.options, p.script, p.Replay());
+    return RunGame(*p.app, p.options, p.script, p.Replay());
   });
 #endif
 }

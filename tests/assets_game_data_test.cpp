@@ -7,7 +7,7 @@
 #include "assets/picture_loader.h"
 #include "assets/sprite_prep.h"
 #include "assets/sprite_tables.h"
-#include "game.h"
+#include "app/app.h"
 #include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
 #include "render/pointer.h"
@@ -31,14 +31,15 @@ TEST(AssetsGameData, StagedLoadingOfTheGeneratedArchive) {
   for (bool trueColor : {true, false}) {
     HeadlessPlatform platform;
     platform.dataDir = dir;
-    auto g = std::make_unique<Game>(platform);
+    auto app = std::make_unique<App>(platform);
+    Game* g = &app->game;
     g->settings.TrueColor = trueColor;
     g->settings.GraphicLevel = trueColor ? 4 : 0;
-    g->shell.BackBuffer.Create(800, 600, trueColor ? 32 : 16);
-    UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
+    g->renderer.BackBuffer.Create(800, 600, trueColor ? 32 : 16);
+    UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings), app->shell.LoadStage > 0);
     EXPECT_EQ(g->assets.FrameSurface.Width(), 800);
     EXPECT_EQ(g->assets.FrameSurface.Height(), 600);
-    while (g->shell.LoadStage > 0) RunStagedLoadingFrame(*g);
+    while (app->shell.LoadStage > 0) RunStagedLoadingFrame(*app);
     EXPECT_FALSE(g->assets.PictureArchive.IsOpen());
     for (int32_t kind = 0; kind < kUnitSpriteKinds; ++kind) {
       const TUnitDC& u = g->assets.UnitSprites[kind];
@@ -52,8 +53,8 @@ TEST(AssetsGameData, StagedLoadingOfTheGeneratedArchive) {
       EXPECT_EQ(k.FrameCount, BlastKinds[kind].FrameCount) << kind;
       EXPECT_FALSE(k.Pixels.empty()) << kind;
     }
-    g->shell.MouseX = 400;
-    g->shell.MouseY = 300;
-    DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
+    g->frame.MouseX = 400;
+    g->frame.MouseY = 300;
+    DrawMenuPointer(g->renderer.BackBuffer, g->assets, g->frame.MouseX, g->frame.MouseY);
   }
 }

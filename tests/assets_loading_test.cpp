@@ -6,7 +6,7 @@
 #include "assets/picture_loader.h"
 #include "assets/sprite_prep.h"
 #include "assets_test_pictures.h"
-#include "game.h"
+#include "app/app.h"
 #include "platform/headless/headless_platform.h"
 #include "world/difficulty_tables.h"
 
@@ -23,11 +23,11 @@ class AssetsLoading : public ::testing::Test {
   }
   static void TearDownTestSuite() { RemoveDataDir(dir_); }
 
-  std::unique_ptr<Game> NewGame(const std::string& dir, bool trueColor = true) {
+  std::unique_ptr<App> NewGame(const std::string& dir, bool trueColor = true) {
     platform_.dataDir = dir;
-    auto g = std::make_unique<Game>(platform_);
-    g->settings.TrueColor = trueColor;
-    return g;
+    auto app = std::make_unique<App>(platform_);
+    app->game.settings.TrueColor = trueColor;
+    return app;
   }
 
   // The message of the DataFileError the call throws, or "" when it throws none.
@@ -51,9 +51,10 @@ std::string AssetsLoading::dir_;
 
 TEST_F(AssetsLoading, UpdatePicLoadsEverySurfaceInTheDisplayFormat) {
   for (bool trueColor : {true, false}) {
-    auto g = NewGame(dir_, trueColor);
-    g->shell.LoadStage = 0;
-    UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
+    auto app = NewGame(dir_, trueColor);
+    Game* g = &app->game;
+    app->shell.LoadStage = 0;
+    UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings), app->shell.LoadStage > 0);
     const int32_t bits = trueColor ? 32 : 16;
     EXPECT_EQ(g->assets.FrameSurface.Width(), 800);
     EXPECT_EQ(g->assets.FrameSurface.Height(), 600);
@@ -77,22 +78,24 @@ TEST_F(AssetsLoading, UpdatePicLoadsEverySurfaceInTheDisplayFormat) {
 }
 
 TEST_F(AssetsLoading, ArchiveStaysOpenForTheStagedLoading) {
-  auto g = NewGame(dir_);
-  ASSERT_EQ(g->shell.LoadStage, 7);
-  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
+  auto app = NewGame(dir_);
+  Game* g = &app->game;
+  ASSERT_EQ(app->shell.LoadStage, 7);
+  UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings), app->shell.LoadStage > 0);
   EXPECT_TRUE(g->assets.PictureArchive.IsOpen());
   LoadFromData(g->assets, "FireFon", true);
   EXPECT_EQ(g->assets.WorkPicture.Width, 400);
   // A restore in the middle of the loading keeps it open for the steps still to come.
-  g->shell.LoadStage = 3;
-  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
+  app->shell.LoadStage = 3;
+  UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings), app->shell.LoadStage > 0);
   EXPECT_TRUE(g->assets.PictureArchive.IsOpen());
   UpdatePicData5(g->assets, SpriteSmoothingOf(g->settings.GraphicLevel));
   EXPECT_FALSE(g->assets.PictureArchive.IsOpen());
 }
 
 TEST_F(AssetsLoading, LoadFromDataCopiesBytesAndFindsKeysInAnyCase) {
-  auto g = NewGame(dir_);
+  auto app = NewGame(dir_);
+  Game* g = &app->game;
   OpenPictureArchive(g->assets, g->platform.DataDir());
   LoadFromData(g->assets, "blackfon", false);
   EXPECT_EQ(g->assets.EntryBytes.size(), Bmp24(Solid(800, 600, 0, 0, 0)).size());
@@ -109,9 +112,10 @@ TEST_F(AssetsLoading, LoadFonFromDataLoadsTheScreensBackgroundAndCloses) {
   only.Add("HelpFon", Jpeg(help));
   const std::string dir = FreshDataDir("help_only");
   only.Write(dir + "/pdata.dat");
-  auto g = NewGame(dir);
-  g->shell.GameScreen = kScreenHelp;
-  LoadFonFromData(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings));
+  auto app = NewGame(dir);
+  Game* g = &app->game;
+  EnterScreen(*app, kScreenHelp);
+  LoadFonFromData(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings));
   EXPECT_EQ(g->assets.BackgroundSurface.Width(), 32);
   EXPECT_EQ(g->assets.BackgroundSurface.Height(), 16);
   uint8_t r, gr, b;
@@ -126,9 +130,10 @@ TEST_F(AssetsLoading, LoadFonFromDataLoadsTheScreensBackgroundAndCloses) {
 }
 
 TEST_F(AssetsLoading, SixteenBitsKeepsBlackTransparentAndDropsTheDarkestSteps) {
-  auto g = NewGame(dir_, false);
-  g->shell.LoadStage = 0;
-  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
+  auto app = NewGame(dir_, false);
+  Game* g = &app->game;
+  app->shell.LoadStage = 0;
+  UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings), app->shell.LoadStage > 0);
   const Surface& level = g->assets.PictureSurfaces[kSlotLevelPic];
   EXPECT_EQ(level.PixelAt(0, 440), 0u);     // keyed
   EXPECT_EQ(level.PixelAt(1, 440), 0x07E0u);  // pure green
@@ -174,10 +179,11 @@ TEST_F(AssetsLoading, DamagedArchivesFailWithAClearMessage) {
   for (const Case& c : cases) {
     const std::string dir = FreshDataDir("damaged");
     if (c.Bytes) WriteBytes(dir + "/pdata.dat", c.Bytes());
-    auto g = NewGame(dir);
+    auto app = NewGame(dir);
+    Game* g = &app->game;
     const std::string fault = FaultOf([&] {
-      UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings),
-                g->shell.LoadStage > 0);
+      UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings),
+                app->shell.LoadStage > 0);
     });
     EXPECT_NE(fault.find(dir + "/pdata.dat"), std::string::npos) << c.What << ": " << fault;
     EXPECT_NE(fault.find(c.Fault), std::string::npos) << c.What << ": " << fault;
@@ -193,7 +199,8 @@ TEST_F(AssetsLoading, SheetsSmallerThanTheirLayoutAreRejected) {
   w.Add("SparkL", Bmp24(Solid(300, 600, 0, 0, 0)));          // S = 300: larger than the canvas
   const std::string dir = FreshDataDir("small_sheets");
   w.Write(dir + "/pdata.dat");
-  auto g = NewGame(dir);
+  auto app = NewGame(dir);
+  Game* g = &app->game;
   OpenPictureArchive(g->assets, g->platform.DataDir());
   EXPECT_NE(FaultOf([&] { UpdatePicData3(g->assets); }).find("entry \"FireFon\": picture is 399x50"),
             std::string::npos);
@@ -219,10 +226,11 @@ TEST_F(AssetsLoading, SmallIslandPictureIsRejected) {
   w.Add("IslandFon", Bmp24(Solid(249, 40, 0, 0, 0)));
   const std::string dir = FreshDataDir("small_island");
   w.Write(dir + "/pdata.dat");
-  auto g = NewGame(dir);
+  auto app = NewGame(dir);
+  Game* g = &app->game;
   EXPECT_NE(FaultOf([&] {
-              UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings),
-                        g->shell.LoadStage > 0);
+              UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings),
+                        app->shell.LoadStage > 0);
             }).find("entry \"IslandFon\": is 249x40"),
             std::string::npos);
   RemoveDataDir(dir);

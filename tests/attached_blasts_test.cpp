@@ -40,7 +40,7 @@ class AttachedBlasts : public WorldTest {
   void SetUp() override {
     PrepareSprites(20);
     g().settings.GraphicLevel = 0;
-    g().shell.FrameFactor = 1;
+    g().frame.FrameFactor = 1;
     g().assets.UnitSprites[kFlash] = Dot();
     g().assets.FrameSurface.Create(800, 600, 32);
     ClearDrawnMask(g().renderer);

@@ -20,7 +20,7 @@
 #include "audio/levels.h"
 #include "audio/music.h"
 #include "audio/music_decoder.h"
-#include "game.h"
+#include "app/app.h"
 #include "platform/headless/headless_platform.h"
 
 namespace kelvarn::audio_test {
@@ -165,11 +165,12 @@ struct AudioRig {
   explicit AudioRig(bool device = true) {
     platform.dataDir = folder.path;
     platform.audioDevice = device;
-    game = std::make_unique<Game>(platform);
+    application = std::make_unique<App>(platform);
   }
-  ~AudioRig() { game.reset(); }
+  ~AudioRig() { application.reset(); }
 
-  Game& g() { return *game; }
+  Game& g() { return application->game; }
+  App& app() { return *application; }
   std::string Path(const char* file) const { return folder.path + "/" + file; }
 
   std::vector<int16_t> Pull(int32_t frames) {
@@ -180,14 +181,14 @@ struct AudioRig {
 
   // Waits (without a time limit that matters) until the music decoder has caught up.
   void WaitForDecoder() {
-    for (int i = 0; i < 30000 && !MusicDecoderIdle(game->audio); ++i)
+    for (int i = 0; i < 30000 && !MusicDecoderIdle(g().audio); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!MusicDecoderIdle(game->audio)) FixtureFault("the music decoder does not catch up");
+    if (!MusicDecoderIdle(g().audio)) FixtureFault("the music decoder does not catch up");
   }
 
   TempFolder folder;
   HeadlessPlatform platform;
-  std::unique_ptr<Game> game;
+  std::unique_ptr<App> application;
 };
 
 // Index of the last frame with any non-zero channel, plus one.

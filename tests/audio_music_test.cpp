@@ -34,7 +34,7 @@ struct MusicRig : AudioRig {
   // Asks for the music as the frame loop does and waits until it is decoded.
   void Restart() {
     g().audio.MusicRestart = -1;
-    RestartMusicIfAsked(g().audio, ScreenMusic(g()), g().settings.MusicOn);
+    RestartMusicIfAsked(g().audio, ScreenMusic(app()), g().settings.MusicOn);
     WaitForDecoder();
   }
 
@@ -78,7 +78,7 @@ TEST(AudioMusic, ReadyOnlyWithADeviceAndAMusicFile) {
   EXPECT_FALSE(noFile.g().audio.MusicReady);
   // Without music every music call is skipped and the frame goes on.
   noFile.g().audio.MusicRestart = -1;
-  RestartMusicIfAsked(noFile.g().audio, ScreenMusic(noFile.g()), noFile.g().settings.MusicOn);
+  RestartMusicIfAsked(noFile.g().audio, ScreenMusic(noFile.app()), noFile.g().settings.MusicOn);
   PauseMusic(noFile.g().audio);
   LowerMusicVolume(noFile.g().audio, noFile.g().settings.MusicVolume);
   EXPECT_EQ(noFile.g().audio.MusicStream, 0u);
@@ -186,7 +186,7 @@ TEST(AudioMusic, MenuAndGameScreensPlayTheirTracks) {
   EXPECT_EQ(rig.g().audio.MusicStream, 1u);
   EXPECT_EQ(rig.Pull(4000), rig.Expected("2", 50, 4000));
 
-  rig.g().shell.GameScreen = kScreenGame;
+  EnterScreen(rig.app(), kScreenGame);
   rig.Restart();
   EXPECT_EQ(rig.g().audio.MusicStream, 2u);
   const auto game = rig.Pull(4410);
@@ -204,7 +204,7 @@ TEST(AudioMusic, TheEndOfATrackRestartsItFromTheBeginning) {
   EXPECT_EQ(rig.g().audio.MusicRestart, -1) << "the end asks for a restart";
   EXPECT_LE(SoundingFrames(tail), 100) << "nothing after the end";
 
-  RestartMusicIfAsked(rig.g().audio, ScreenMusic(rig.g()), rig.g().settings.MusicOn);  // step 7 of the next frame
+  RestartMusicIfAsked(rig.g().audio, ScreenMusic(rig.app()), rig.g().settings.MusicOn);  // step 7 of the next frame
   EXPECT_EQ(rig.g().audio.MusicRestart, 0);
   EXPECT_EQ(rig.g().audio.MusicStream, 2u);
   rig.WaitForDecoder();
@@ -232,7 +232,7 @@ TEST(AudioMusic, MusicOffStillCreatesThePausedStreamAndResumesWhereItStands) {
   // A track change while music is off creates the new stream paused.
   PauseMusic(rig.g().audio);
   rig.g().settings.MusicOn = false;
-  rig.g().shell.GameScreen = kScreenGame;
+  EnterScreen(rig.app(), kScreenGame);
   rig.Restart();
   EXPECT_EQ(rig.g().audio.MusicStream, 2u);
   EXPECT_TRUE(Silent(rig.Pull(2000)));
@@ -320,7 +320,7 @@ TEST(AudioMusic, ATrackSpoiledAfterTheStartOnlySilencesTheMusic) {
   SoundPlay(rig.g(), 0, "Klick", 400);
   EXPECT_FALSE(Silent(rig.Pull(1000)));
   // The other track still plays.
-  rig.g().shell.GameScreen = kScreenGame;
+  EnterScreen(rig.app(), kScreenGame);
   rig.Restart();
   EXPECT_EQ(rig.Pull(1000), rig.Expected("1", 50, 1000));
 }
@@ -354,10 +354,10 @@ TEST(AudioMusic, GameAndDeviceThreadsShareNothingButTheQueues) {
     if (frame % 25 == 0) rig.g().audio.MusicRestart = -1;
     if (frame % 40 == 10) PauseMusic(rig.g().audio);
     if (frame % 40 == 30) ResumeMusic(rig.g().audio);
-    if (frame % 60 == 0) rig.g().shell.GameScreen = rig.g().shell.GameScreen == kScreenGame ? kScreenMainMenu : kScreenGame;
+    if (frame % 60 == 0) rig.app().shell.GameScreen = rig.app().shell.GameScreen == kScreenGame ? kScreenMainMenu : kScreenGame;
     if (frame % 9 == 0) LowerMusicVolume(rig.g().audio, rig.g().settings.MusicVolume);
     if (frame % 9 == 4) RestoreMusicVolume(rig.g().audio, rig.g().settings.MusicVolume);
-    RestartMusicIfAsked(rig.g().audio, ScreenMusic(rig.g()), rig.g().settings.MusicOn);
+    RestartMusicIfAsked(rig.g().audio, ScreenMusic(rig.app()), rig.g().settings.MusicOn);
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   stop = true;

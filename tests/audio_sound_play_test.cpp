@@ -53,8 +53,8 @@ TEST(AudioSoundPlay, PanVolumeAndFrequencyFollowTheFormula) {
     Game& g = rig.g();
     g.renderer.CameraLeft = c.cameraLeft;
     g.settings.SoundVolume = c.soundVolume;
-    g.shell.GameScreen = c.screen;
-    g.shell.GameOver = c.gameOver;
+    g.frame.InGame = c.screen == kScreenGame;
+    g.frame.GameOver = c.gameOver;
     g.player.TimedEffects[3].Active = c.slowMotion;
     g.play.GameWon = c.won;
     SoundPlay(g, c.volume, "HitUnit1", c.x);
@@ -104,7 +104,7 @@ TEST(AudioSoundPlay, IsHeardPannedAndLevelledByTheFormula) {
   EXPECT_EQ(out[201], level(-1600));
 
   // Slow motion: frequency 10000 stretches 1000 frames to 4410, 2 dB quieter.
-  g.shell.GameScreen = kScreenGame;
+  g.frame.InGame = true;
   g.player.TimedEffects[3].Active = 1;
   SoundPlay(g, 0, "Klick", 400);
   out = rig.Pull(5000);

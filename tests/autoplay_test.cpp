@@ -69,11 +69,12 @@ TEST(DirectStart, StartsTheChosenGameAndWritesNothing) {
   TempConfigDir config;
   StartedGame game;
   Game& g = *game.g;
+  App& app = *game.app;
   const std::string before = FileText(config.StorePath());
   for (const int32_t level : {1, 5, 9, 61, 8, 64}) {  // checkpoints, and levels no button starts
     SCOPED_TRACE(level);
-    StartGameFromSetup(g, 2, 3, level);
-    EXPECT_EQ(g.shell.GameScreen, kScreenGame);
+    StartGameFromSetup(app, 2, 3, level);
+    EXPECT_EQ(app.shell.GameScreen, kScreenGame);
     EXPECT_EQ(g.settings.GameMode, 2);
     EXPECT_EQ(g.settings.Difficulty, 3);
     EXPECT_EQ(g.play.Level, level);
@@ -84,10 +85,11 @@ TEST(DirectStart, StartsTheChosenGameAndWritesNothing) {
 TEST(AutoplayEvents, OnlyWhatChangesBecomesAnEvent) {
   StartedGame game;
   Game& g = *game.g;
+  App& app = *game.app;
   std::array<ScriptEvent, kMaxAutoplayEvents> out;
   AutoplayIntent in;
-  in.PointerX = g.shell.MouseX;
-  in.PointerY = g.shell.MouseY;
+  in.PointerX = g.frame.MouseX;
+  in.PointerY = g.frame.MouseY;
   EXPECT_EQ(AutoplayEvents(g, in, out), 0);
 
   in.PointerX = 123;
@@ -103,9 +105,9 @@ TEST(AutoplayEvents, OnlyWhatChangesBecomesAnEvent) {
   EXPECT_TRUE(out[2].Kind == T::Up && out[2].Right);
   EXPECT_TRUE(out[3].Kind == T::Down && !out[3].Right);
   EXPECT_TRUE(out[4].Kind == T::Hold && out[4].Key == kVkLeft);
-  for (int32_t i = 0; i < n; ++i) ApplyInputEvent(g, out[static_cast<size_t>(i)]);
-  EXPECT_EQ(g.shell.MouseX, 123);
-  EXPECT_TRUE(g.shell.LeftHeld && g.shell.RightPressed && g.shell.KeysHeld[kVkLeft]);
+  for (int32_t i = 0; i < n; ++i) ApplyInputEvent(app, out[static_cast<size_t>(i)]);
+  EXPECT_EQ(g.frame.MouseX, 123);
+  EXPECT_TRUE(g.frame.LeftHeld && g.frame.RightPressed && g.frame.KeysHeld[kVkLeft]);
 
   in.Fire = false;
   in.Bomb = false;
@@ -191,42 +193,43 @@ TEST(Autoplay, SailsTheGunboatOutOfBurningSea) {
 TEST(AttractMode, DemonstrationKeepsNothingAndAKeyEndsIt) {
   TempConfigDir config;
   HeadlessPlatform platform;
-  auto game = std::make_unique<Game>(platform);
-  Game& g = *game;
+  auto game = std::make_unique<App>(platform);
+  Game& g = game->game;
+  App& app = *game;
   Options o;
   o.Frames = 1600;  // 7 frames of loading, then 1500 frames of 20 ms
   InputScript none;
-  ASSERT_EQ(RunGame(g, o, none), 0);
-  ASSERT_TRUE(DemoRunning(g));
-  EXPECT_EQ(g.shell.GameScreen, kScreenGame);
+  ASSERT_EQ(RunGame(app, o, none), 0);
+  ASSERT_TRUE(DemoRunning(app));
+  EXPECT_EQ(app.shell.GameScreen, kScreenGame);
   const auto stamp = std::filesystem::last_write_time(config.StorePath());
   const std::string before = FileText(config.StorePath());
-  const Settings kept = *g.shell.Attract.Kept;
+  const Settings kept = *app.shell.Attract.Kept;
 
   // The computer plays on, through levels that would be saved, and a lost game.
-  for (int32_t i = 0; i < 4000 && DemoRunning(g); ++i) {
+  for (int32_t i = 0; i < 4000 && DemoRunning(app); ++i) {
     std::array<ScriptEvent, kMaxAutoplayEvents> events;
-    const int32_t n = AutoplayEvents(g, DecideAutoplay(g, g.shell.Autoplay), events);
-    for (int32_t k = 0; k < n; ++k) ApplyInputEvent(g, events[static_cast<size_t>(k)]);
+    const int32_t n = AutoplayEvents(g, DecideAutoplay(g, app.shell.Autoplay), events);
+    for (int32_t k = 0; k < n; ++k) ApplyInputEvent(app, events[static_cast<size_t>(k)]);
     if (i == 100) g.play.EnemiesLeft = 0;  // the level is won: the next is a checkpoint only from level 4
     if (i == 200) {
       g.play.Level = 4;
       g.play.EnemiesLeft = 0;  // reaching level 5 would save the progress
     }
-    RunFrame(g);
-    FollowAttractMode(g);
+    RunFrame(app);
+    FollowAttractMode(app);
     platform.AdvanceClock(20000);
   }
   EXPECT_EQ(FileText(config.StorePath()), before);
   EXPECT_EQ(std::filesystem::last_write_time(config.StorePath()), stamp);
 
-  if (!DemoRunning(g)) StartDemo(g);
+  if (!DemoRunning(app)) StartDemo(app);
   ScriptEvent key;
   key.Kind = ScriptEvent::Type::Key;
   key.Key = kVkS;
-  EXPECT_TRUE(AttractTakesEvent(g, key));
-  EXPECT_FALSE(DemoRunning(g));
-  EXPECT_EQ(g.shell.GameScreen, kScreenMainMenu);
+  EXPECT_TRUE(AttractTakesEvent(app, key));
+  EXPECT_FALSE(DemoRunning(app));
+  EXPECT_EQ(app.shell.GameScreen, kScreenMainMenu);
   EXPECT_EQ(g.settings.SoundOn, kept.SoundOn);  // the key only ended the demonstration
   EXPECT_EQ(g.settings.GameMode, kept.GameMode);
   EXPECT_EQ(g.settings.LevelProgress, kept.LevelProgress);
@@ -239,30 +242,32 @@ TEST(AttractMode, DemonstrationKeepsNothingAndAKeyEndsIt) {
 TEST(AttractMode, AClickEndsItWithoutPressingAButton) {
   StartedGame game;
   Game& g = *game.g;
-  StartDemo(g);
+  App& app = *game.app;
+  StartDemo(app);
   ScriptEvent down, up;
   down.Kind = ScriptEvent::Type::Down;
   up.Kind = ScriptEvent::Type::Up;
-  EXPECT_TRUE(AttractTakesEvent(g, down));
-  EXPECT_TRUE(DemoRunning(g));
-  EXPECT_TRUE(AttractTakesEvent(g, up));
-  EXPECT_FALSE(DemoRunning(g));
-  EXPECT_FALSE(g.shell.Clicked || g.shell.LeftHeld);
+  EXPECT_TRUE(AttractTakesEvent(app, down));
+  EXPECT_TRUE(DemoRunning(app));
+  EXPECT_TRUE(AttractTakesEvent(app, up));
+  EXPECT_FALSE(DemoRunning(app));
+  EXPECT_FALSE(app.shell.Clicked || g.frame.LeftHeld);
 }
 
 TEST(AttractMode, InputOnTheMenuPutsItOff) {
   StartedGame game;
   Game& g = *game.g;
+  App& app = *game.app;
   ScriptEvent move;
   move.Kind = ScriptEvent::Type::Move;
   for (int32_t i = 0; i < 3000; ++i) {
     if (i % 1000 == 999) {
-      EXPECT_FALSE(AttractTakesEvent(g, move));
+      EXPECT_FALSE(AttractTakesEvent(app, move));
     }
-    g.shell.Fps = 50;
-    FollowAttractMode(g);
+    g.frame.Fps = 50;
+    FollowAttractMode(app);
   }
-  EXPECT_FALSE(DemoRunning(g));
-  for (int32_t i = 0; i < 1500; ++i) FollowAttractMode(g);
-  EXPECT_TRUE(DemoRunning(g));
+  EXPECT_FALSE(DemoRunning(app));
+  for (int32_t i = 0; i < 1500; ++i) FollowAttractMode(app);
+  EXPECT_TRUE(DemoRunning(app));
 }

@@ -14,11 +14,11 @@ namespace {
 
 struct Menu : kelvarn::testing::StartedGame {
   void ClickAt(int32_t id, int32_t x, int32_t y) {
-    g->shell.MouseX = x;
-    g->shell.MouseY = y;
-    g->shell.Clicked = true;
-    DrawButton(*g, id);
-    g->shell.Clicked = false;
+    g->frame.MouseX = x;
+    g->frame.MouseY = y;
+    app->shell.Clicked = true;
+    DrawButton(*app, id);
+    app->shell.Clicked = false;
   }
 };
 
@@ -44,18 +44,18 @@ TEST(Buttons, TableMatchesTheScreens) {
 TEST(Buttons, BorderIsOutsideAndClicksAct) {
   Menu m;
   m.ClickAt(0, 631, 280);  // on the left border
-  EXPECT_EQ(m.g->shell.GameScreen, kScreenMainMenu);
+  EXPECT_EQ(m.app->shell.GameScreen, kScreenMainMenu);
   m.ClickAt(0, 700, 311);  // on the bottom border
-  EXPECT_EQ(m.g->shell.GameScreen, kScreenMainMenu);
+  EXPECT_EQ(m.app->shell.GameScreen, kScreenMainMenu);
   m.ClickAt(0, 632, 262);
-  EXPECT_EQ(m.g->shell.GameScreen, kScreenGameSetup);
+  EXPECT_EQ(m.app->shell.GameScreen, kScreenGameSetup);
   EXPECT_STREQ(m.g->audio.SoundLog[0].Name, "Klick");
   EXPECT_EQ(m.g->audio.SoundLog[0].Volume, -500);
 }
 
 TEST(Buttons, ChoicesSetDifficultyAndGameType) {
   Menu m;
-  m.g->shell.GameScreen = kScreenGameSetup;
+  EnterScreen(*m.app, kScreenGameSetup);
   m.ClickAt(34, 100, 280);
   EXPECT_EQ(m.g->settings.Difficulty, 3);
   const struct { int32_t id, mode; } cases[] = {{35, 2}, {36, 3}, {37, 1}, {38, 0}};
@@ -64,17 +64,17 @@ TEST(Buttons, ChoicesSetDifficultyAndGameType) {
     m.ClickAt(c.id, b.Left + 10, b.Top + 10);
     EXPECT_EQ(m.g->settings.GameMode, c.mode);
   }
-  EXPECT_EQ(m.g->shell.GameScreen, kScreenGameSetup);
+  EXPECT_EQ(m.app->shell.GameScreen, kScreenGameSetup);
 }
 
 TEST(Buttons, GraphicSliderSnapsToFivePlaces) {
   Menu m;
-  m.g->shell.GameScreen = kScreenSettings;
-  m.g->shell.LeftHeld = true;
-  m.g->shell.MouseY = 460;
+  EnterScreen(*m.app, kScreenSettings);
+  m.g->frame.LeftHeld = true;
+  m.g->frame.MouseY = 460;
   for (int32_t x = 71; x < 400; x += 7) {
-    m.g->shell.MouseX = x;
-    DrawButton(*m.g, 30);
+    m.g->frame.MouseX = x;
+    DrawButton(*m.app, 30);
     const int32_t knob = m.g->settings.GraphicSlider;
     EXPECT_TRUE(knob == 0 || knob == 68 || knob == 136 || knob == 205 || knob == 273) << x << " " << knob;
     EXPECT_EQ(knob, static_cast<int32_t>(std::nearbyint(m.g->settings.GraphicLevel * 68.2)));
@@ -84,13 +84,13 @@ TEST(Buttons, GraphicSliderSnapsToFivePlaces) {
 
 TEST(Buttons, SoundSliderPlaysAtMostOncePerFiveUnits) {
   Menu m;
-  m.g->shell.GameScreen = kScreenSettings;
-  m.g->shell.LeftHeld = true;
-  m.g->shell.MouseX = 200;
-  m.g->shell.MouseY = 350;
-  m.g->shell.SettingsClock = 6;
-  m.g->shell.FrameFactor = 1;
-  for (int frame = 0; frame < 11; ++frame) DrawSettingsButtons(*m.g);
+  EnterScreen(*m.app, kScreenSettings);
+  m.g->frame.LeftHeld = true;
+  m.g->frame.MouseX = 200;
+  m.g->frame.MouseY = 350;
+  m.app->shell.SettingsClock = 6;
+  m.g->frame.FrameFactor = 1;
+  for (int frame = 0; frame < 11; ++frame) DrawSettingsButtons(*m.app);
   EXPECT_EQ(m.g->settings.SoundVolume, 104);
   // Played on the first frame and again once the clock passed 5.
   EXPECT_EQ(m.g->audio.SoundLogCount, 2);
@@ -100,10 +100,10 @@ TEST(Buttons, SoundSliderPlaysAtMostOncePerFiveUnits) {
 
 TEST(Buttons, ExitBoxYesAndNo) {
   Menu m;
-  m.g->shell.ExitConfirm = true;
+  m.g->frame.ExitConfirm = true;
   m.ClickAt(22, 450, 330);
-  EXPECT_FALSE(m.g->shell.ExitConfirm);
-  m.g->shell.ExitConfirm = true;
+  EXPECT_FALSE(m.g->frame.ExitConfirm);
+  m.g->frame.ExitConfirm = true;
   m.ClickAt(23, 300, 330);
-  EXPECT_TRUE(m.g->shell.QuitRequested);
+  EXPECT_TRUE(m.app->shell.QuitRequested);
 }

@@ -14,8 +14,8 @@ struct Cam {
   std::unique_ptr<Game> g = std::make_unique<Game>(platform);
   explicit Cam(int32_t gameMode) {
     g->settings.GameMode = gameMode;
-    g->shell.FrameFactor = 0.5f;
-    g->shell.MouseX = 400;
+    g->frame.FrameFactor = 0.5f;
+    g->frame.MouseX = 400;
   }
   void Run(int frames, bool left, bool right) {
     for (int i = 0; i < frames; ++i) {
@@ -46,7 +46,7 @@ TEST(Camera, WarshipViewStaysNearWorldZero) {
     EXPECT_TRUE(x <= 100 || x >= 3100) << x;
   }
   Cam edge(1);
-  edge.g->shell.MouseX = 799;  // the pointer at the right edge scrolls too
+  edge.g->frame.MouseX = 799;  // the pointer at the right edge scrolls too
   edge.Run(50, false, false);
   EXPECT_GT(edge.g->play.CameraX, 0);
   EXPECT_LE(edge.g->play.CameraX, 100);

@@ -21,8 +21,8 @@ class FloatingBodies : public CombatTest {
     UnitStep step = StepOf(slot);
     MoveFloatingBody(g(), U(slot), step);
     TUnit& u = U(slot);
-    u.X = WrapX(u.X + g().shell.FrameFactor * g().play.SpeedFactor * u.VX);
-    u.Y += g().shell.FrameFactor * g().play.SpeedFactor * u.VY;
+    u.X = WrapX(u.X + g().frame.FrameFactor * g().play.SpeedFactor * u.VX);
+    u.Y += g().frame.FrameFactor * g().play.SpeedFactor * u.VY;
     return step;
   }
 
@@ -127,6 +127,24 @@ TEST_F(FloatingBodies, FlakShellsCutCanopiesOnlyInTheGunboatsGame) {
     EXPECT_EQ(u.Chute2, mode == 3 ? 0 : 1) << mode;
     EXPECT_EQ(U(shell).Health > 0, mode != 3) << mode;
   }
+}
+
+TEST_F(FloatingBodies, AGunboatsShellThatCutsACanopyIsSpentEvenWhenAStrikeZoneCutItToo) {
+  g().settings.GameMode = 3;
+  const int32_t bomb = Spawn(139, 400, 200, 0);
+  TUnit& u = U(bomb);
+  u.SubFrame = 19;
+  u.VY = 2;
+  const TPoint2f a{u.X + u.Hull[2].X, u.Y + u.Hull[2].Y};
+  const float b = WrapAngle(VectorAngle(TPoint2f{0, 2}) + 3.14f);
+  const TPoint2f centre{a.X + PolarVector(0.84f * 32, b).X, a.Y + PolarVector(0.84f * 32, b).Y};
+  const int32_t shell = Spawn(83, centre.X + 5, centre.Y + 5, 0);
+  ZoneAt(CanopyPoint(u, 2, 0), 40);  // a burst over the whole canopy
+  UnitStep step = StepOf(bomb);
+  DrawOrCutParachutes(g(), u, step);
+  EXPECT_EQ(u.Chute2, 0);
+  EXPECT_EQ(U(shell).Health, 0) << "the shell flew through the lines as well";
+  EXPECT_EQ(BlastsOfKind(kBlastParachuteDrop), 10) << "one canopy, one shower of drops";
 }
 
 TEST_F(FloatingBodies, CanopiesAreDroppedOnTheWaterAndWhenTheBodyLeaves) {

@@ -24,7 +24,7 @@ class CombatTest : public WorldTest {
     g().settings.GameMode = 2;
     g().settings.Difficulty = 3;
     g().settings.GraphicLevel = 2;
-    g().shell.FrameFactor = 1;
+    g().frame.FrameFactor = 1;
     g().play.SpeedFactor = 1;
     g().play.PlayerDamageFactor = 1;
     g().play.AmmoFactor = 1;

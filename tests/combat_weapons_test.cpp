@@ -256,7 +256,7 @@ TEST_F(Weapons, DroppedAndDelayedMissilesIgniteLate) {
   const int32_t delayed = Spawn(160, 300, 300, 0);
   TUnit& m = U(delayed);
   UnitStep step2 = StepOf(delayed);
-  g().shell.FrameFactor = 5;
+  g().frame.FrameFactor = 5;
   for (int i = 0; i < 4; ++i) TriggerWeapon(g(), m, step2);  // 0, 5, ... 20
   EXPECT_EQ(m.Thrust, 0);
   TriggerWeapon(g(), m, step2);  // counted past the last frame, to 25
@@ -358,13 +358,13 @@ TEST_F(Weapons, JammedMissilesWanderOnlyWhileTheGameRuns) {
   TUnit& u = U(missile);
   g().player.TimedEffects[6].Active = 1;
   UnitStep step = StepOf(missile);
-  g().shell.Paused = true;
+  g().frame.Paused = true;
   for (int i = 0; i < 500; ++i) InterfereWithMissile(g(), u, step);
   EXPECT_EQ(u.Target, 0);
   EXPECT_FLOAT_EQ(u.Thrust, UnitTypes[148].Thrust);
   EXPECT_EQ(w().Blasts.Count(), 0);
 
-  g().shell.Paused = false;
+  g().frame.Paused = false;
   std::set<int32_t> targets;
   bool stalled = false, restarted = false;
   for (int i = 0; i < 3000; ++i) {

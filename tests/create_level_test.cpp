@@ -31,7 +31,7 @@ TEST(CreateLevel, QueueIsScaledByTheDifficulty) {
   EXPECT_EQ(f.g->play.EnemiesLeft, 12);
   EXPECT_FLOAT_EQ(f.g->play.TimeLeft, 108);
   EXPECT_EQ(f.Live()[96], 2);
-  EXPECT_TRUE(f.g->shell.Paused);
+  EXPECT_TRUE(f.g->frame.Paused);
   EXPECT_FLOAT_EQ(f.g->play.LevelBannerTime, 50);
 
   CreateLevel(*f.g, 3, false, false);
@@ -74,10 +74,10 @@ TEST(CreateLevel, NewGameClearsTheWorldAndSetsUpTheCraft) {
 TEST(CreateLevel, BackdropOnlyChangesNothingElse) {
   Started f(1, 2);
   CreateLevel(*f.g, 5, true, false);
-  f.g->shell.Paused = false;
+  f.g->frame.Paused = false;
   f.g->play.EnemiesLeft = 3;
   CreateLevel(*f.g, 5, false, true);
-  EXPECT_FALSE(f.g->shell.Paused);
+  EXPECT_FALSE(f.g->frame.Paused);
   EXPECT_EQ(f.g->play.EnemiesLeft, 3);
 }
 

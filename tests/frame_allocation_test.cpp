@@ -25,16 +25,17 @@ class FrameAllocation : public ::testing::TestWithParam<const char*> {};
 TEST_P(FrameAllocation, FramesOfABusySeaAllocateNothing) {
   if (!kelvarn::testing::CountsAllocations()) GTEST_SKIP() << "the sanitizer keeps its own allocator";
   HeadlessPlatform platform(true);
-  auto g = std::make_unique<Game>(platform);
-  StartUp(*g, 9);
-  StartScene(*g, GetParam());
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
+  StartUp(*app, 9);
+  StartScene(*app, GetParam());
   // Everything the sea holds at once: fires, algae, ice, waves, foam, drops.
   MakeFireCarpetScene(*g);
   MakeAlgaeOverFireScene(*g);
   MakeIceUnderFieldScene(*g);
   auto frame = [&] {
-    RunFrame(*g);
-    RecordFrame(*g);
+    RunFrame(*app);
+    RecordFrame(*app);
     platform.WaitForNextFrame();
   };
   for (int i = 0; i < 10; ++i) frame();

@@ -9,36 +9,38 @@ using namespace kelvarn;
 
 TEST(FrameTiming, FirstFrameIsFlooredAndPauseStops) {
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
-  StartUp(*g, 1);
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
+  StartUp(*app, 1);
   platform.AdvanceClock(HeadlessPlatform::kFrequency * 5);  // a long first frame
-  MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.Fps, 10);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 2.5f);
-  MeasureFrame(*g);  // same reading twice
-  EXPECT_FLOAT_EQ(g->shell.Fps, 80);
+  MeasureFrame(*app);
+  EXPECT_FLOAT_EQ(g->frame.Fps, 10);
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 2.5f);
+  MeasureFrame(*app);  // same reading twice
+  EXPECT_FLOAT_EQ(g->frame.Fps, 80);
   platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
-  MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.Fps, 50);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 0.5f);
-  g->shell.GameOver = true;
+  MeasureFrame(*app);
+  EXPECT_FLOAT_EQ(g->frame.Fps, 50);
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 0.5f);
+  g->frame.GameOver = true;
   platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
-  MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 0.1f);
-  g->shell.Paused = true;
+  MeasureFrame(*app);
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 0.1f);
+  g->frame.Paused = true;
   platform.AdvanceClock(HeadlessPlatform::kFrequency / 50);
-  MeasureFrame(*g);
-  EXPECT_EQ(g->shell.FrameFactor, 0.0f);
+  MeasureFrame(*app);
+  EXPECT_EQ(g->frame.FrameFactor, 0.0f);
 }
 
 TEST(FrameTiming, MillisecondClockWhenThereIsNoCounter) {
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
-  StartUp(*g, 1);
-  g->shell.PerfFrequency = 0;  // readings are then milliseconds
-  g->shell.LastTick = 0;
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
+  StartUp(*app, 1);
+  app->shell.PerfFrequency = 0;  // readings are then milliseconds
+  app->shell.LastTick = 0;
   platform.AdvanceClock(25);
-  MeasureFrame(*g);
-  EXPECT_FLOAT_EQ(g->shell.Fps, 40);
-  EXPECT_FLOAT_EQ(g->shell.FrameFactor, 25.0f / 40);
+  MeasureFrame(*app);
+  EXPECT_FLOAT_EQ(g->frame.Fps, 40);
+  EXPECT_FLOAT_EQ(g->frame.FrameFactor, 25.0f / 40);
 }

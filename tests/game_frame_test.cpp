@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/input_handlers.h"
+#include "app/staged_loading.h"
 #include "sim/difficulty_parameters.h"
 #include "sim/game_frame.h"
 #include "sim/head_up_display.h"
 #include "started_game.h"
+#include "world/world_math.h"
 
 using namespace kelvarn;
 using kelvarn::testing::StartedGame;
@@ -15,7 +19,7 @@ namespace {
 void RunFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    RunFrame(*f.g);
+    RunFrame(*f.app);
   }
 }
 
@@ -41,14 +45,14 @@ TEST(GameFrame, BannerFreezesForTwoSecondsThenEnemiesArrive) {
     StartedGame f;
     RunFrames(f, 2);
     f.g->settings.GameMode = mode;
-    f.g->shell.MouseX = 400;
+    f.g->frame.MouseX = 400;
     CreateLevel(*f.g, 1, true, false);
-    f.g->shell.GameScreen = kScreenGame;
+    EnterScreen(*f.app, kScreenGame);
     RunFrames(f, 99);  // 50 units of real time at 0.5 units a frame
-    EXPECT_TRUE(f.g->shell.Paused) << mode;
-    EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
+    EXPECT_TRUE(f.g->frame.Paused) << mode;
+    EXPECT_EQ(f.g->frame.FrameFactor, 0.0f);
     RunFrames(f, 2);
-    EXPECT_FALSE(f.g->shell.Paused) << mode;
+    EXPECT_FALSE(f.g->frame.Paused) << mode;
     RunFrames(f, 400);
     EXPECT_GT(f.g->world.Units.Count(), 0) << mode;
     EXPECT_LE(f.g->play.SideCount[0], f.g->play.MaxEnemies);
@@ -59,16 +63,35 @@ TEST(GameFrame, ExitBoxYesLeavesTheGame) {
   StartedGame f;
   f.StartLevel(1, 1);
   RunFrames(f, 3);
-  OnKeyDown(*f.g, 27);
-  EXPECT_TRUE(f.g->shell.ExitConfirm && f.g->shell.Paused);
+  OnKeyDown(*f.app, 27);
+  EXPECT_TRUE(f.g->frame.ExitConfirm && f.g->frame.Paused);
   RunFrames(f, 3);
-  EXPECT_EQ(f.g->shell.FrameFactor, 0.0f);
-  f.g->shell.MouseX = 300;
-  f.g->shell.MouseY = 330;
-  f.g->shell.Clicked = true;
-  RunFrame(*f.g);
-  EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
-  EXPECT_FALSE(f.g->shell.Paused || f.g->shell.ExitConfirm);
+  EXPECT_EQ(f.g->frame.FrameFactor, 0.0f);
+  f.g->frame.MouseX = 300;
+  f.g->frame.MouseY = 330;
+  f.app->shell.Clicked = true;
+  RunFrame(*f.app);
+  EXPECT_EQ(f.app->shell.GameScreen, kScreenGameSetup);  // no score: back to the game setup
+  EXPECT_FALSE(f.g->frame.Paused || f.g->frame.ExitConfirm);
+}
+
+TEST(GameFrame, WavesBreakAtTheStillBattleshipsBowAndStern) {
+  StartedGame f;
+  // The blasts' pictures tell how long foam and spray last.
+  for (f.app->shell.LoadStage = 5; f.app->shell.LoadStage > 0; --f.app->shell.LoadStage) RunLoadingStep(*f.app);
+  f.StartLevel(1, 1);
+  f.g->play.SpawnQueue.fill(0);  // nobody else on the sea to splash it
+  RunFrames(f, 120);
+  const World& w = f.g->world;
+  int32_t bow = 0, stern = 0;
+  for (int32_t i = 1; i <= w.Foams.Count(); ++i) {
+    const float dx = WrapDeltaX(w.Foams.At(i).X - f.g->world.Units[0].X);
+    EXPECT_LT(std::fabs(dx), 38 + 8 + 20) << "foam far from the hull's ends";
+    (dx < 0 ? stern : bow) += 1;
+  }
+  EXPECT_GT(bow, 0);
+  EXPECT_GT(stern, 0);
+  EXPECT_FLOAT_EQ(f.g->world.Units[0].X, 400) << "the battleship lies still";
 }
 
 TEST(GameFrame, ArmourFactors) {

@@ -14,7 +14,7 @@ namespace {
 
 struct Started : kelvarn::testing::StartedGame {
   void Type(const char* keys) {
-    for (; *keys; ++keys) OnKeyDown(*g, *keys);
+    for (; *keys; ++keys) OnKeyDown(*app, *keys);
   }
 };
 
@@ -24,10 +24,10 @@ TEST(Keys, EnterLeadsFromMenuToSetupToGame) {
   Started f;
   f.g->settings.GameMode = 2;
   f.g->settings.LevelProgress = {1, 1, 17, 1};
-  OnKeyDown(*f.g, 13);
-  EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
-  OnKeyDown(*f.g, 13);
-  EXPECT_EQ(f.g->shell.GameScreen, kScreenGame);
+  OnKeyDown(*f.app, 13);
+  EXPECT_EQ(f.app->shell.GameScreen, kScreenGameSetup);
+  OnKeyDown(*f.app, 13);
+  EXPECT_EQ(f.app->shell.GameScreen, kScreenGame);
 }
 
 TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
@@ -40,12 +40,12 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
   for (const Case c : {Case{false, 0, false, true}, Case{true, 0, false, false}, Case{false, 1.5f, false, false},
                        Case{false, 0, true, false}}) {
     Started f;
-    f.g->shell.GameScreen = kScreenGame;
-    f.g->shell.ExitConfirm = c.exitBox;
+    EnterScreen(*f.app, kScreenGame);
+    f.g->frame.ExitConfirm = c.exitBox;
     f.g->play.LevelBannerTime = c.banner;
-    f.g->shell.GameOver = c.gameOver;
-    OnKeyDown(*f.g, 'P');
-    EXPECT_EQ(f.g->shell.Paused, c.toggles);
+    f.g->frame.GameOver = c.gameOver;
+    OnKeyDown(*f.app, 'P');
+    EXPECT_EQ(f.g->frame.Paused, c.toggles);
   }
 }
 
@@ -53,59 +53,59 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
 // and types nothing into a name being entered, where P is a letter.
 TEST(Keys, PauseKeyPausesAndTypesNoLetter) {
   Started f;
-  f.g->shell.GameScreen = kScreenGame;
-  OnKeyDown(*f.g, kVkPause);
-  EXPECT_TRUE(f.g->shell.Paused);
-  OnKeyDown(*f.g, kVkPause);
-  EXPECT_FALSE(f.g->shell.Paused);
-  f.g->shell.GameScreen = kScreenScores;
-  f.g->shell.GameOver = true;
+  EnterScreen(*f.app, kScreenGame);
+  OnKeyDown(*f.app, kVkPause);
+  EXPECT_TRUE(f.g->frame.Paused);
+  OnKeyDown(*f.app, kVkPause);
+  EXPECT_FALSE(f.g->frame.Paused);
+  EnterScreen(*f.app, kScreenScores);
+  f.g->frame.GameOver = true;
   f.g->scores.NameRank = 0;
   f.g->scores.ScoreTable[0].Name = "AB";
-  OnKeyDown(*f.g, kVkPause);
+  OnKeyDown(*f.app, kVkPause);
   EXPECT_EQ(f.g->scores.ScoreTable[0].Name, "AB");
-  OnKeyDown(*f.g, 'P');
+  OnKeyDown(*f.app, 'P');
   EXPECT_NE(f.g->scores.ScoreTable[0].Name, "AB") << "P is a letter there";
 }
 
 TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
   for (bool fromMenu : {true, false}) {
     Started f;
-    f.g->shell.GameScreen = kScreenScores;
-    f.g->shell.ScoresFromMenu = fromMenu;
-    OnKeyDown(*f.g, 27);
-    EXPECT_EQ(f.g->shell.GameScreen, fromMenu ? kScreenMainMenu : kScreenGameSetup);
+    EnterScreen(*f.app, kScreenScores);
+    f.app->shell.ScoresFromMenu = fromMenu;
+    OnKeyDown(*f.app, 27);
+    EXPECT_EQ(f.app->shell.GameScreen, fromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
   Started f;
-  f.g->shell.GameScreen = kScreenGame;
-  OnKeyDown(*f.g, 27);
-  EXPECT_TRUE(f.g->shell.Paused && f.g->shell.ExitConfirm);
+  EnterScreen(*f.app, kScreenGame);
+  OnKeyDown(*f.app, 27);
+  EXPECT_TRUE(f.g->frame.Paused && f.g->frame.ExitConfirm);
 }
 
 TEST(Keys, SoundAndMusicSwitches) {
   Started f;
-  OnKeyDown(*f.g, 'S');
+  OnKeyDown(*f.app, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
-  OnKeyDown(*f.g, 'M');
+  OnKeyDown(*f.app, 'M');
   EXPECT_FALSE(f.g->settings.MusicOn);
-  f.g->shell.GameScreen = kScreenScores;
-  f.g->shell.GameOver = true;  // a name is being entered: S is a letter of it
-  OnKeyDown(*f.g, 'S');
+  EnterScreen(*f.app, kScreenScores);
+  f.g->frame.GameOver = true;  // a name is being entered: S is a letter of it
+  OnKeyDown(*f.app, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
 }
 
 TEST(HiddenCommands, SequencesRunAndAWrongKeyStopsThem) {
   Started f;
-  f.g->shell.GameScreen = kScreenGame;
+  EnterScreen(*f.app, kScreenGame);
   f.Type(HiddenSequence(3));
-  EXPECT_TRUE(f.g->shell.ShowFps);
+  EXPECT_TRUE(f.app->shell.ShowFps);
 
   // A wrong key in the middle stops the sequence; the whole sequence again works.
   std::string broken = std::string(HiddenSequence(3)).substr(0, 3) + "Z";
   f.Type(broken.c_str());
-  EXPECT_TRUE(f.g->shell.ShowFps);
+  EXPECT_TRUE(f.app->shell.ShowFps);
   f.Type(HiddenSequence(3));
-  EXPECT_FALSE(f.g->shell.ShowFps);
+  EXPECT_FALSE(f.app->shell.ShowFps);
 
   struct Case {
     int32_t level, expected;

@@ -13,7 +13,7 @@ using kelvarn::testing::TempConfigDir;
 namespace {
 
 // Every setting read at start, as the game does.
-void ReadSettings(Game& g) { UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver); }
+void ReadSettings(Game& g) { UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver); }
 
 }  // namespace
 

@@ -88,14 +88,14 @@ TEST(PersistLargeStore, AHugeJunkLineBeforeGoodValuesLosesNothing) {
   }
   ASSERT_GT(std::filesystem::file_size(tmp.StorePath()), size_t{50} << 20);
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   ExpectGoodValues(f.g);
 
   f.g.settings.MusicOn = true;
   ASSERT_TRUE(WriteSwitches(f.g.settings));
   EXPECT_LT(std::filesystem::file_size(tmp.StorePath()), 4096u);
   GameFixture again;
-  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.shell.GameOver);
+  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.frame.GameOver);
   again.g.settings.MusicOn = false;  // the one value the save changed
   ExpectGoodValues(again.g);
   EXPECT_EQ(StoredValue("MusicOn"), "On");
@@ -115,7 +115,7 @@ TEST(PersistLargeStore, LinesPastAQuarterMegabyteAreReadWhole) {
     const size_t junk = kQuarter - scoresAt - cutInLine - 1;
     WriteStoreFile(tmp, std::string(junk, 'x') + "\n", lines);
     GameFixture f;
-    UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+    UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
     ExpectGoodValues(f.g);
   }
 }
@@ -153,9 +153,9 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
   TempConfigDir tmp;
   WriteStoreFile(tmp, "# kept apart\nUnknown=kept\n", GoodLines());
   GameFixture f;
-  f.g.shell.LoadStage = 0;
-  f.g.shell.GameScreen = kScreenMainMenu;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  f.app->shell.LoadStage = 0;
+  EnterScreen(*f.app, kScreenMainMenu);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   const int64_t reads = f.g.settings.StoreCache.FileReads;
   EXPECT_EQ(reads, 1);
 
@@ -171,7 +171,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
     ASSERT_TRUE(key.Close());
   };
   for (const int32_t press : {kVkS, kVkM, kVkS, kVkS}) {
-    OnKeyDown(f.g, press);
+    OnKeyDown(*f.app, press);
     saveUncached();
   }
   EXPECT_EQ(f.g.settings.StoreCache.FileReads, reads);
@@ -181,7 +181,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
   EXPECT_EQ(StoredValue("Unknown"), "kept");
 
   StoreValue("Music", "99");  // another program changes the file
-  OnKeyDown(f.g, kVkM);
+  OnKeyDown(*f.app, kVkM);
   EXPECT_EQ(f.g.settings.StoreCache.FileReads, reads + 1);
   EXPECT_EQ(StoredValue("Music"), "99");
   EXPECT_EQ(StoredValue("MusicOn"), "Off");

@@ -124,10 +124,10 @@ TEST(PersistScorePage, WrittenBesideTheGameWithTheStoredCode) {
   TempConfigDir tmp;
   GameFixture f;
   f.g.scores.ScoreTable[0] = TScores{"ANNA", 5000, 0, 3};
-  f.g.shell.GameOver = true;
+  f.g.frame.GameOver = true;
   f.g.scores.NameRank = 0;
   ASSERT_TRUE(SaveScorePage(f.g, tmp.Root()));
-  EXPECT_FALSE(f.g.shell.GameOver);
+  EXPECT_FALSE(f.g.frame.GameOver);
   EXPECT_EQ(f.g.scores.PageStatus, ScorePageStatus::Written);
   EXPECT_EQ(f.g.scores.PagePath, tmp.Root() + "/Scores.html");
   const std::string code = StoredValue("Scores");

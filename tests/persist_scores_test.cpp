@@ -176,23 +176,23 @@ TEST(PersistScores, UndecodableScoresLeaveTheTableEmpty) {
 TEST(PersistScores, FinishedNameEntrySurvivesARestart) {
   TempConfigDir tmp;
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   f.g.scores = TableOf({900, 500});
   f.g.settings.PlayerName = "NONE";
   f.g.play.Score = 700;
-  f.g.shell.GameOver = true;
+  f.g.frame.GameOver = true;
   UpdateScores(f.g);
   ASSERT_EQ(f.g.scores.NameRank, 1);
   // Erase "NONE" and type "KAI".
   for (int i = 0; i < 4; ++i) NameEntryKeyDown(f.g, 8);
   for (int key : {'K', 'A', 'I'}) NameEntryKeyDown(f.g, key);
   EXPECT_EQ(NameEntryKeyDown(f.g, 13), NameKey::Finished);
-  EXPECT_FALSE(f.g.shell.GameOver);
+  EXPECT_FALSE(f.g.frame.GameOver);
   EXPECT_EQ(f.g.settings.PlayerName, "KAI");
   EXPECT_EQ(StoredValue("Name"), "KAI");
 
   GameFixture again;
-  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.shell.GameOver);
+  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.frame.GameOver);
   EXPECT_EQ(again.g.settings.PlayerName, "KAI");
   EXPECT_EQ(Names(again.g.scores)[0], "P0");
   EXPECT_EQ(again.g.scores.ScoreTable[1].Name, "KAI");
@@ -207,7 +207,7 @@ TEST(PersistScores, WriteScoresOutsideANameEntryKeepsTheName) {
   f.g.scores = TableOf({900});
   f.g.scores.NameRank = 0;
   f.g.settings.PlayerName = "ME";
-  const std::string code = WriteScores(f.g.scores, f.g.settings, f.g.rng, f.g.shell.GameOver);
+  const std::string code = WriteScores(f.g.scores, f.g.settings, f.g.rng, f.g.frame.GameOver);
   EXPECT_EQ(f.g.settings.PlayerName, "ME");
   EXPECT_EQ(StoredValue("Scores"), code);
   EXPECT_EQ(StoredValue("Name"), "ME");
@@ -217,23 +217,23 @@ TEST(PersistScores, WriteScoresEndsTheEntryWithoutAStore) {
   TempConfigDir tmp;
   tmp.MakeUnusable();
   GameFixture f;
-  f.g.shell.GameOver = true;
+  f.g.frame.GameOver = true;
   f.g.scores = TableOf({900});
   f.g.scores.NameRank = 0;
   EXPECT_FALSE(EndNameEntry(f.g).empty());
-  EXPECT_FALSE(f.g.shell.GameOver);
+  EXPECT_FALSE(f.g.frame.GameOver);
   EXPECT_EQ(f.g.settings.PlayerName, "P0");
 }
 
 TEST(PersistScores, RereadDuringANameEntryKeepsTheNewScore) {
   TempConfigDir tmp;
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   f.g.play.Score = 300;
-  f.g.shell.GameOver = true;
+  f.g.frame.GameOver = true;
   UpdateScores(f.g);
   // The display's surfaces were restored meanwhile.
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   EXPECT_EQ(f.g.scores.ScoreTable[0].Points, 300);
   EXPECT_EQ(f.g.scores.NameRank, 0);
 }
@@ -286,7 +286,7 @@ TEST(PersistNameEntry, EditingKeys) {
 
 TEST(PersistNameEntry, CaretBlinkAndNothingToName) {
   GameFixture f;
-  f.g.shell.GameOver = true;
+  f.g.frame.GameOver = true;
   f.g.play.Score = 10;
   f.g.scores.NameRank = 3;
   std::vector<int> shown;
@@ -296,17 +296,17 @@ TEST(PersistNameEntry, CaretBlinkAndNothingToName) {
   EXPECT_EQ(shown.front(), 13);
   EXPECT_EQ(shown.back(), 26);  // the counter goes back to 0 after frame 26
   EXPECT_EQ(shown.size(), 14u);
-  EXPECT_TRUE(f.g.shell.GameOver);
+  EXPECT_TRUE(f.g.frame.GameOver);
 
   f.g.scores.NameRank = Scores::kCandidate;  // the score stayed out of the table
   EXPECT_FALSE(StepNameEntry(f.g));
-  EXPECT_FALSE(f.g.shell.GameOver);
+  EXPECT_FALSE(f.g.frame.GameOver);
 
-  f.g.shell.GameOver = true;
+  f.g.frame.GameOver = true;
   f.g.scores.NameRank = 0;
   f.g.play.Score = 0;
   EXPECT_FALSE(StepNameEntry(f.g));
-  EXPECT_FALSE(f.g.shell.GameOver);
+  EXPECT_FALSE(f.g.frame.GameOver);
 }
 
 TEST(PersistNameEntry, DrawingCells) {

@@ -53,7 +53,7 @@ TEST(PersistSettings, FreshStoreGetsDefaultsAndWritesSomeAtOnce) {
   GameFixture f;
   f.g.settings.Difficulty = 0;
   f.g.settings.GameMode = 1;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   const Settings& s = f.g.settings;
   EXPECT_EQ(s.Difficulty, 1);
   EXPECT_EQ(s.GameMode, 3);
@@ -81,7 +81,7 @@ TEST(PersistSettings, FreshStoreGetsDefaultsAndWritesSomeAtOnce) {
 
   // A second start keeps the installation id.
   GameFixture again;
-  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.shell.GameOver);
+  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.frame.GameOver);
   EXPECT_EQ(again.g.settings.PlayerId, s.PlayerId);
 }
 
@@ -89,7 +89,7 @@ TEST(PersistSettings, StoredValuesAreRead) {
   TempConfigDir tmp;
   StoreFullSettings();
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   const Settings& s = f.g.settings;
   EXPECT_EQ(s.PlayerId, 4242);
   EXPECT_EQ(s.Difficulty, 3);
@@ -109,7 +109,7 @@ TEST(PersistSettings, StoredValuesAreRead) {
 TEST(PersistSettings, WritersRoundTrip) {
   TempConfigDir tmp;
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   Settings& s = f.g.settings;
   s.MusicVolume = 0;
   s.MusicOn = false;
@@ -129,7 +129,7 @@ TEST(PersistSettings, WritersRoundTrip) {
   EXPECT_EQ(StoredValue("TrueColorOn"), "Off");
 
   GameFixture again;
-  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.shell.GameOver);
+  UpdateP(again.g.settings, again.g.scores, again.g.rng, again.g.platform, again.g.frame.GameOver);
   const Settings& r = again.g.settings;
   EXPECT_EQ(r.MusicVolume, 0);
   EXPECT_FALSE(r.MusicOn);
@@ -169,7 +169,7 @@ TEST(PersistSettings, ThreeBlockProgressIsExtended) {
   TempConfigDir tmp;
   StoreValue("lev", Lev("123456051234560912345613"));
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   EXPECT_EQ(f.g.settings.LevelProgress, (LevelProgressArray{5, 9, 13, 1}));
   EXPECT_EQ(PlainLev(), std::string("123456051234560912345613") + std::string(kProgressFourthBlock));
 }
@@ -185,7 +185,7 @@ TEST(PersistSettings, GameTypeCodes) {
   TempConfigDir tmp;
   StoreValue("Gm", "2");
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   EXPECT_EQ(f.g.settings.GameMode, 0);
 }
 
@@ -254,7 +254,7 @@ TEST(PersistSettings, DamagedValuesFallBack) {
       text += std::string(c.name) + "=" + EscapeSettingValue(c.value) + "\n";
       std::ofstream(tmp.StorePath(), std::ios::binary | std::ios::trunc) << text;
     }
-    UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+    UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
     c.check(f.g);
     // Nothing else is lost.
     if (std::string(c.name) != "Sound") { EXPECT_EQ(f.g.settings.SoundVolume, 20); }
@@ -276,7 +276,7 @@ TEST(PersistSettings, DamagedSettingIsRewrittenOnTheNextSave) {
   StoreFullSettings();
   StoreValue("Music", "loud");
   GameFixture f;
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   EXPECT_EQ(StoredValue("Music"), "loud");  // left until the settings are written
   ASSERT_TRUE(WriteSettings(f.g.settings));
   EXPECT_EQ(StoredValue("Music"), "136");
@@ -292,7 +292,7 @@ TEST(PersistSettings, UnusableStoreChangesNothing) {
   s.Difficulty = 0;
   s.GraphicLevel = 1;
   s.PlayerName = "KEEP";
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   EXPECT_EQ(s.MusicVolume, 7);
   EXPECT_EQ(s.Difficulty, 0);
   EXPECT_EQ(s.GraphicLevel, 1);
@@ -310,7 +310,7 @@ TEST(PersistSettings, TrueColorFromTheDesktop) {
   TempConfigDir tmp;
   GameFixture f;
   f.platform.modes = {{1024, 768, 16}};
-  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.shell.GameOver);
+  UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
   EXPECT_FALSE(f.g.settings.TrueColor);
   EXPECT_EQ(StoredValue("TrueColorOn"), "Off");
 }

@@ -82,7 +82,7 @@ TEST(PersistSpeed, AStoppedClockMeasuresNothingAndNothingIsStored) {
   EXPECT_FALSE(MeasureGraphicLevel(fake).has_value());
   kelvarn::testing::TempConfigDir dir;
   auto g = std::make_unique<Game>(fake);
-  UpdateP(g->settings, g->scores, g->rng, g->platform, g->shell.GameOver);
+  UpdateP(g->settings, g->scores, g->rng, g->platform, g->frame.GameOver);
   EXPECT_EQ(g->settings.GraphicLevel, kUnmeasuredGraphicLevel);
   SettingsKey key;
   ASSERT_TRUE(key.Open());

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "game.h"
+#include "app/app.h"
 #include "platform/headless/headless_platform.h"
 #include "persist/settings_store.h"
 
@@ -88,8 +88,8 @@ class SteppingClockPlatform : public HeadlessPlatform {
 
 struct GameFixture {
   SteppingClockPlatform platform;
-  std::unique_ptr<Game> game = std::make_unique<Game>(platform);
-  Game& g = *game;
+  std::unique_ptr<App> app = std::make_unique<App>(platform);
+  Game& g = app->game;
 };
 
 }  // namespace kelvarn::testing

@@ -90,7 +90,7 @@ TEST_F(Equipment, AnUnfittedPieceDoesNothing) {
   Piece(kEquipArmour).Factor = 0.3f;
   Piece(kEquipLauncher).Clock = 100;
   Piece(kEquipBombs).Stock = 5;
-  g().shell.RightPressed = true;
+  g().frame.RightPressed = true;
   craft().Shield = 10;
   Run(1);
   EXPECT_FLOAT_EQ(Piece(kEquipArmour).Factor, 0.3f);
@@ -244,9 +244,9 @@ TEST_F(Equipment, BombsDropOnTheRightButton) {
   EXPECT_FLOAT_EQ(Piece(kEquipBombs).Stock, 10) << "at most ten carried";
 
   g().renderer.CameraLeft = 3000;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
-  g().shell.RightPressed = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
+  g().frame.RightPressed = true;
   Run(1);
   EXPECT_FLOAT_EQ(Piece(kEquipBombs).Stock, 9);
   ASSERT_EQ(player().StrikeZoneCount, 1);
@@ -274,9 +274,9 @@ TEST_F(Equipment, NoBombWhilePausedOverOrEmpty) {
     Craft(2);
     FitOnly(kEquipBombs, 1);
     Piece(kEquipBombs).Stock = c.stock;
-    g().shell.Paused = c.paused;
-    g().shell.GameOver = c.over;
-    g().shell.RightPressed = true;
+    g().frame.Paused = c.paused;
+    g().frame.GameOver = c.over;
+    g().frame.RightPressed = true;
     Run(1);
     EXPECT_EQ(player().StrikeZoneCount, 0);
     EXPECT_FLOAT_EQ(Piece(kEquipBombs).Stock, c.stock);
@@ -321,14 +321,14 @@ TEST_F(Equipment, IconsShowTheGradeOfEachFittedPieceInItsOwnPlace) {
   Piece(kEquipBombs).Stock = 4;
   Run(1);
   check({99, 3, 0, 5});
-  check({103, 1, 54, 6});
+  check({103, 1, 58, 6});  // 58: the bay beside the gun grade
   EXPECT_EQ(frame.PixelAt(227 + 5, 547 + 5), 0u);
 
   // No bombs left: no bombs icon.
   frame.Create(800, 600, 32);
   Piece(kEquipBombs).Stock = 0;
   Run(1);
-  EXPECT_EQ(frame.PixelAt(54 + 11 + 5, 547 + 5), 0u);
+  EXPECT_EQ(frame.PixelAt(58 + 11 + 5, 547 + 5), 0u);
 }
 
 TEST_F(Equipment, RaisingAGradeStopsAtFive) {

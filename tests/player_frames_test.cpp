@@ -15,7 +15,7 @@ namespace {
 void RunFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    RunFrame(*f.g);
+    RunFrame(*f.app);
   }
 }
 
@@ -23,12 +23,12 @@ void RunFrames(StartedGame& f, int frames) {
 void Begin(StartedGame& f, int32_t mode, int32_t level) {
   RunFrames(f, 2);
   f.g->settings.GameMode = mode;
-  f.g->shell.MouseX = 400;
-  f.g->shell.MouseY = 200;
+  f.g->frame.MouseX = 400;
+  f.g->frame.MouseY = 200;
   CreateLevel(*f.g, level, true, false);
-  f.g->shell.GameScreen = kScreenGame;
+  EnterScreen(*f.app, kScreenGame);
   RunFrames(f, 102);
-  ASSERT_FALSE(f.g->shell.Paused);
+  ASSERT_FALSE(f.g->frame.Paused);
   f.g->player.Equipment(kEquipBombs).Stock = 5;
 }
 
@@ -45,7 +45,7 @@ TEST(PlayerFrames, EveryCraftFiresAndBombsAtThePointer) {
     StartedGame f;
     Begin(f, mode, 25);
     Game& g = *f.g;
-    g.shell.LeftHeld = true;
+    g.frame.LeftHeld = true;
     RunFrames(f, 6);
     if (mode == 3) {
       EXPECT_LT(g.player.BoatAmmo, 45 * 3 + 55) << "the gunboat fires shells";
@@ -54,12 +54,12 @@ TEST(PlayerFrames, EveryCraftFiresAndBombsAtThePointer) {
       EXPECT_GT(g.player.StrikeZoneCount, 0) << mode;
       EXPECT_TRUE(g.player.Firing);
     }
-    g.shell.LeftHeld = false;
-    g.shell.RightPressed = true;
+    g.frame.LeftHeld = false;
+    g.frame.RightPressed = true;
     RunFrames(f, 1);
     EXPECT_EQ(ZonesOfPower(g.player, 200), 1) << mode;
     EXPECT_FLOAT_EQ(g.player.Equipment(kEquipBombs).Stock, 4) << mode;
-    EXPECT_FALSE(g.shell.RightPressed) << "the click is used up";
+    EXPECT_FALSE(g.frame.RightPressed) << "the click is used up";
     RunFrames(f, 1);
     EXPECT_EQ(g.player.StrikeZoneCount, 0) << "zones live for one frame";
   }
@@ -87,7 +87,7 @@ TEST(PlayerFrames, BatterysPlaceWrapsWithTheView) {
   StartedGame f;
   Begin(f, 0, 1);
   f.g->play.CameraX = 3100;
-  f.g->shell.MouseX = 400;  // the view stands still
+  f.g->frame.MouseX = 400;  // the view stands still
   RunFrames(f, 1);
   EXPECT_FLOAT_EQ(f.g->world.Units[0].X, 300);
 }

@@ -19,8 +19,8 @@ class Guns : public kelvarn::testing::PlayerTest {
     const TGunMount& m = player().GunMounts[static_cast<size_t>(index)];
     const TPoint2f off = RotatePoint(m.OffsetX, m.OffsetY, craft().Angle);
     const TPoint2f to = PolarVector(reach, dir);
-    g().shell.MouseX = static_cast<int32_t>(std::lround(craft().X + off.X + to.X - g().renderer.CameraLeft));
-    g().shell.MouseY = static_cast<int32_t>(std::lround(craft().Y + off.Y + to.Y));
+    g().frame.MouseX = static_cast<int32_t>(std::lround(craft().X + off.X + to.X - g().renderer.CameraLeft));
+    g().frame.MouseY = static_cast<int32_t>(std::lround(craft().Y + off.Y + to.Y));
   }
 
   // One frame of the guns with this frame's strike zones and blasts only.
@@ -97,9 +97,9 @@ TEST_F(Guns, ArcEndsBelongToTheArc) {
 TEST_F(Guns, BurstsScatterRoundThePointerWithTheGunGrade) {
   Craft(2, 25);
   player().Equipment(kEquipGuns).Factor = 2;
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
   float widest[3] = {0, 0, 0};
   for (int i = 0; i < 200; ++i) {
     Fire();
@@ -120,9 +120,9 @@ TEST_F(Guns, BurstsScatterRoundThePointerWithTheGunGrade) {
 
 TEST_F(Guns, BurstsShowAsFlakInTheAirAndLightSeaBlastsUnderTheWater) {
   Craft(0);
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 300;
-  g().shell.MouseY = 150;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 300;
+  g().frame.MouseY = 150;
   Fire();
   ASSERT_EQ(player().StrikeZoneCount, 4);  // the battery's four guns
   int32_t flak = 0;
@@ -132,7 +132,7 @@ TEST_F(Guns, BurstsShowAsFlakInTheAirAndLightSeaBlastsUnderTheWater) {
 
   // A pointer under the surface of a raised sea: the bursts are lifted to it.
   for (long j = 0; j < 800; ++j) g().sea.SurfaceLine[j].Y = 250;
-  g().shell.MouseY = 400;
+  g().frame.MouseY = 400;
   Fire();
   for (int32_t z = 0; z < 4; ++z) {
     EXPECT_GE(player().StrikeZones[static_cast<size_t>(z)].Y, 245);
@@ -146,9 +146,9 @@ TEST_F(Guns, BurstsShowAsFlakInTheAirAndLightSeaBlastsUnderTheWater) {
 TEST_F(Guns, BurstsWrapRoundTheWorld) {
   Craft(0);
   g().renderer.CameraLeft = 3190;
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 300;
-  g().shell.MouseY = 150;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 300;
+  g().frame.MouseY = 150;
   for (int i = 0; i < 20; ++i) {
     Fire();
     for (int32_t z = 0; z < player().StrikeZoneCount; ++z) {
@@ -160,9 +160,9 @@ TEST_F(Guns, BurstsWrapRoundTheWorld) {
 
 TEST_F(Guns, HeavyShellsAndSlowMotionStrengthenTheBursts) {
   Craft(0);
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
   StartTimedEffect(g(), kEffectHeavyShells);
   float widest = 0;
   int32_t heavyFlak = 0;
@@ -188,10 +188,10 @@ TEST_F(Guns, HeavyShellsAndSlowMotionStrengthenTheBursts) {
 
 TEST_F(Guns, NothingAccumulatesWhileFrozen) {
   Craft(2);
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
-  g().shell.FrameFactor = 0;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
+  g().frame.FrameFactor = 0;
   for (int i = 0; i < 10; ++i) Fire();
   EXPECT_EQ(player().StrikeZoneCount, 0);
   EXPECT_TRUE(player().Firing);
@@ -199,12 +199,12 @@ TEST_F(Guns, NothingAccumulatesWhileFrozen) {
 
 TEST_F(Guns, WarshipsFlashAtTheMuzzleOfEachFiringTurret) {
   Craft(1);
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 100;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 100;
   Fire();
   EXPECT_EQ(BlastsOfKind(kBlastMuzzleFlash), 4 * 25);
-  g().shell.LeftHeld = false;
+  g().frame.LeftHeld = false;
   Fire();
   EXPECT_EQ(BlastsOfKind(kBlastMuzzleFlash), 0);
   EXPECT_FALSE(player().Firing);
@@ -212,10 +212,10 @@ TEST_F(Guns, WarshipsFlashAtTheMuzzleOfEachFiringTurret) {
 
 TEST_F(Guns, GunSoundKeepsItsOwnPace) {
   Craft(2);
-  g().shell.LeftHeld = true;
-  g().shell.GunSoundTimer = 0;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
+  g().frame.LeftHeld = true;
+  g().frame.GunSoundTimer = 0;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
   const int64_t start = SoundCount();
   for (int i = 0; i < 10; ++i) Fire();
   // Three turrets, one sound every other time unit.
@@ -224,9 +224,9 @@ TEST_F(Guns, GunSoundKeepsItsOwnPace) {
 
 TEST_F(Guns, GunboatFiresShellsOfItsGunGrade) {
   Craft(3, 1);
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
   ASSERT_FLOAT_EQ(player().BoatAmmo, 100);
   for (int i = 0; i < 10; ++i) Fire();
   EXPECT_EQ(UnitsOfKind(kFirstFlakShell), 8);  // 0.8 a time unit
@@ -244,9 +244,9 @@ TEST_F(Guns, GunboatFiresShellsOfItsGunGrade) {
 
 TEST_F(Guns, GunboatOutOfAmmunitionReloadsBeforeItFiresAgain) {
   Craft(3, 1);
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
   player().BoatAmmo = 1;
   player().GunMounts[11].ShotAccum = 0.5f;
   Fire();  // the last shell
@@ -271,10 +271,10 @@ TEST_F(Guns, GunboatOutOfAmmunitionReloadsBeforeItFiresAgain) {
 
 TEST_F(Guns, AnEmptyGunboatFiresNoShellEvenInALongFrame) {
   Craft(3, 1);
-  g().shell.LeftHeld = true;
-  g().shell.MouseX = 400;
-  g().shell.MouseY = 200;
-  g().shell.FrameFactor = 2.5f;  // two whole shots this frame
+  g().frame.LeftHeld = true;
+  g().frame.MouseX = 400;
+  g().frame.MouseY = 200;
+  g().frame.FrameFactor = 2.5f;  // two whole shots this frame
   player().BoatAmmo = 1;
   Fire();
   EXPECT_EQ(UnitsOfKind(kFirstFlakShell), 1);

@@ -111,7 +111,7 @@ TEST_F(ShipMotion, PositionWrapsRoundTheWorld) {
 
 TEST_F(ShipMotion, NothingMovesWhileFrozen) {
   Craft(2);
-  g().shell.FrameFactor = 0;
+  g().frame.FrameFactor = 0;
   const TUnit before = craft();
   Ride(20);
   EXPECT_EQ(craft().X, before.X);
@@ -217,24 +217,9 @@ TEST_F(Steering, DirectSteeringTurnsTheShipAboutAtOnce) {
 
 TEST_F(Steering, TheEndedGameNoLongerAnswers) {
   Craft(2);
-  g().shell.GameOver = true;
+  g().frame.GameOver = true;
   for (int i = 0; i < 5; ++i) SteerShip(g(), false, true);
   EXPECT_LE(std::fabs(craft().Thrust), 0.09f + 1e-5f);
-}
-
-class WarshipWake : public kelvarn::testing::PlayerTest {};
-
-TEST_F(WarshipWake, WavesBreakAtTheHullEndsOncePerTimeUnit) {
-  Craft(1);
-  g().sea.Current.fill(40);
-  g().shell.FrameFactor = 0.5f;
-  MoveShipOnWaves(g());
-  EXPECT_EQ(g().world.Blasts.Count() + g().world.Foams.Count(), 0);
-  EXPECT_FLOAT_EQ(player().HullTimer, 0.5f);
-  for (int i = 0; i < 40; ++i) MoveShipOnWaves(g());
-  EXPECT_GT(BlastsOfKind(kBlastWaterDrop), 0);
-  EXPECT_GT(g().world.Foams.Count(), 0);
-  EXPECT_FLOAT_EQ(craft().X, 400) << "the battleship lies still";
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ class PlayerTest : public ::testing::Test {
     g.settings.GraphicLevel = 2;
     g.settings.Difficulty = 1;
     g.settings.SoundOn = true;
-    g.shell.GameScreen = kScreenGame;
-    g.shell.FrameFactor = 1;
+    g.frame.InGame = true;
+    g.frame.FrameFactor = 1;
     for (size_t i = 0; i < g.player.TimedEffects.size(); ++i)
       g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     CalmSea();

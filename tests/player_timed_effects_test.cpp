@@ -19,7 +19,7 @@ class TimedEffects : public kelvarn::testing::PlayerTest {
   // Frames of the pass, each at the full time step of a frame of 25 per second.
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) {
-      g().shell.FrameFactor = 1;
+      g().frame.FrameFactor = 1;
       TimedEffectsPass(g());
     }
   }
@@ -47,17 +47,17 @@ TEST_F(TimedEffects, EachEndsWhenItsTimeIsUp) {
 }
 
 TEST_F(TimedEffects, NothingAdvancesWhilePausedAndFirstFramesWait) {
-  g().shell.Paused = true;
+  g().frame.Paused = true;
   for (int32_t i : {kEffectEnginesJammed, kEffectElectricField, kEffectFriendlyFighters}) StartTimedEffect(g(), i);
   for (int i = 0; i < 50; ++i) {
-    g().shell.FrameFactor = 0;
+    g().frame.FrameFactor = 0;
     TimedEffectsPass(g());
   }
   EXPECT_EQ(Effect(kEffectEnginesJammed).Elapsed, 0);
   EXPECT_EQ(g().world.Blasts.Count(), 0);
   EXPECT_EQ(g().world.Foams.Count(), 0);
   EXPECT_EQ(g().world.Units.Count(), 0);
-  g().shell.Paused = false;
+  g().frame.Paused = false;
   Run(1);
   EXPECT_GE(g().world.Blasts.Count(), 1);
   EXPECT_GE(g().world.Foams.Count(), 1);
@@ -100,7 +100,7 @@ TEST_F(TimedEffects, SlowMotionEasesInHoldsAndEasesOut) {
   // Elapsed 0.04: (2 - 0.02) / 2; 10: half; 24: (2 - 0.5) / 2.
   for (const Step s : {Step{1, 0.99f}, Step{249, 0.5f}, Step{350, 0.75f}}) {
     Run(s.frames);
-    EXPECT_NEAR(g().shell.FrameFactor, s.factor, 1e-3) << s.frames;
+    EXPECT_NEAR(g().frame.FrameFactor, s.factor, 1e-3) << s.frames;
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(TimedEffects, SecondSlowMotionProlongsWithoutEasingInAgain) {
   StartTimedEffect(g(), kEffectSlowMotion, false);
   EXPECT_FLOAT_EQ(Effect(kEffectSlowMotion).Elapsed, 2);
   Run(1);
-  EXPECT_NEAR(g().shell.FrameFactor, 0.5f, 1e-6);
+  EXPECT_NEAR(g().frame.FrameFactor, 0.5f, 1e-6);
 
   TTimedEffect& young = game_->player.TimedEffects[kEffectSlowMotion];
   young.Elapsed = 1;
@@ -240,7 +240,7 @@ TEST(TimedEffectsMusic, SlowMotionLowersTheMusicUntilItEnds) {
   StartTimedEffect(g, kEffectSlowMotion);
   EXPECT_EQ(g.audio.StreamVolume, 20);
   for (int i = 0; i < 640 && g.player.TimedEffects[kEffectSlowMotion].Active; ++i) {
-    g.shell.FrameFactor = 1;
+    g.frame.FrameFactor = 1;
     TimedEffectsPass(g);
     if (g.player.TimedEffects[kEffectSlowMotion].Active) {
       EXPECT_EQ(g.audio.StreamVolume, 20);

@@ -18,13 +18,14 @@ namespace {
 class PoolLimits : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartUp(*g, 5);
+    StartUp(*app, 5);
     g->settings.GraphicLevel = 4;
-    StartScene(*g, "busiest");
+    StartScene(*app, "busiest");
   }
 
   HeadlessPlatform platform{true};
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  std::unique_ptr<App> app = std::make_unique<App>(platform);
+  Game* g = &app->game;
 };
 
 TEST_F(PoolLimits, TheBusiestSceneFillsThePoolsToTheirLimitsAndNoFurther) {
@@ -34,7 +35,7 @@ TEST_F(PoolLimits, TheBusiestSceneFillsThePoolsToTheirLimitsAndNoFurther) {
   EXPECT_EQ(g->world.IceFloes.Count(), kMaxIceFloes);
   EXPECT_TRUE(PoolsWithinLimits(*g, broken)) << broken;
   for (int i = 0; i < 20; ++i) {
-    RunFrame(*g);
+    RunFrame(*app);
     platform.WaitForNextFrame();
     ASSERT_TRUE(PoolsWithinLimits(*g, broken)) << "frame " << i << ": " << broken;
   }

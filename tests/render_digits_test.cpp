@@ -23,7 +23,7 @@ class RenderDigits : public ::testing::Test {
     score.Create(720, 2, 32);
     for (int x = 0; x < 720; ++x) score.SetPixel(x, 0, static_cast<uint32_t>(x / 20 + 1));
     g_->assets.FrameSurface.Create(800, 600, 32);
-    g_->shell.BackBuffer.Create(800, 600, 32);
+    g_->renderer.BackBuffer.Create(800, 600, 32);
   }
 
   // The field as drawn: one character per cell from X + first * e, '.' where nothing was drawn.
@@ -78,8 +78,8 @@ TEST_F(RenderDigits, CentringByHalfCellsIsRounded) {
 }
 
 TEST_F(RenderDigits, ScoreStripUsesTheDigitCellsAfterTheLettersOnTheBackBuffer) {
-  DrawNumber(g_->shell.BackBuffer, g_->assets, 100, 10, 90, 3, kSlotNumberSc, false, true);
-  EXPECT_EQ(Field(g_->shell.BackBuffer, 100, 10, 0, 3, 20, 26), "090");
+  DrawNumber(g_->renderer.BackBuffer, g_->assets, 100, 10, 90, 3, kSlotNumberSc, false, true);
+  EXPECT_EQ(Field(g_->renderer.BackBuffer, 100, 10, 0, 3, 20, 26), "090");
   EXPECT_EQ(g_->assets.FrameSurface.PixelAt(100, 10), 0u);
   EXPECT_EQ(DigitCellWidth(g_->assets, kSlotNumberSc), 20);
   EXPECT_EQ(DigitCellWidth(g_->assets, kSlotNumberUp), 10);

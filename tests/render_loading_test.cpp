@@ -5,7 +5,7 @@
 #include "app/staged_loading.h"
 #include "assets/picture_loader.h"
 #include "assets_test_pictures.h"
-#include "game.h"
+#include "app/app.h"
 #include "platform/headless/headless_platform.h"
 #include "render/loading_screen.h"
 #include "render/pointer.h"
@@ -23,17 +23,18 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   FullPictureArchive().Write(dir + "/pdata.dat");
   HeadlessPlatform platform;
   platform.dataDir = dir;
-  auto g = std::make_unique<Game>(platform);
-  g->shell.BackBuffer.Create(800, 600, 32);
-  UpdatePic(g->assets, g->platform.DataDir(), g->shell.GameScreen, SurfaceBits(g->settings), g->shell.LoadStage > 0);
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
+  g->renderer.BackBuffer.Create(800, 600, 32);
+  UpdatePic(g->assets, g->platform.DataDir(), app->shell.GameScreen, SurfaceBits(g->settings), app->shell.LoadStage > 0);
   ASSERT_TRUE(g->assets.PictureArchive.IsOpen());
 
   const uint32_t sentinel = 0x123456;
   int32_t stage = 7;
-  while (g->shell.LoadStage > 0) {
-    g->shell.BackBuffer.Clear(sentinel);
-    RunStagedLoadingFrame(*g);
-    const Surface& back = g->shell.BackBuffer;
+  while (app->shell.LoadStage > 0) {
+    g->renderer.BackBuffer.Clear(sentinel);
+    RunStagedLoadingFrame(*app);
+    const Surface& back = g->renderer.BackBuffer;
     // Banner: rows 440..479 of the level picture at 290,280, keyed.
     EXPECT_EQ(back.PixelAt(290, 280), sentinel);
     EXPECT_EQ(back.PixelAt(291, 280), 0x00FF00u);
@@ -51,7 +52,7 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
       EXPECT_NE(back.PixelAt(301, 309), 0xFF0000u) << stage;
     }
     --stage;
-    EXPECT_EQ(g->shell.LoadStage, stage);
+    EXPECT_EQ(app->shell.LoadStage, stage);
     // What each stage prepared is there after it.
     if (stage == 4) {
       EXPECT_NE(g->assets.SkyLayers.At(1, 0, 0).B, 0);
@@ -67,17 +68,17 @@ TEST(RenderLoading, SevenFramesOfBannerBarAndPreparationThenThePointer) {
   EXPECT_EQ(g->assets.BlastSprites[32].FrameCount, 1);
 
   // A loaded menu draws nothing more in the loading frame.
-  g->shell.BackBuffer.Clear(sentinel);
-  RunStagedLoadingFrame(*g);
-  EXPECT_EQ(g->shell.BackBuffer.PixelAt(291, 280), sentinel);
+  g->renderer.BackBuffer.Clear(sentinel);
+  RunStagedLoadingFrame(*app);
+  EXPECT_EQ(g->renderer.BackBuffer.PixelAt(291, 280), sentinel);
 
   // The pointer: frame 0 of blast 32 at (MouseX + 12, MouseY + 12), 3 pixels around c = 1.
-  g->shell.MouseX = 100;
-  g->shell.MouseY = 200;
-  DrawMenuPointer(g->shell.BackBuffer, g->assets, g->shell.MouseX, g->shell.MouseY);
-  EXPECT_EQ(g->shell.BackBuffer.PixelAt(111, 211), sentinel);  // masked corner of the sheet
-  EXPECT_NE(g->shell.BackBuffer.PixelAt(112, 211), sentinel);
-  EXPECT_NE(g->shell.BackBuffer.PixelAt(113, 213), sentinel);
-  EXPECT_EQ(g->shell.BackBuffer.PixelAt(114, 213), sentinel);
+  g->frame.MouseX = 100;
+  g->frame.MouseY = 200;
+  DrawMenuPointer(g->renderer.BackBuffer, g->assets, g->frame.MouseX, g->frame.MouseY);
+  EXPECT_EQ(g->renderer.BackBuffer.PixelAt(111, 211), sentinel);  // masked corner of the sheet
+  EXPECT_NE(g->renderer.BackBuffer.PixelAt(112, 211), sentinel);
+  EXPECT_NE(g->renderer.BackBuffer.PixelAt(113, 213), sentinel);
+  EXPECT_EQ(g->renderer.BackBuffer.PixelAt(114, 213), sentinel);
   RemoveDataDir(dir);
 }

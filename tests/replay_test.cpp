@@ -33,9 +33,10 @@ struct Ended {
 
 Ended RunToEnd(const Options& o, InputScript& script, const RecordingHeader* replay) {
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
-  EXPECT_EQ(RunGame(*g, o, script, replay), 0);
-  return Ended{StateHash(*g), g->shell.Record.Frames, g->play.Level};
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
+  EXPECT_EQ(RunGame(*app, o, script, replay), 0);
+  return Ended{StateHash(*g), app->shell.Record.Frames, g->play.Level};
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ TEST(Replay, WindowInputIsRecordedAsTheScriptWouldGiveIt) {
       steerLeft = false;
     }
   } platform;
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
   InputEvent down;
   down.Kind = InputEvent::Type::MouseDown;
   down.X = 10;
@@ -109,7 +111,7 @@ TEST(Replay, WindowInputIsRecordedAsTheScriptWouldGiveIt) {
   key.Key = kVkLeft;
   for (const InputEvent& e : {down, up, key}) platform.Push(e);
   platform.steerLeft = true;
-  ASSERT_EQ(RunGame(*g, o, none), 0);
+  ASSERT_EQ(RunGame(*app, o, none), 0);
   const std::string text = FileText(path);
   EXPECT_NE(text.find("# seed 5\n"), std::string::npos);
   EXPECT_NE(text.find("1 move 10 20\n1 down left\n1 move 10 20\n1 up right\n1 hold 37\n2 release 37\n"),
@@ -145,13 +147,14 @@ TEST(Replay, HeaderLinesAreReadAndADamagedOneIsNamed) {
 // that a recorded press on a menu button presses it again.
 TEST(Replay, ALeftReleaseInAScriptClicks) {
   HeadlessPlatform platform;
-  auto g = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
   ScriptEvent up;
   up.Kind = ScriptEvent::Type::Up;
-  ApplyInputEvent(*g, up);
-  EXPECT_TRUE(g->shell.Clicked);
-  g->shell.Clicked = false;
+  ApplyInputEvent(*app, up);
+  EXPECT_TRUE(app->shell.Clicked);
+  app->shell.Clicked = false;
   up.Right = true;
-  ApplyInputEvent(*g, up);
-  EXPECT_FALSE(g->shell.Clicked);
+  ApplyInputEvent(*app, up);
+  EXPECT_FALSE(app->shell.Clicked);
 }

@@ -20,7 +20,7 @@ namespace {
 void RunFrames(kelvarn::testing::StartedGame& f, int32_t frames) {
   for (int32_t i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
-    RunFrame(*f.g);
+    RunFrame(*f.app);
   }
 }
 
@@ -34,17 +34,17 @@ TEST(RestoreSurfaces, TheRunKeepsItsColourDepth) {
     kelvarn::testing::StartedGame f;
     RunFrames(f, 2);
     StoreValue("TrueColorOn", trueColor ? "Off" : "On");  // edited by hand while the game runs
-    RestoreDisplay(*f.g);
-    f.g->shell.GameScreen = kScreenHelp;
+    RestoreDisplay(*f.app);
+    EnterScreen(*f.app, kScreenHelp);
     RunFrames(f, 1);  // loads the help screen's background
 
     EXPECT_EQ(f.g->settings.TrueColor, trueColor);
-    EXPECT_EQ(f.g->shell.BackBuffer.BitsPerPixel(), bits);
+    EXPECT_EQ(f.g->renderer.BackBuffer.BitsPerPixel(), bits);
     EXPECT_EQ(f.g->assets.FrameSurface.BitsPerPixel(), bits);
     EXPECT_EQ(f.g->assets.BackgroundSurface.BitsPerPixel(), bits);
     for (const Surface& s : f.g->assets.PictureSurfaces) EXPECT_EQ(s.BitsPerPixel(), bits);
     // The background reached the screen.
-    EXPECT_EQ(f.g->shell.BackBuffer.PixelAt(300, 200), f.g->assets.BackgroundSurface.PixelAt(300, 200));
+    EXPECT_EQ(f.g->renderer.BackBuffer.PixelAt(300, 200), f.g->assets.BackgroundSurface.PixelAt(300, 200));
   }
 }
 
@@ -73,11 +73,12 @@ TEST(RestoreSurfaces, TheMusicFollowsTheSettingsReadAgain) {
     StoreValue("Music", "136");
     StoreValue("MusicOn", "On");
     Game& g = rig.g();
-    StartUp(g, 1);
+    App& app = rig.app();
+    StartUp(app, 1);
     ASSERT_TRUE(g.audio.MusicReady);
-    g.shell.DisplayStarted = true;
+    app.shell.DisplayStarted = true;
     g.audio.MusicRestart = -1;
-    RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
+    RestartMusicIfAsked(g.audio, ScreenMusic(app), g.settings.MusicOn);
     rig.WaitForDecoder();
 
     g.settings.MusicOn = c.on;
@@ -90,7 +91,7 @@ TEST(RestoreSurfaces, TheMusicFollowsTheSettingsReadAgain) {
     StoreValue("Music", c.storedVolume);
     StoreValue("MusicOn", c.storedOn);
 
-    RestoreDisplay(g);
+    RestoreDisplay(app);
     EXPECT_EQ(g.settings.MusicOn, c.heard);
     EXPECT_EQ(g.audio.StreamVolume, c.streamVolume);
     EXPECT_EQ(!audio_test::Silent(rig.Pull(2000)), c.heard);

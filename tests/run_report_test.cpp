@@ -19,43 +19,44 @@ namespace {
 
 class RunReport : public ::testing::Test {
  protected:
-  RunReport() : g_(std::make_unique<Game>(platform_)) {}
-  Game& g() { return *g_; }
-  const RunRecord& rec() { return g_->shell.Record; }
+  RunReport() : app_(std::make_unique<App>(platform_)) {}
+  App& app() { return *app_; }
+  Game& g() { return app_->game; }
+  const RunRecord& rec() { return app_->shell.Record; }
   void Play(int32_t level) {
-    g().shell.GameScreen = kScreenGame;
-    g().shell.GameOver = false;
+    EnterScreen(app(), kScreenGame);
+    g().frame.GameOver = false;
     g().play.Level = level;
   }
 
   HeadlessPlatform platform_;
-  std::unique_ptr<Game> g_;
+  std::unique_ptr<App> app_;
 };
 
 TEST_F(RunReport, EachLevelThatEndsIsKeptWithItsFramesDamageAndOutcome) {
   g().world.Units[0].Health = 1000;
-  RecordFrame(g());  // the menu: nothing to follow
+  RecordFrame(app());  // the menu: nothing to follow
   EXPECT_FALSE(rec().LevelOpen);
   Play(3);
-  RecordFrame(g());
+  RecordFrame(app());
   g().world.Units[0].Health = 900;
   g().world.Units[0].Shield -= 30;
-  RecordFrame(g());
+  RecordFrame(app());
   g().world.Units[0].Shield += 50;  // the generator's recharge is no loss
-  RecordFrame(g());
+  RecordFrame(app());
   g().world.Units[0].Shield -= 20;
   g().play.Level = 4;  // the last enemy is down: the next level starts
   g().play.Score = 250;
-  RecordFrame(g());
+  RecordFrame(app());
   g().world.Units[0].Health = 0;  // the hull is gone
-  g().shell.GameOver = true;
-  RecordFrame(g());
-  RecordFrame(g());  // the after-game sequence follows no level
+  g().frame.GameOver = true;
+  RecordFrame(app());
+  RecordFrame(app());  // the after-game sequence follows no level
   Play(1);           // a new game, left through the exit box
   g().world.Units[0].Health = 1000;
-  RecordFrame(g());
-  g().shell.GameScreen = kScreenGameSetup;
-  RecordFrame(g());
+  RecordFrame(app());
+  EnterScreen(app(), kScreenGameSetup);
+  RecordFrame(app());
 
   ASSERT_EQ(rec().ResultCount, 3);
   const LevelResult& third = rec().Results[0];
@@ -76,10 +77,10 @@ TEST_F(RunReport, EachLevelThatEndsIsKeptWithItsFramesDamageAndOutcome) {
 
 TEST_F(RunReport, AWonGameClosesItsLastLevelAsWon) {
   Play(64);
-  RecordFrame(g());
+  RecordFrame(app());
   g().play.GameWon = true;
-  g().shell.GameOver = true;
-  RecordFrame(g());
+  g().frame.GameOver = true;
+  RecordFrame(app());
   ASSERT_EQ(rec().ResultCount, 1);
   EXPECT_EQ(rec().Results[0].Level, 64);
   EXPECT_TRUE(rec().Results[0].Won);
@@ -98,8 +99,8 @@ TEST_F(RunReport, TheReportHasEveryKey) {
   g().sea.ColumnWater[17] = 3;
   g().sea.ColumnWater[700] = 12.5f;
   CreateFire(g(), 0, 10, 0, 2, 1);
-  RecordFrame(g());
-  const auto report = nlohmann::json::parse(RunReportText(g()));
+  RecordFrame(app());
+  const auto report = nlohmann::json::parse(RunReportText(app()));
   for (const char* key : {"frames", "screen", "game_type", "difficulty", "level", "score", "enemies_left", "game_over",
                           "game_won", "player", "units", "blasts", "sea", "levels", "state_hash"})
     EXPECT_TRUE(report.contains(key)) << key;
@@ -138,7 +139,7 @@ struct TwinGames {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i)
-      for (kelvarn::testing::StartedGame* s : {&A, &B}) RunFrame(*s->g);
+      for (kelvarn::testing::StartedGame* s : {&A, &B}) RunFrame(*s->app);
   }
 };
 

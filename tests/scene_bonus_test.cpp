@@ -26,10 +26,11 @@ class BonusScene : public ::testing::TestWithParam<BonusCase> {};
 TEST_P(BonusScene, TheBonusLandsOnTheCruiserAndGivesItsDue) {
   const BonusCase& c = GetParam();
   HeadlessPlatform platform(true);
-  auto g = std::make_unique<Game>(platform);
-  StartUp(*g, 5);
+  auto app = std::make_unique<App>(platform);
+  Game* g = &app->game;
+  StartUp(*app, 5);
   ASSERT_TRUE(IsSceneName(c.Scene));
-  StartScene(*g, c.Scene);
+  StartScene(*app, c.Scene);
   const int32_t gradeBefore =
       c.Equipment >= 0 ? g->player.EquipmentSlots[static_cast<size_t>(c.Equipment - kFirstEquipmentBonus)].Grade : 0;
   auto bonusAloft = [&] {
@@ -40,7 +41,7 @@ TEST_P(BonusScene, TheBonusLandsOnTheCruiserAndGivesItsDue) {
   ASSERT_TRUE(bonusAloft());
   int frames = 0;
   for (; frames < 1500 && bonusAloft(); ++frames) {
-    RunFrame(*g);
+    RunFrame(*app);
     platform.WaitForNextFrame();
   }
   ASSERT_FALSE(bonusAloft()) << "still falling after " << frames << " frames";

@@ -17,9 +17,10 @@ namespace {
 class ScoresScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_ = std::make_unique<Game>(platform_);
-    g_->shell.BackBuffer.Create(800, 600, 32);
-    g_->shell.GameScreen = kScreenScores;
+    app_ = std::make_unique<App>(platform_);
+    g_ = &app_->game;
+    g_->renderer.BackBuffer.Create(800, 600, 32);
+    EnterScreen(*app_, kScreenScores);
     // A letter strip of every cell; each pixel holds its cell + 1.
     Surface& strip = g_->assets.PictureSurfaces[kSlotNumberSc];
     strip.Create(kScoreStripCells * 20, 2, 32);
@@ -30,14 +31,15 @@ class ScoresScreen : public ::testing::Test {
   std::string Drawn(int32_t x, int32_t y, int32_t count) const {
     std::string out;
     for (int32_t k = 0; k < count; ++k) {
-      const uint32_t v = g_->shell.BackBuffer.PixelAt(x + 20 * k, y);
+      const uint32_t v = g_->renderer.BackBuffer.PixelAt(x + 20 * k, y);
       out += v == 0 ? '.' : kScoreStripGlyphs[v - 1];
     }
     return out;
   }
 
   HeadlessPlatform platform_;
-  std::unique_ptr<Game> g_;
+  std::unique_ptr<App> app_;
+  Game* g_ = nullptr;
 };
 
 }  // namespace
@@ -45,7 +47,7 @@ class ScoresScreen : public ::testing::Test {
 TEST_F(ScoresScreen, NamesShowAsStored) {
   const char* names[] = {"O'Neil", "anna-lena", "J.R. (#1)!", "{~}@[\\]^_`", "<=>?/:;\",$", "%&*+ qypgj"};
   for (int32_t i = 0; i < 6; ++i) g_->scores.ScoreTable[i] = TScores{names[i], 100 - i, 0, 0};
-  DrawScoresScreen(*g_);
+  DrawScoresScreen(*app_);
   for (int32_t i = 0; i < 6; ++i) {
     std::string expected = names[i];
     for (char& c : expected)
@@ -64,9 +66,9 @@ TEST_F(ScoresScreen, SaysWhatBecameOfTheScorePage) {
       {ScorePageStatus::Failed, kPageFailedText},
   };
   for (const auto& c : cases) {
-    g_->shell.BackBuffer.Clear();
+    g_->renderer.BackBuffer.Clear();
     g_->scores.PageStatus = c.Status;
-    DrawScoresScreen(*g_);
+    DrawScoresScreen(*app_);
     const int32_t cells = static_cast<int32_t>(kPageFailedText.size());
     std::string expected(static_cast<size_t>(cells) - c.Shown.size(), '.');
     for (const char ch : c.Shown) expected += ch == ' ' ? '.' : ch;

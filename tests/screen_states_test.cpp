@@ -52,18 +52,18 @@ struct Walker : kelvarn::testing::StartedGame {
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) {
       platform.WaitForNextFrame();
-      RunFrame(*g);
+      RunFrame(*app);
     }
   }
 
   void Perform(const Step& step) {
     switch (step.act) {
-      case Do::Key: OnKeyDown(*g, step.a); break;
+      case Do::Key: OnKeyDown(*app, step.a); break;
       case Do::Click:
-        OnMouseMove(*g, step.a, step.b);
-        OnMouseDown(*g, false, step.a, step.b);
-        OnMouseUp(*g, false, step.a, step.b);
-        OnClick(*g);
+        OnMouseMove(*app, step.a, step.b);
+        OnMouseDown(*app, false, step.a, step.b);
+        OnMouseUp(*app, false, step.a, step.b);
+        OnClick(*app);
         Frames(1);
         break;
       case Do::Frames: Frames(step.a); break;
@@ -73,10 +73,10 @@ struct Walker : kelvarn::testing::StartedGame {
         g->play.GameOverTime = static_cast<float>(step.b);
         break;
       case Do::Drag:
-        OnMouseMove(*g, 200, 355);
-        OnMouseDown(*g, false, 200, 355);
+        OnMouseMove(*app, 200, 355);
+        OnMouseDown(*app, false, 200, 355);
         Frames(step.a);
-        OnMouseUp(*g, false, 200, 355);
+        OnMouseUp(*app, false, 200, 355);
         break;
     }
   }
@@ -92,9 +92,11 @@ struct Walker : kelvarn::testing::StartedGame {
 // What may stay set where: the box on the main menu and in the game, and only
 // on the visit that opened it; the freeze in the game, where the level banner
 // keeps it while it shows; the ended game in the game and in the name entry.
-void ExpectNothingOutlivesItsScreen(const Game& g, uint8_t screenBefore) {
-  const Shell& s = g.shell;
-  const uint8_t screen = s.GameScreen;
+void ExpectNothingOutlivesItsScreen(const App& app, uint8_t screenBefore) {
+  const Game& g = app.game;
+  const FrameState& s = g.frame;
+  const uint8_t screen = app.shell.GameScreen;
+  EXPECT_EQ(s.InGame, screen == kScreenGame) << "screen " << int{screen};
   if (screen != kScreenGame) {
     EXPECT_FALSE(s.Paused) << "freeze on screen " << int{screen};
   }
@@ -147,12 +149,12 @@ TEST(ScreenStates, NoBoxOrFreezeOutlivesItsScreen) {
     Walker w;
     for (size_t i = 0; i < walk.steps.size(); ++i) {
       SCOPED_TRACE("after step " + std::to_string(i + 1));
-      const uint8_t before = w.g->shell.GameScreen;
+      const uint8_t before = w.app->shell.GameScreen;
       w.Perform(walk.steps[i]);
-      ExpectNothingOutlivesItsScreen(*w.g, before);
+      ExpectNothingOutlivesItsScreen(*w.app, before);
     }
-    EXPECT_EQ(w.g->shell.GameScreen, walk.endScreen);
-    EXPECT_EQ(w.g->shell.Paused, walk.pausedAtEnd);
+    EXPECT_EQ(w.app->shell.GameScreen, walk.endScreen);
+    EXPECT_EQ(w.g->frame.Paused, walk.pausedAtEnd);
     EXPECT_GE(w.Previews(), walk.slidersPreviews);
   }
 }

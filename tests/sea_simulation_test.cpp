@@ -19,7 +19,7 @@ class SeaSim : public WorldTest {
   void SetUp() override {
     PrepareSprites(20);
     g().settings.GraphicLevel = 2;
-    g().shell.FrameFactor = 1;
+    g().frame.FrameFactor = 1;
     g().renderer.CameraLeft = 0;
     g().sea.WaterLevel.fill(8);
     g().world.Units[0].X = 2000;  // far from everything the tests put on the sea

@@ -16,7 +16,8 @@ namespace {
 
 struct Fixture {
   HeadlessPlatform platform;
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  std::unique_ptr<App> app = std::make_unique<App>(platform);
+  Game* g = &app->game;
 };
 
 ParseResult Parse(std::initializer_list<const char*> args, Options& o, std::string& err) {
@@ -118,16 +119,16 @@ TEST(RunLoop, ScriptDrivesPointerButtonsAndSteering) {
   InputScript s;
   std::string err;
   ASSERT_TRUE(ParseInputScript(in, s, err));
-  ApplyScriptEvents(*f.g, s, 1);
-  EXPECT_EQ(f.g->shell.MouseX, 30);
-  EXPECT_EQ(f.g->shell.MouseY, 40);
-  EXPECT_TRUE(f.g->shell.Clicked);
-  EXPECT_FALSE(f.g->shell.LeftHeld);
-  ApplyScriptEvents(*f.g, s, 3);
-  EXPECT_TRUE(f.g->shell.RightPressed);
+  ApplyScriptEvents(*f.app, s, 1);
+  EXPECT_EQ(f.g->frame.MouseX, 30);
+  EXPECT_EQ(f.g->frame.MouseY, 40);
+  EXPECT_TRUE(f.app->shell.Clicked);
+  EXPECT_FALSE(f.g->frame.LeftHeld);
+  ApplyScriptEvents(*f.app, s, 3);
+  EXPECT_TRUE(f.g->frame.RightPressed);
   EXPECT_TRUE(SteerLeftHeld(*f.g));
   EXPECT_FALSE(SteerRightHeld(*f.g));
-  ApplyScriptEvents(*f.g, s, 5);
+  ApplyScriptEvents(*f.app, s, 5);
   EXPECT_FALSE(SteerLeftHeld(*f.g));
 }
 
@@ -153,9 +154,9 @@ TEST(Pointer, StaysOnThePictureFromTheWindowAndFromScripts) {
       Options o;
       o.Frames = 1;
       InputScript none;
-      ASSERT_EQ(RunGame(*window.g, o, none), 0);
-      EXPECT_EQ(window.g->shell.MouseX, c.expectX);
-      EXPECT_EQ(window.g->shell.MouseY, c.expectY);
+      ASSERT_EQ(RunGame(*window.app, o, none), 0);
+      EXPECT_EQ(window.g->frame.MouseX, c.expectX);
+      EXPECT_EQ(window.g->frame.MouseY, c.expectY);
     }
     for (const char* verb : {"move", "click"}) {
       Fixture scripted;
@@ -163,9 +164,9 @@ TEST(Pointer, StaysOnThePictureFromTheWindowAndFromScripts) {
       InputScript s;
       std::string err;
       ASSERT_TRUE(ParseInputScript(in, s, err)) << err;
-      ApplyScriptEvents(*scripted.g, s, 1);
-      EXPECT_EQ(scripted.g->shell.MouseX, c.expectX);
-      EXPECT_EQ(scripted.g->shell.MouseY, c.expectY);
+      ApplyScriptEvents(*scripted.app, s, 1);
+      EXPECT_EQ(scripted.g->frame.MouseX, c.expectX);
+      EXPECT_EQ(scripted.g->frame.MouseY, c.expectY);
     }
   }
 }
@@ -175,32 +176,32 @@ TEST(RunLoop, LoadingLastsSevenFramesThenAsksForMusic) {
   Options o;
   o.Frames = 6;
   InputScript s;
-  EXPECT_EQ(RunGame(*f.g, o, s), 0);
-  EXPECT_EQ(f.g->shell.LoadStage, 1);
+  EXPECT_EQ(RunGame(*f.app, o, s), 0);
+  EXPECT_EQ(f.app->shell.LoadStage, 1);
   EXPECT_EQ(f.platform.framesPresented, 6);
-  RunFrame(*f.g);
-  EXPECT_EQ(f.g->shell.LoadStage, 0);
+  RunFrame(*f.app);
+  EXPECT_EQ(f.app->shell.LoadStage, 0);
   EXPECT_EQ(f.g->audio.MusicRestart, -1);  // music asked for; without a device it stays unserved
 }
 
 TEST(RunLoop, KeysDuringLoadingAreDropped) {
   Fixture f;
-  StartUp(*f.g, 1);
-  OnKeyDown(*f.g, 13);
-  EXPECT_EQ(f.g->shell.GameScreen, kScreenMainMenu);
-  f.g->shell.LoadStage = 0;
-  OnKeyDown(*f.g, 13);
-  EXPECT_EQ(f.g->shell.GameScreen, kScreenGameSetup);
+  StartUp(*f.app, 1);
+  OnKeyDown(*f.app, 13);
+  EXPECT_EQ(f.app->shell.GameScreen, kScreenMainMenu);
+  f.app->shell.LoadStage = 0;
+  OnKeyDown(*f.app, 13);
+  EXPECT_EQ(f.app->shell.GameScreen, kScreenGameSetup);
 }
 
 TEST(RunLoop, FramesStopWhileUnfocusedAndUndrawable) {
   Fixture f;
-  StartUp(*f.g, 1);
+  StartUp(*f.app, 1);
   f.platform.canDraw = false;
-  RunFrame(*f.g);
+  RunFrame(*f.app);
   EXPECT_EQ(f.platform.framesPresented, 0);
-  EXPECT_FALSE(f.g->shell.DisplayStarted);
+  EXPECT_FALSE(f.app->shell.DisplayStarted);
   f.platform.canDraw = true;
-  RunFrame(*f.g);
+  RunFrame(*f.app);
   EXPECT_EQ(f.platform.framesPresented, 1);
 }

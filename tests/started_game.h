@@ -12,21 +12,22 @@ namespace kelvarn::testing {
 
 struct StartedGame {
   HeadlessPlatform platform;
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  std::unique_ptr<App> app = std::make_unique<App>(platform);
+  Game* g = &app->game;
 
   explicit StartedGame(uint64_t seed = 1) {
-    StartUp(*g, seed);
-    g->shell.LoadStage = 0;
+    StartUp(*app, seed);
+    app->shell.LoadStage = 0;
   }
 
   // A new game of `gameMode` at `level`, past its banner.
   void StartLevel(int32_t gameMode, int32_t level) {
     g->settings.GameMode = gameMode;
     CreateLevel(*g, level, true, false);
-    g->shell.GameScreen = kScreenGame;
-    g->shell.Paused = false;
+    EnterScreen(*app, kScreenGame);
+    g->frame.Paused = false;
     g->play.LevelBannerTime = 0;
-    g->shell.FrameFactor = 0.5f;
+    g->frame.FrameFactor = 0.5f;
   }
 };
 

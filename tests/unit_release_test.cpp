@@ -96,7 +96,7 @@ TEST(UnitRelease, ShipsMeetEnemiesAhead) {
 TEST(UnitRelease, DriftingUnitsFromLevelThreeOnShipsOnly) {
   for (int32_t mode : {1, 2}) {
     Releasing f(mode, 5);
-    f.g->shell.FrameFactor = 1;
+    f.g->frame.FrameFactor = 1;
     f.g->play.SideCount[0] = 99;  // no aircraft
     f.g->play.BonusTimer = -1e9f;  // no bonuses
     for (int i = 0; i < 60; ++i) ReleaseUnits(*f.g);

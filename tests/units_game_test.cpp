@@ -19,15 +19,16 @@ namespace {
 // quickest), started at a level of a game type and past its banner.
 struct PlayedGame {
   HeadlessPlatform platform;
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  std::unique_ptr<App> app = std::make_unique<App>(platform);
+  Game* g = &app->game;
 
   PlayedGame(int32_t gameMode, int32_t level, uint64_t seed = 1) {
-    StartUp(*g, seed);
+    StartUp(*app, seed);
     g->settings.GraphicLevel = 0;
-    while (g->shell.LoadStage > 0) RunStagedLoadingFrame(*g);
+    while (app->shell.LoadStage > 0) RunStagedLoadingFrame(*app);
     g->settings.GameMode = gameMode;
     CreateLevel(*g, level, true, false);
-    g->shell.GameScreen = kScreenGame;
+    EnterScreen(*app, kScreenGame);
     // A calm surface on screen until the sea simulation lays its own.
     for (int32_t c = -10; c <= 809; ++c)
       g->sea.SurfaceLine[c].Y = 521 - static_cast<int32_t>(g->sea.WaterLevel[static_cast<size_t>(ModPos(c, 3200))]);
@@ -35,7 +36,7 @@ struct PlayedGame {
 
   void Frame() {
     platform.WaitForNextFrame();
-    RunFrame(*g);
+    RunFrame(*app);
   }
 };
 

@@ -52,8 +52,8 @@ TEST_F(UnitPassTest, WhilePausedNothingMovesOrStartsButTheBoundsStillRemove) {
   TUnit& friendly = Create(20, {500, 200}, {2, 1}, 1, kCodeFriendNoTarget);
   TUnit& missile = Create(148, {600, 200}, {3, 0}, 1.5707964f, 0);
   Create(131, {700, -450});  // above the bounds: below them it would burst in the water
-  g().shell.Paused = true;
-  g().shell.FrameFactor = 0;
+  g().frame.Paused = true;
+  g().frame.FrameFactor = 0;
   const TUnit friendBefore = friendly, missileBefore = missile;
   const int64_t sounds = SoundCount();
   for (int i = 0; i < 500; ++i) UnitPass(g());
@@ -81,7 +81,7 @@ TEST_F(UnitPassTest, SidesAreCountedAfreshEveryPass) {
 
 TEST_F(UnitPassTest, TheSeaPushesOfTheLastFrameAreCleared) {
   g().sea.SeaPush[17] = 40;
-  g().shell.Paused = true;
+  g().frame.Paused = true;
   UnitPass(g());
   EXPECT_EQ(g().sea.SeaPush[17], 0);
 }

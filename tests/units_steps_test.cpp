@@ -33,7 +33,7 @@ TEST_F(UnitSteps, TimersRunWithTheFrameAndStopWhenPaused) {
   EXPECT_FLOAT_EQ(heli.Timer2, 0.5f);
   EXPECT_FLOAT_EQ(bomb.Timer1, 0);  // only aircraft run the behaviour clocks
 
-  g().shell.FrameFactor = 0;
+  g().frame.FrameFactor = 0;
   const TUnit before = heli;
   Run(AdvanceTimers, heli);
   EXPECT_EQ(heli.Timer1, before.Timer1);
@@ -43,7 +43,7 @@ TEST_F(UnitSteps, TimersRunWithTheFrameAndStopWhenPaused) {
 TEST_F(UnitSteps, ParachuteOpensUpToFrameNineteen) {
   TUnit& bonus = Create(105, {500, 100}, {}, 0, 0);
   ASSERT_TRUE(bonus.Chute2 && bonus.Chute3);
-  g().shell.FrameFactor = 7;
+  g().frame.FrameFactor = 7;
   Run(AdvanceTimers, bonus);
   Run(AdvanceTimers, bonus);
   EXPECT_FLOAT_EQ(bonus.SubFrame, 14);
@@ -101,7 +101,7 @@ TEST_F(UnitSteps, EnginesAreHeardNowAndThenButNeverWhilePaused) {
   EXPECT_GT(fighters, 2);
   EXPECT_LT(helicopters + fighters, 50);
 
-  g().shell.Paused = true;
+  g().frame.Paused = true;
   const int64_t paused = SoundCount();
   for (int i = 0; i < 2500; ++i) Run(PlayEngineSound, heli);
   EXPECT_EQ(SoundCount(), paused);
@@ -434,8 +434,8 @@ TEST_F(UnitSteps, OnlySmokingAircraftAndMissilesUnderPowerLeaveTrails) {
 
 TEST_F(UnitSteps, PausedTrailsNeitherGlowNorPuff) {
   TUnit& m = Create(148, {500, 200}, {30, 0}, 1.5707964f, 0);
-  g().shell.Paused = true;
-  g().shell.FrameFactor = 0;
+  g().frame.Paused = true;
+  g().frame.FrameFactor = 0;
   Run(LayExhaustTrail, m);
   EXPECT_EQ(g().world.Blasts.Count(), 0);
 }
@@ -472,7 +472,7 @@ TEST_F(Movement, ContactIsTestedEveryTwelveAndAHalfUnitsOfTravel) {
   };
   for (const Case& c : cases) {
     gProbes.clear();
-    g().shell.FrameFactor = c.FrameFactor;
+    g().frame.FrameFactor = c.FrameFactor;
     TUnit& shot = Create(79, {1000, 200}, c.V, 1, 0);
     Move(shot);
     EXPECT_EQ(gProbes.size(), c.SubSteps) << c.V.X << "," << c.V.Y;
@@ -510,7 +510,7 @@ TEST_F(Movement, WhoIsTestedForContact) {
 }
 
 TEST_F(Movement, NothingMovesWhilePaused) {
-  g().shell.FrameFactor = 0;
+  g().frame.FrameFactor = 0;
   TUnit& shot = Create(79, {1000, 200}, {28, 3}, 1, 0);
   Move(shot);
   EXPECT_EQ(shot.X, 1000);
@@ -604,7 +604,7 @@ TEST_F(UnitSteps, FriendsAreMarkedEachFrameButNotWhilePaused) {
   const std::vector<TPoint2f> marks = FreeBlastPositions(kBlastFriendMarker);
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(marks[0].X, 500);
-  g().shell.Paused = true;
+  g().frame.Paused = true;
   Run(RemoveOrDraw, friendly);
   EXPECT_EQ(FreeBlasts(kBlastFriendMarker), 1);
 }

@@ -24,7 +24,7 @@ class UnitsTest : public WorldTest {
     for (TBlastC& b : g().assets.BlastSprites) b.Size = kPuffSize;
     g().settings.GameMode = 1;
     g().settings.GraphicLevel = 2;
-    g().shell.FrameFactor = 1;
+    g().frame.FrameFactor = 1;
     g().play.SpeedFactor = 1;
     g().play.ReloadFactor = 1;
     g().play.AmmoFactor = 1;

@@ -6,10 +6,11 @@
 
 namespace kelvarn {
 
-bool DemoRunning(const Game& g) { return g.shell.Attract.Running; }
+bool DemoRunning(const App& app) { const Game& g = app.game; return app.shell.Attract.Running; }
 
-void StartDemo(Game& g) {
-  AttractMode& a = g.shell.Attract;
+void StartDemo(App& app) {
+  Game& g = app.game;
+  AttractMode& a = app.shell.Attract;
   // What the person has is put aside whole and given back at the end; the
   // store stays closed meanwhile, so nothing reaches the disk either.
   a.Kept = g.settings;
@@ -17,17 +18,18 @@ void StartDemo(Game& g) {
   g.settings.StoreCache.Held = true;
   a.Running = true;
   a.Seconds = 0;
-  g.shell.Autoplay = AutoplayState{};
-  g.shell.Autoplay.Playing = true;
-  g.shell.DeviceSteering = false;
+  app.shell.Autoplay = AutoplayState{};
+  app.shell.Autoplay.Playing = true;
+  g.frame.DeviceSteering = false;
   const int32_t type = a.Shown++ % kGameTypes;
-  StartGameFromSetup(g, type, 1, 1);
+  StartGameFromSetup(app, type, 1, 1);
 }
 
-void EndDemo(Game& g) {
-  AttractMode& a = g.shell.Attract;
+void EndDemo(App& app) {
+  Game& g = app.game;
+  AttractMode& a = app.shell.Attract;
   if (!a.Running) return;
-  Shell& s = g.shell;
+  Shell& s = app.shell;
   if (a.Kept) g.settings = std::move(*a.Kept);
   if (a.KeptScores) g.scores = std::move(*a.KeptScores);
   a.Kept.reset();
@@ -36,16 +38,17 @@ void EndDemo(Game& g) {
   a.Running = false;
   a.IdleSeconds = 0;
   s.Autoplay = AutoplayState{};
-  s.DeviceSteering = true;
-  s.KeysHeld.fill(false);
-  s.LeftHeld = s.RightPressed = false;
-  EnterScreen(s, kScreenMainMenu);
+  g.frame.DeviceSteering = true;
+  g.frame.KeysHeld.fill(false);
+  g.frame.LeftHeld = g.frame.RightPressed = false;
+  EnterScreen(app, kScreenMainMenu);
   RestoreMusicVolume(g.audio, g.settings.MusicVolume);
   g.audio.MusicRestart = -1;  // the menu's music again
 }
 
-bool AttractTakesEvent(Game& g, const ScriptEvent& e) {
-  AttractMode& a = g.shell.Attract;
+bool AttractTakesEvent(App& app, const ScriptEvent& e) {
+  Game& g = app.game;
+  AttractMode& a = app.shell.Attract;
   if (!a.Running) {
     a.IdleSeconds = 0;
     return false;
@@ -53,25 +56,26 @@ bool AttractTakesEvent(Game& g, const ScriptEvent& e) {
   // A click ends it when the button comes up, so that no release is left
   // over to press a button of the menu.
   using T = ScriptEvent::Type;
-  if (e.Kind == T::Key || e.Kind == T::Hold || e.Kind == T::Click || (e.Kind == T::Up && !e.Right)) EndDemo(g);
+  if (e.Kind == T::Key || e.Kind == T::Hold || e.Kind == T::Click || (e.Kind == T::Up && !e.Right)) EndDemo(app);
   return true;
 }
 
-void FollowAttractMode(Game& g) {
-  AttractMode& a = g.shell.Attract;
-  Shell& s = g.shell;
-  const float seconds = 1 / s.Fps;
+void FollowAttractMode(App& app) {
+  Game& g = app.game;
+  AttractMode& a = app.shell.Attract;
+  Shell& s = app.shell;
+  const float seconds = 1 / g.frame.Fps;
   if (a.Running) {
     a.Seconds += seconds;
-    if (s.GameScreen != kScreenGame || a.Seconds > kAttractSeconds) EndDemo(g);
+    if (s.GameScreen != kScreenGame || a.Seconds > kAttractSeconds) EndDemo(app);
     return;
   }
-  if (s.GameScreen != kScreenMainMenu || s.LoadStage > 0 || s.ExitConfirm) {
+  if (s.GameScreen != kScreenMainMenu || s.LoadStage > 0 || g.frame.ExitConfirm) {
     a.IdleSeconds = 0;
     return;
   }
   a.IdleSeconds += seconds;
-  if (a.IdleSeconds >= kAttractIdleSeconds) StartDemo(g);
+  if (a.IdleSeconds >= kAttractIdleSeconds) StartDemo(app);
 }
 
 }  // namespace kelvarn

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app/input_script.h"
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
@@ -16,17 +16,17 @@ constexpr float kAttractSeconds = 180;
 
 // After a frame: counts the main menu's idle time and starts a demonstration
 // when it is up; ends a running one when its game is over or its time is up.
-void FollowAttractMode(Game& g);
+void FollowAttractMode(App& app);
 
 // An outside event (the window's, a script's, a replay's). During a
 // demonstration a key or a click ends it and is used up (true); any other
 // event is ignored there (true); a click counts when its button comes up.
 // Otherwise the idle time starts again (false).
-bool AttractTakesEvent(Game& g, const ScriptEvent& e);
+bool AttractTakesEvent(App& app, const ScriptEvent& e);
 
-bool DemoRunning(const Game& g);
+bool DemoRunning(const App& app);
 
-void StartDemo(Game& g);
-void EndDemo(Game& g);
+void StartDemo(App& app);
+void EndDemo(App& app);
 
 }  // namespace kelvarn

@@ -1,4 +1,5 @@
 #include "app/buttons.h"
+#include "app/game_screen.h"
 
 #include <algorithm>
 
@@ -64,12 +65,12 @@ std::array<TButtonRec, kButtonCount> BuildButtonTable() {
 }
 
 void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y) {
-  if (const Surface* pic = PictureSurface(g.assets, slot)) g.shell.BackBuffer.Blit(x, y, *pic, true);
+  if (const Surface* pic = PictureSurface(g.assets, slot)) g.renderer.BackBuffer.Blit(x, y, *pic, true);
 }
 
 void DrawSheetPart(Game& g, int32_t x, int32_t y, int32_t left, int32_t right, int32_t sheetRow) {
   if (const Surface* sheet = PictureSurface(g.assets, kSlotButton))
-    g.shell.BackBuffer.Blit(x, y, *sheet, Rect{left, kRow * sheetRow - kRow, right, kRow * sheetRow}, true);
+    g.renderer.BackBuffer.Blit(x, y, *sheet, Rect{left, kRow * sheetRow - kRow, right, kRow * sheetRow}, true);
 }
 
 int32_t GameModeButton(int32_t gameMode) {
@@ -77,30 +78,31 @@ int32_t GameModeButton(int32_t gameMode) {
   return kButtons[std::clamp(gameMode, 0, 3)];
 }
 
-int32_t SliderValue(const Game& g) { return std::clamp(g.shell.MouseX - 96, 0, 273); }
+int32_t SliderValue(const Game& g) { return std::clamp(g.frame.MouseX - 96, 0, 273); }
 
-void PerformAction(Game& g, int32_t id) {
-  Shell& s = g.shell;
+void PerformAction(App& app, int32_t id) {
+  Game& g = app.game;
+  Shell& s = app.shell;
   Settings& st = g.settings;
   switch (id) {
     case 2:
       if (s.GameScreen == kScreenSettings) WriteSettings(st);
-      if (s.GameScreen == kScreenScores && s.GameOver) EndNameEntry(g);
+      if (s.GameScreen == kScreenScores && g.frame.GameOver) EndNameEntry(g);
       break;
     case 4: s.ScoresFromMenu = true; break;
     case 25: SaveScorePage(g); break;
     case 22:
       // The level banner keeps the game frozen until it has shown its time.
-      if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) s.Paused = false;
-      s.ExitConfirm = false;
+      if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) g.frame.Paused = false;
+      g.frame.ExitConfirm = false;
       break;
     case 23:
       if (s.GameScreen == kScreenGame)
-        EndGameAtOnce(g);
+        LeaveGameAtOnce(app);
       else
         s.QuitRequested = true;  // Yes on the main menu closes the program
       break;
-    case 24: s.ExitConfirm = true; break;
+    case 24: g.frame.ExitConfirm = true; break;
     case 26:
       st.MusicOn = !st.MusicOn;
       if (st.MusicOn)
@@ -115,7 +117,7 @@ void PerformAction(Game& g, int32_t id) {
     case 37: st.GameMode = 1; break;
     case 38: st.GameMode = 0; break;
     default:
-      if (id >= 5 && id <= 20) StartNewGame(g, LevelOfButton(id));
+      if (id >= 5 && id <= 20) StartNewGame(app, LevelOfButton(id));
       break;
   }
 }
@@ -133,29 +135,31 @@ int32_t LevelOfButton(int32_t id) {
   return 0;
 }
 
-void StartGameFromSetup(Game& g, int32_t gameType, int32_t difficulty, int32_t level) {
-  for (; g.shell.LoadStage > 0; --g.shell.LoadStage) RunLoadingStep(g);
-  PerformAction(g, 31 + std::clamp(difficulty, 0, 3));
-  PerformAction(g, GameModeButton(gameType));
+void StartGameFromSetup(App& app, int32_t gameType, int32_t difficulty, int32_t level) {
+  Game& g = app.game;
+  for (; app.shell.LoadStage > 0; --app.shell.LoadStage) RunLoadingStep(app);
+  PerformAction(app, 31 + std::clamp(difficulty, 0, 3));
+  PerformAction(app, GameModeButton(gameType));
   level = std::clamp(level, 1, 64);
   if ((level - 1) % 4 != 0) {
-    StartNewGame(g, level);
+    StartNewGame(app, level);
     return;
   }
   const int32_t checkpoint = (level - 1) / 4;  // 0 for level 1, 1 for level 5, ...
   const int32_t id = (checkpoint % 2 == 0 ? 5 : 13) + checkpoint / 2;
-  PerformAction(g, id);
-  EnterScreen(g.shell, ButtonTable()[id].TargetScreen);
+  PerformAction(app, id);
+  EnterScreen(app, ButtonTable()[id].TargetScreen);
 }
 
-void DrawButton(Game& g, int32_t id) {
+void DrawButton(App& app, int32_t id) {
+  Game& g = app.game;
   const TButtonRec& b = ButtonTable()[id];
-  Shell& s = g.shell;
+  Shell& s = app.shell;
   Settings& st = g.settings;
   const int32_t difficultyBefore = st.Difficulty, gameModeBefore = st.GameMode;
 
   int32_t h = (id >= 31 && id <= 38) ? 0 : 1;
-  if (b.Left < s.MouseX && s.MouseX < b.Left + b.Width && b.Top < s.MouseY && s.MouseY < b.Top + b.Height) h = 2;
+  if (b.Left < g.frame.MouseX && g.frame.MouseX < b.Left + b.Width && b.Top < g.frame.MouseY && g.frame.MouseY < b.Top + b.Height) h = 2;
   if (id == 31 + st.Difficulty || id == GameModeButton(st.GameMode)) h = 1;
 
   if (h > 0) {
@@ -175,7 +179,7 @@ void DrawButton(Game& g, int32_t id) {
       DrawSheetPart(g, b.Left, b.Top, kCell * h - kCell, kCell * h, b.SheetRow);
   }
 
-  if (h == 2 && s.LeftHeld) {
+  if (h == 2 && g.frame.LeftHeld) {
     if (id == 28) {
       st.MusicVolume = SliderValue(g);
       RestoreMusicVolume(g.audio, g.settings.MusicVolume);
@@ -194,8 +198,8 @@ void DrawButton(Game& g, int32_t id) {
 
   if (h == 2 && s.Clicked) {
     if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.renderer.CameraLeft + 400));
-    PerformAction(g, id);
-    if (id <= 20) EnterScreen(s, b.TargetScreen);
+    PerformAction(app, id);
+    if (id <= 20) EnterScreen(app, b.TargetScreen);
   }
 
   const bool difficultyChanged = st.Difficulty != difficultyBefore, gameModeChanged = st.GameMode != gameModeBefore;
@@ -203,35 +207,39 @@ void DrawButton(Game& g, int32_t id) {
   if (gameModeChanged) WriteGameMode(st);
 }
 
-void DrawExitBox(Game& g) {
-  DrawExitBoxPicture(g.shell.BackBuffer, g.assets);
-  DrawButton(g, 23);
-  DrawButton(g, 22);
+void DrawExitBox(App& app) {
+  Game& g = app.game;
+  DrawExitBoxPicture(g.renderer.BackBuffer, g.assets);
+  DrawButton(app, 23);
+  DrawButton(app, 22);
 }
 
-void DrawMainMenuButtons(Game& g) {
-  if (g.shell.ExitConfirm) {
-    DrawExitBox(g);
+void DrawMainMenuButtons(App& app) {
+  Game& g = app.game;
+  if (g.frame.ExitConfirm) {
+    DrawExitBox(app);
     return;
   }
-  for (int32_t id : {0, 3, 4, 1, 24}) DrawButton(g, id);
+  for (int32_t id : {0, 3, 4, 1, 24}) DrawButton(app, id);
 }
 
-void DrawGameSetupButtons(Game& g) {
-  for (int32_t id : {31, 32, 33, 34, 36, 35, 37, 38}) DrawButton(g, id);
+void DrawGameSetupButtons(App& app) {
+  Game& g = app.game;
+  for (int32_t id : {31, 32, 33, 34, 36, 35, 37, 38}) DrawButton(app, id);
   const int32_t reached = g.settings.LevelProgress[static_cast<size_t>(std::clamp(g.settings.GameMode, 0, 3))];
   for (int32_t id = 5; id <= 20; ++id)
-    if (reached >= LevelOfButton(id)) DrawButton(g, id);
-  DrawButton(g, 2);
+    if (reached >= LevelOfButton(id)) DrawButton(app, id);
+  DrawButton(app, 2);
 }
 
-void DrawHelpButtons(Game& g) { DrawButton(g, 2); }
+void DrawHelpButtons(App& app) { Game& g = app.game; DrawButton(app, 2); }
 
-void DrawSettingsButtons(Game& g) {
-  for (int32_t id : {26, 27, 28, 29, 30}) DrawButton(g, id);
-  g.shell.SettingsClock += g.shell.FrameFactor;
-  if (g.shell.SettingsClock > 1000) g.shell.SettingsClock = 20;
-  DrawButton(g, 2);
+void DrawSettingsButtons(App& app) {
+  Game& g = app.game;
+  for (int32_t id : {26, 27, 28, 29, 30}) DrawButton(app, id);
+  app.shell.SettingsClock += g.frame.FrameFactor;
+  if (app.shell.SettingsClock > 1000) app.shell.SettingsClock = 20;
+  DrawButton(app, 2);
 }
 
 }  // namespace kelvarn

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
@@ -26,19 +26,19 @@ int32_t LevelOfButton(int32_t id);
 // Any other level (1..64) starts the same way at that level, with the
 // equipment a game started there would have: the playtests begin levels
 // that no button starts. Finishes the staged loading first when it still runs.
-void StartGameFromSetup(Game& g, int32_t gameType, int32_t difficulty, int32_t level);
+void StartGameFromSetup(App& app, int32_t gameType, int32_t difficulty, int32_t level);
 
 // Draws button `id` of the current screen and performs its action when clicked this frame.
-void DrawButton(Game& g, int32_t id);
+void DrawButton(App& app, int32_t id);
 
 // The box that asks whether to leave (the game, or on the main menu the
 // program) with its buttons Yes and No.
-void DrawExitBox(Game& g);
+void DrawExitBox(App& app);
 
 // The screens drawn from buttons.
-void DrawMainMenuButtons(Game& g);
-void DrawGameSetupButtons(Game& g);
-void DrawHelpButtons(Game& g);
-void DrawSettingsButtons(Game& g);
+void DrawMainMenuButtons(App& app);
+void DrawGameSetupButtons(App& app);
+void DrawHelpButtons(App& app);
+void DrawSettingsButtons(App& app);
 
 }  // namespace kelvarn

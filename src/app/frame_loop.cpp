@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/buttons.h"
+#include "app/game_screen.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
@@ -19,24 +20,26 @@
 
 namespace kelvarn {
 
-void StartUp(Game& g, uint64_t seed) {
+void StartUp(App& app, uint64_t seed) {
+  Game& g = app.game;
   g.rng.Seed(seed);
-  g.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
-  UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);  // among others, the colour depth
+  app.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
+  UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver);  // among others, the colour depth
   g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
-  g.shell.TablesBuilt = false;
-  g.shell.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
+  app.shell.TablesBuilt = false;
+  g.renderer.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   // Music only when the device opened and the music index was read.
   StartAudio(g.audio, g.platform, g.settings.MusicVolume);
   g.audio.MusicRestart = 0;
-  OpenDisplay(g);
+  OpenDisplay(app);
 }
 
-void OpenDisplay(Game& g) {
-  if (!g.shell.TablesBuilt) {
-    Shell& s = g.shell;
+void OpenDisplay(App& app) {
+  Game& g = app.game;
+  if (!app.shell.TablesBuilt) {
+    Shell& s = app.shell;
     s.GameScreen = s.PreviousScreen = kScreenMainMenu;
-    s.Clicked = s.GameOver = s.ExitConfirm = s.DisplayStarted = false;
+    s.Clicked = g.frame.GameOver = g.frame.ExitConfirm = s.DisplayStarted = false;
     s.LoadStage = 7;
     LoadSoundEffects(g.audio, g.platform);
     // Most constant tables are const data built on first use; build the blend
@@ -46,50 +49,53 @@ void OpenDisplay(Game& g) {
       g.player.TimedEffects[i].Duration = TimedEffectDurations[i];
     s.TablesBuilt = true;
   }
-  UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
+  UpdatePic(g.assets, g.platform.DataDir(), app.shell.GameScreen, SurfaceBits(g.settings), app.shell.LoadStage > 0);
 }
 
-void MeasureFrame(Game& g) {
-  Shell& s = g.shell;
+void MeasureFrame(App& app) {
+  Game& g = app.game;
+  Shell& s = app.shell;
   s.ThisTick = static_cast<int64_t>(g.platform.ClockTicks());
   if (s.ThisTick != s.LastTick) {
     if (s.PerfFrequency != 0)
-      s.Fps = static_cast<float>(1.0 / (static_cast<double>(s.ThisTick - s.LastTick) / s.PerfFrequency));
+      g.frame.Fps = static_cast<float>(1.0 / (static_cast<double>(s.ThisTick - s.LastTick) / s.PerfFrequency));
     else
-      s.Fps = static_cast<float>(1000.0 / static_cast<double>(s.ThisTick - s.LastTick));
+      g.frame.Fps = static_cast<float>(1000.0 / static_cast<double>(s.ThisTick - s.LastTick));
   } else {
-    s.Fps = 80;
+    g.frame.Fps = 80;
   }
   s.LastTick = s.ThisTick;
-  if (!(s.Fps >= 10)) s.Fps = 10;  // also a NaN
-  if (s.Paused)
-    s.FrameFactor = 0;
-  else if (s.GameOver)
-    s.FrameFactor = 5 / s.Fps;
+  if (!(g.frame.Fps >= 10)) g.frame.Fps = 10;  // also a NaN
+  if (g.frame.Paused)
+    g.frame.FrameFactor = 0;
+  else if (g.frame.GameOver)
+    g.frame.FrameFactor = 5 / g.frame.Fps;
   else
-    s.FrameFactor = 25 / s.Fps;
+    g.frame.FrameFactor = 25 / g.frame.Fps;
 }
 
 namespace {
 
 // The menu pointer outside the game (and over its exit box), the aiming cursor in it.
-void DrawPointer(Game& g) {
-  Shell& s = g.shell;
-  if (s.GameScreen != kScreenGame || s.ExitConfirm)
-    DrawMenuPointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+void DrawPointer(App& app) {
+  Game& g = app.game;
+  Shell& s = app.shell;
+  if (s.GameScreen != kScreenGame || g.frame.ExitConfirm)
+    DrawMenuPointer(g.renderer.BackBuffer, g.assets, g.frame.MouseX, g.frame.MouseY);
   else
-    DrawGamePointer(s.BackBuffer, g.assets, s.MouseX, s.MouseY);
+    DrawGamePointer(g.renderer.BackBuffer, g.assets, g.frame.MouseX, g.frame.MouseY);
 }
 
 }  // namespace
 
-const char* ScreenMusic(const Game& g) { return g.shell.GameScreen == kScreenGame ? kGameMusic : kMenuMusic; }
+const char* ScreenMusic(const App& app) { return app.shell.GameScreen == kScreenGame ? kGameMusic : kMenuMusic; }
 
-void RunFrame(Game& g) {
-  Shell& s = g.shell;
+void RunFrame(App& app) {
+  Game& g = app.game;
+  Shell& s = app.shell;
   if (!g.platform.CanDraw()) return;
   s.DisplayStarted = true;
-  MeasureFrame(g);
+  MeasureFrame(app);
 
   if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame)
     LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
@@ -97,51 +103,56 @@ void RunFrame(Game& g) {
 
   if (s.GameScreen == kScreenGame) {
     RunGameFrame(g);
-    if (s.ExitConfirm) DrawExitBox(g);  // the game frame's last step, with the menus' buttons
+    FollowGameExit(app);
+    if (g.frame.ExitConfirm) DrawExitBox(app);  // the game frame's last step, with the menus' buttons
   } else {
-    s.BackBuffer.Blit(0, 0, g.assets.BackgroundSurface, false);
-    DrawScreen(g);
+    g.renderer.BackBuffer.Blit(0, 0, g.assets.BackgroundSurface, false);
+    DrawScreen(app);
   }
 
-  RestartMusicIfAsked(g.audio, ScreenMusic(g), g.settings.MusicOn);
+  RestartMusicIfAsked(g.audio, ScreenMusic(app), g.settings.MusicOn);
 
-  if (s.LoadStage == 0) DrawPointer(g);
+  if (s.LoadStage == 0) DrawPointer(app);
   // The computer plays the main menu's demonstration: a small mark says so.
+  Surface& back = g.renderer.BackBuffer;
   if (s.Attract.Running) {
-    DrawTinyText(s.BackBuffer, 14, 32, "DEMO", s.BackBuffer.MapRGB(0, 0, 0), 2);  // a shadow keeps it legible on sky
-    DrawTinyText(s.BackBuffer, 12, 30, "DEMO", s.BackBuffer.MapRGB(255, 255, 255), 2);
+    DrawTinyText(back, 14, 32, "DEMO", back.MapRGB(0, 0, 0), 2);  // a shadow keeps it legible on sky
+    DrawTinyText(back, 12, 30, "DEMO", back.MapRGB(255, 255, 255), 2);
   }
 
   if (s.ShowFps) {
     char text[32];
-    std::snprintf(text, sizeof text, "FPS: %lld", static_cast<long long>(Round(s.Fps)));
-    DrawTinyText(s.BackBuffer, 0, 20, text, s.BackBuffer.MapRGB(255, 255, 255), 2);
+    std::snprintf(text, sizeof text, "FPS: %lld", static_cast<long long>(Round(g.frame.Fps)));
+    DrawTinyText(back, 0, 20, text, back.MapRGB(255, 255, 255), 2);
   }
 
   s.Clicked = false;
-  g.platform.Present(s.BackBuffer);
+  g.platform.Present(g.renderer.BackBuffer);
 }
 
-void CloseDisplay(Game& g) {
+void CloseDisplay(App& app) {
+  Game& g = app.game;
   FreeDisplaySurfaces(g.assets);
 }
 
-void RestoreDisplay(Game& g) {
-  if (g.shell.DisplayStarted) {
-    UpdatePic(g.assets, g.platform.DataDir(), g.shell.GameScreen, SurfaceBits(g.settings), g.shell.LoadStage > 0);
+void RestoreDisplay(App& app) {
+  Game& g = app.game;
+  if (app.shell.DisplayStarted) {
+    UpdatePic(g.assets, g.platform.DataDir(), app.shell.GameScreen, SurfaceBits(g.settings), app.shell.LoadStage > 0);
     // Every surface keeps the depth the run started with: a changed
     // "TrueColorOn" counts from the next start.
     const bool trueColor = g.settings.TrueColor;
-    UpdateP(g.settings, g.scores, g.rng, g.platform, g.shell.GameOver);
+    UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver);
     g.settings.TrueColor = trueColor;
     // What is heard agrees with the settings just read.
     ApplyMusicSettings(g.audio, g.settings.MusicOn, g.settings.MusicVolume);
-    if (g.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
+    if (app.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
   }
-  g.shell.Fps = 10;
+  g.frame.Fps = 10;
 }
 
-void ShutDown(Game& g) {
+void ShutDown(App& app) {
+  Game& g = app.game;
   StopAudio(g.audio);
   SaveWindowPlace(g.settings, g.platform);
 }

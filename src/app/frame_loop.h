@@ -1,26 +1,26 @@
 #pragma once
 // Start-up, the timed frame and shut-down of the game.
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
 // Once at start: seeds, reads the settings, starts the music, initialises the display.
-void StartUp(Game& g, uint64_t seed);
+void StartUp(App& app, uint64_t seed);
 // Each time the display is initialised; builds the constant tables the first time.
-void OpenDisplay(Game& g);
+void OpenDisplay(App& app);
 // One frame.
-void RunFrame(Game& g);
+void RunFrame(App& app);
 // The display shuts down: frees the surfaces.
-void CloseDisplay(Game& g);
+void CloseDisplay(App& app);
 // The presentation target was lost and recreated.
-void RestoreDisplay(Game& g);
+void RestoreDisplay(App& app);
 // The window closes.
-void ShutDown(Game& g);
+void ShutDown(App& app);
 
 // The timing step of a frame: Fps from the clock readings, then FrameFactor.
-void MeasureFrame(Game& g);
+void MeasureFrame(App& app);
 
 // The music of the current screen: the game's track in a game, else the menus'.
-const char* ScreenMusic(const Game& g);
+const char* ScreenMusic(const App& app);
 
 }  // namespace kelvarn

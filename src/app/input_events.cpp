@@ -5,28 +5,29 @@
 
 namespace kelvarn {
 
-void ApplyInputEvent(Game& g, const ScriptEvent& e) {
+void ApplyInputEvent(App& app, const ScriptEvent& e) {
+  Game& g = app.game;
   using T = ScriptEvent::Type;
-  Shell& s = g.shell;
+  Shell& s = app.shell;
   switch (e.Kind) {
-    case T::Move: OnMouseMove(g, e.X, e.Y); break;
-    case T::Down: OnMouseDown(g, e.Right, s.MouseX, s.MouseY); break;
+    case T::Move: OnMouseMove(app, e.X, e.Y); break;
+    case T::Down: OnMouseDown(app, e.Right, g.frame.MouseX, g.frame.MouseY); break;
     case T::Up:
-      OnMouseUp(g, e.Right, s.MouseX, s.MouseY);
-      if (!e.Right) OnClick(g);  // a click is a left press released over the window
+      OnMouseUp(app, e.Right, g.frame.MouseX, g.frame.MouseY);
+      if (!e.Right) OnClick(app);  // a click is a left press released over the window
       break;
     case T::Click:
-      OnMouseMove(g, e.X, e.Y);
-      OnMouseDown(g, false, s.MouseX, s.MouseY);
-      OnMouseUp(g, false, s.MouseX, s.MouseY);
-      OnClick(g);
+      OnMouseMove(app, e.X, e.Y);
+      OnMouseDown(app, false, g.frame.MouseX, g.frame.MouseY);
+      OnMouseUp(app, false, g.frame.MouseX, g.frame.MouseY);
+      OnClick(app);
       break;
-    case T::Key: OnKeyDown(g, e.Key); break;
+    case T::Key: OnKeyDown(app, e.Key); break;
     case T::Hold:
-      s.KeysHeld[static_cast<size_t>(e.Key)] = true;
-      OnKeyDown(g, e.Key);
+      g.frame.KeysHeld[static_cast<size_t>(e.Key)] = true;
+      OnKeyDown(app, e.Key);
       break;
-    case T::Release: s.KeysHeld[static_cast<size_t>(e.Key)] = false; break;
+    case T::Release: g.frame.KeysHeld[static_cast<size_t>(e.Key)] = false; break;
   }
 }
 

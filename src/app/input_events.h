@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "app/input_script.h"
-#include "game.h"
+#include "app/app.h"
 #include "platform/platform.h"
 
 namespace kelvarn {
 
 // Applies one event through the mouse and key handlers. A left button going up
 // is a click, as it is in the window.
-void ApplyInputEvent(Game& g, const ScriptEvent& e);
+void ApplyInputEvent(App& app, const ScriptEvent& e);
 
 // The window's mouse or key event as script events (a press or release also
 // moves the pointer to where it happened). Returns how many were written

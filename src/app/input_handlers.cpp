@@ -1,4 +1,5 @@
 #include "app/input_handlers.h"
+#include "app/game_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -25,11 +26,12 @@ constexpr std::array<const char*, 3> kHiddenSequences = {
     "TICKER",     // show the frame rate
 };
 
-void RunHiddenCommand(Game& g, int32_t sequence) {
+void RunHiddenCommand(App& app, int32_t sequence) {
+  Game& g = app.game;
   switch (sequence) {
     case 1: FinishStage(g); break;
     case 2: RepairPlayerCraft(g); break;
-    case 3: g.shell.ShowFps = !g.shell.ShowFps; break;
+    case 3: app.shell.ShowFps = !app.shell.ShowFps; break;
   }
 }
 
@@ -37,8 +39,9 @@ void RunHiddenCommand(Game& g, int32_t sequence) {
 
 const char* HiddenSequence(int32_t sequence) { return kHiddenSequences[static_cast<size_t>(sequence - 1)]; }
 
-void FeedHiddenSequence(Game& g, int32_t key) {
-  Shell& s = g.shell;
+void FeedHiddenSequence(App& app, int32_t key) {
+  Game& g = app.game;
+  Shell& s = app.shell;
   if (s.HiddenSequence == 0) {
     for (int32_t i = 0; i < 3; ++i)
       if (key == kHiddenSequences[static_cast<size_t>(i)][0]) {
@@ -58,50 +61,54 @@ void FeedHiddenSequence(Game& g, int32_t key) {
   if (s.HiddenPosition == length) {
     const int32_t done = s.HiddenSequence;
     s.HiddenSequence = 0;
-    RunHiddenCommand(g, done);
+    RunHiddenCommand(app, done);
   }
 }
 
-void OnMouseDown(Game& g, bool rightButton, int32_t, int32_t) {
+void OnMouseDown(App& app, bool rightButton, int32_t, int32_t) {
+  Game& g = app.game;
   if (rightButton) {
-    g.shell.RightPressed = true;
+    g.frame.RightPressed = true;
   } else {
-    g.shell.LeftHeld = true;
-    g.shell.GunSoundTimer = 0;
+    g.frame.LeftHeld = true;
+    g.frame.GunSoundTimer = 0;
   }
 }
 
-void OnMouseUp(Game& g, bool rightButton, int32_t, int32_t) {
-  if (!rightButton) g.shell.LeftHeld = false;
+void OnMouseUp(App& app, bool rightButton, int32_t, int32_t) {
+  Game& g = app.game;
+  if (!rightButton) g.frame.LeftHeld = false;
 }
 
-void OnMouseMove(Game& g, int32_t x, int32_t y) {
+void OnMouseMove(App& app, int32_t x, int32_t y) {
+  Game& g = app.game;
   // The window reports places in the side bars of a wider screen, and a
   // script may name any place at all: the pointer stays on the picture.
-  g.shell.MouseX = std::clamp(x, 0, kScreenWidth - 1);
-  g.shell.MouseY = std::clamp(y, 0, kScreenHeight - 1);
+  g.frame.MouseX = std::clamp(x, 0, kScreenWidth - 1);
+  g.frame.MouseY = std::clamp(y, 0, kScreenHeight - 1);
 }
 
-void OnClick(Game& g) { g.shell.Clicked = true; }
+void OnClick(App& app) { Game& g = app.game; app.shell.Clicked = true; }
 
-void OnKeyDown(Game& g, int32_t key) {
-  Shell& s = g.shell;
+void OnKeyDown(App& app, int32_t key) {
+  Game& g = app.game;
+  Shell& s = app.shell;
   Settings& st = g.settings;
   if (s.LoadStage > 0) return;  // keys during the staged loading are dropped
 
   // Each step sees the state the steps before it left.
-  if (s.GameScreen == kScreenGame && !s.GameOver) FeedHiddenSequence(g, key);
+  if (s.GameScreen == kScreenGame && !g.frame.GameOver) FeedHiddenSequence(app, key);
 
   if (key == kVkEnter && s.GameScreen == kScreenGameSetup) {
-    StartNewGame(g, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
+    StartNewGame(app, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
   }
-  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(s, kScreenGameSetup);
+  if (key == kVkEnter && s.GameScreen == kScreenMainMenu) EnterScreen(app, kScreenGameSetup);
 
   const bool pauseKey = key == kVkP || key == kVkPause;
-  if (pauseKey && s.GameScreen == kScreenGame && !s.ExitConfirm && !(g.play.LevelBannerTime > 0) && !s.GameOver)
-    s.Paused = !s.Paused;
+  if (pauseKey && s.GameScreen == kScreenGame && !g.frame.ExitConfirm && !(g.play.LevelBannerTime > 0) && !g.frame.GameOver)
+    g.frame.Paused = !g.frame.Paused;
 
-  if (s.GameScreen == kScreenScores && s.GameOver) {
+  if (s.GameScreen == kScreenScores && g.frame.GameOver) {
     NameEntryKeyDown(g, key);
   } else if (key == kVkS || key == kVkM) {
     if (key == kVkS) {
@@ -116,24 +123,24 @@ void OnKeyDown(Game& g, int32_t key) {
     WriteSwitches(st);
   }
 
-  if (key == kVkEnter && s.GameScreen == kScreenScores) EnterScreen(s, kScreenGameSetup);
+  if (key == kVkEnter && s.GameScreen == kScreenScores) EnterScreen(app, kScreenGameSetup);
 
   // Skips the rest of the after-game sequence, leaving as its end would.
-  if (key == kVkEnter && s.GameScreen == kScreenGame && s.GameOver) EndGameAtOnce(g);
+  if (key == kVkEnter && s.GameScreen == kScreenGame && g.frame.GameOver) LeaveGameAtOnce(app);
 
   if (key == kVkEscape) {
     if (s.GameScreen == kScreenGame) {
-      s.Paused = true;
-      s.ExitConfirm = true;
+      g.frame.Paused = true;
+      g.frame.ExitConfirm = true;
     } else if (s.GameScreen == kScreenMainMenu) {
-      s.ExitConfirm = true;
+      g.frame.ExitConfirm = true;
     } else if (s.GameScreen == kScreenSettings) {
       WriteSettings(st);
     }
     if (s.GameScreen == kScreenGameSetup || s.GameScreen == kScreenHelp || s.GameScreen == kScreenSettings)
-      EnterScreen(s, kScreenMainMenu);
+      EnterScreen(app, kScreenMainMenu);
     else if (s.GameScreen == kScreenScores)
-      EnterScreen(s, s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup);
+      EnterScreen(app, s.ScoresFromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
 }
 

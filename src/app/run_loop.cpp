@@ -19,18 +19,20 @@ namespace {
 
 // An event from outside the program (the window, a script, a replay): kept
 // in the recording, then given to the game unless a demonstration takes it.
-void Deliver(Game& g, Run& run, const ScriptEvent& e) {
+void Deliver(App& app, Run& run, const ScriptEvent& e) {
+  Game& g = app.game;
   RecordEvent(run.recorder, run.frame, e);
-  if (!AttractTakesEvent(g, e)) ApplyInputEvent(g, e);
+  if (!AttractTakesEvent(app, e)) ApplyInputEvent(app, e);
 }
 
-void HandleWindowEvent(Game& g, Run& run, const InputEvent& e) {
+void HandleWindowEvent(App& app, Run& run, const InputEvent& e) {
+  Game& g = app.game;
   using T = InputEvent::Type;
   switch (e.Kind) {
-    case T::Quit: g.shell.QuitRequested = true; return;
-    case T::FocusLost: g.shell.Active = false; return;
-    case T::FocusGained: g.shell.Active = true; return;
-    case T::SurfacesLost: RestoreDisplay(g); return;
+    case T::Quit: app.shell.QuitRequested = true; return;
+    case T::FocusLost: app.shell.Active = false; return;
+    case T::FocusGained: app.shell.Active = true; return;
+    case T::SurfacesLost: RestoreDisplay(app); return;
     default: break;
   }
   if (!run.outsideInput) return;
@@ -46,13 +48,14 @@ void HandleWindowEvent(Game& g, Run& run, const InputEvent& e) {
           ev.Kind = ScriptEvent::Type::Hold;
           run.recorder.SteerKey[static_cast<size_t>(side)] = ev.Key;
         }
-    Deliver(g, run, ev);
+    Deliver(app, run, ev);
   }
 }
 
 // A recording keeps the keyboard's steering as held keys: released when the
 // keyboard lets go of the side.
-void RecordSteeringReleases(Game& g, Run& run) {
+void RecordSteeringReleases(App& app, Run& run) {
+  Game& g = app.game;
   if (!run.recorder.File || !run.outsideInput) return;
   const bool down[2] = {g.platform.SteerLeft(), g.platform.SteerRight()};
   for (size_t side = 0; side < 2; ++side) {
@@ -62,7 +65,7 @@ void RecordSteeringReleases(Game& g, Run& run) {
       e.Kind = ScriptEvent::Type::Release;
       e.Key = key;
       key = 0;
-      Deliver(g, run, e);
+      Deliver(app, run, e);
     }
   }
 }
@@ -70,13 +73,14 @@ void RecordSteeringReleases(Game& g, Run& run) {
 // The computer's events of this frame. Those of the command line's computer
 // player are the run's input and are recorded; a demonstration's are not,
 // since a replay plays its own demonstration.
-void PlayComputer(Game& g, Run& run) {
-  if (!g.shell.Autoplay.Playing) return;
+void PlayComputer(App& app, Run& run) {
+  Game& g = app.game;
+  if (!app.shell.Autoplay.Playing) return;
   std::array<ScriptEvent, kMaxAutoplayEvents> events;
-  const int32_t n = AutoplayEvents(g, DecideAutoplay(g, g.shell.Autoplay), events);
+  const int32_t n = AutoplayEvents(g, DecideAutoplay(g, app.shell.Autoplay), events);
   for (int32_t i = 0; i < n; ++i) {
-    if (!DemoRunning(g)) RecordEvent(run.recorder, run.frame, events[static_cast<size_t>(i)]);
-    ApplyInputEvent(g, events[static_cast<size_t>(i)]);
+    if (!DemoRunning(app)) RecordEvent(run.recorder, run.frame, events[static_cast<size_t>(i)]);
+    ApplyInputEvent(app, events[static_cast<size_t>(i)]);
   }
 }
 
@@ -104,33 +108,36 @@ void TakeChoices(Game& g, const RecordingHeader& h) {
 
 }  // namespace
 
-void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame) {
+void ApplyScriptEvents(App& app, InputScript& script, int64_t frame) {
+  Game& g = app.game;
   while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= frame)
-    ApplyInputEvent(g, script.Events[script.Next++]);
+    ApplyInputEvent(app, script.Events[script.Next++]);
 }
 
 // Outside the program's loop (the front end's tests), an event goes straight
 // to the game: nothing records it.
-void HandleInputEvent(Game& g, const InputEvent& e) {
+void HandleInputEvent(App& app, const InputEvent& e) {
+  Game& g = app.game;
   Run run;
-  HandleWindowEvent(g, run, e);
+  HandleWindowEvent(app, run, e);
 }
 
-int RunGame(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay) {
+int RunGame(App& app, const Options& options, InputScript& script, const RecordingHeader* replay) {
   Run run;
-  if (const int status = BeginRun(g, options, script, replay, run)) return status;
-  while (RunNextFrame(g, run)) g.platform.WaitForNextFrame();
-  return EndRun(g, run);
+  if (const int status = BeginRun(app, options, script, replay, run)) return status;
+  while (RunNextFrame(app, run)) app.game.platform.WaitForNextFrame();
+  return EndRun(app, run);
 }
 
-int BeginRun(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay, Run& run) {
+int BeginRun(App& app, const Options& options, InputScript& script, const RecordingHeader* replay, Run& run) {
+  Game& g = app.game;
   run.options = &options;
   run.script = &script;
   uint64_t seed = options.Seed;
   if (replay && replay->HasSeed && !options.SeedGiven) seed = replay->Seed;
   if (!options.SeedGiven && !(replay && replay->HasSeed))
     seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  StartUp(g, seed);
+  StartUp(app, seed);
   // Reading the settings may draw from the generator (a new installation id),
   // so a fresh store and a used one would start the game apart: the game's
   // own draws start from the seed, whatever the store held.
@@ -141,19 +148,19 @@ int BeginRun(Game& g, const Options& options, InputScript& script, const Recordi
   if (replay) TakeChoices(g, *replay);
   RecordingHeader header = HeaderOf(g, seed);
 
-  if (!options.Scene.empty()) StartScene(g, options.Scene);
+  if (!options.Scene.empty()) StartScene(app, options.Scene);
   if (replay && replay->HasStart) {
-    StartGameFromSetup(g, replay->StartType, replay->StartDifficulty, replay->StartLevel);
+    StartGameFromSetup(app, replay->StartType, replay->StartDifficulty, replay->StartLevel);
   } else if (options.StartsGame()) {
     header.HasStart = true;
     header.StartType = options.GameType >= 0 ? options.GameType : g.settings.GameMode;
     header.StartDifficulty = options.Difficulty >= 0 ? options.Difficulty : g.settings.Difficulty;
     header.StartLevel = options.Level >= 0 ? options.Level : 1;
-    StartGameFromSetup(g, header.StartType, header.StartDifficulty, header.StartLevel);
+    StartGameFromSetup(app, header.StartType, header.StartDifficulty, header.StartLevel);
   }
-  if (options.Autoplay) g.shell.Autoplay.Playing = true;
+  if (options.Autoplay) app.shell.Autoplay.Playing = true;
   run.outsideInput = !options.Autoplay && !replay;
-  g.shell.DeviceSteering = run.outsideInput;
+  g.frame.DeviceSteering = run.outsideInput;
 
   if (!options.Record.empty()) {
     std::string error;
@@ -170,52 +177,54 @@ int BeginRun(Game& g, const Options& options, InputScript& script, const Recordi
   return 0;
 }
 
-bool RunNextFrame(Game& g, Run& run) {
-  if (g.shell.QuitRequested) return false;
+bool RunNextFrame(App& app, Run& run) {
+  Game& g = app.game;
+  if (app.shell.QuitRequested) return false;
   ++run.frame;
   InputEvent e;
-  while (g.platform.PollEvent(e)) HandleWindowEvent(g, run, e);
-  if (g.shell.QuitRequested) return false;
-  RecordSteeringReleases(g, run);
+  while (g.platform.PollEvent(e)) HandleWindowEvent(app, run, e);
+  if (app.shell.QuitRequested) return false;
+  RecordSteeringReleases(app, run);
   InputScript& script = *run.script;
   while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= run.frame)
-    Deliver(g, run, script.Events[script.Next++]);
-  if (g.shell.Active) {
-    PlayComputer(g, run);
-    RunFrame(g);
-    RecordFrame(g);
-    FollowAttractMode(g);
+    Deliver(app, run, script.Events[script.Next++]);
+  if (app.shell.Active) {
+    PlayComputer(app, run);
+    RunFrame(app);
+    RecordFrame(app);
+    FollowAttractMode(app);
     // The command line's computer game ends the run when it is over.
-    if (run.options->Autoplay && g.shell.GameScreen != kScreenGame) g.shell.QuitRequested = true;
+    if (run.options->Autoplay && app.shell.GameScreen != kScreenGame) app.shell.QuitRequested = true;
   }
   run.framesRun = run.frame;
   if (run.frames >= 0 && run.frame >= run.frames) return false;
-  return !g.shell.QuitRequested;
+  return !app.shell.QuitRequested;
 }
 
-int EndRun(Game& g, Run& run) {
+int EndRun(App& app, Run& run) {
+  Game& g = app.game;
   const Options& options = *run.options;
   int status = 0;
-  ShutDown(g);
+  ShutDown(app);
   if (!CloseRecording(run.recorder, run.framesRun)) {
     std::fprintf(stderr, "kelvarn: record: cannot write %s\n", options.Record.c_str());
     status = 1;
   }
   if (!options.Screenshot.empty()) {
     std::string error;
-    if (!WriteSurfacePng(g.shell.BackBuffer, options.Screenshot, error)) {
+    if (!WriteSurfacePng(g.renderer.BackBuffer, options.Screenshot, error)) {
       std::fprintf(stderr, "kelvarn: screenshot: %s\n", error.c_str());
       status = 1;
     }
   }
   if (!options.Report.empty()) {
     std::string error;
-    if (!WriteRunReport(g, options.Report, error)) {
+    if (!WriteRunReport(app, options.Report, error)) {
       std::fprintf(stderr, "kelvarn: report: %s\n", error.c_str());
       status = 1;
     }
   }
-  CloseDisplay(g);
+  CloseDisplay(app);
   return status;
 }
 

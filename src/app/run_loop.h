@@ -4,7 +4,7 @@
 #include "app/input_recording.h"
 #include "app/input_script.h"
 #include "app/options.h"
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
@@ -12,7 +12,7 @@ namespace kelvarn {
 // frame count of the options is reached or the computer's game has ended.
 // `replay` is the header of the recording played back (--replay), else null.
 // Returns the exit status.
-int RunGame(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay = nullptr);
+int RunGame(App& app, const Options& options, InputScript& script, const RecordingHeader* replay = nullptr);
 
 // The same run a frame at a time, for a loop that someone else drives (the
 // browser's animation frames): RunGame is BeginRun, RunNextFrame and
@@ -28,17 +28,17 @@ struct Run {
 };
 // Starts the game and what the options ask for. 0, or the exit status of a
 // run that cannot start (`run` is then not to be run).
-int BeginRun(Game& g, const Options& options, InputScript& script, const RecordingHeader* replay, Run& run);
+int BeginRun(App& app, const Options& options, InputScript& script, const RecordingHeader* replay, Run& run);
 // Events, scripted and computer input, and one frame. False when the run is over.
-bool RunNextFrame(Game& g, Run& run);
+bool RunNextFrame(App& app, Run& run);
 // Shuts the game down and writes what the options ask for at the end (the
 // recording, screenshot and report). Returns the exit status.
-int EndRun(Game& g, Run& run);
+int EndRun(App& app, Run& run);
 
 // Hands one event of the platform to the game's mouse, key and window handlers.
-void HandleInputEvent(Game& g, const InputEvent& e);
+void HandleInputEvent(App& app, const InputEvent& e);
 
 // Applies the script's events that are due at the start of `frame`.
-void ApplyScriptEvents(Game& g, InputScript& script, int64_t frame);
+void ApplyScriptEvents(App& app, InputScript& script, int64_t frame);
 
 }  // namespace kelvarn

@@ -67,16 +67,18 @@ nlohmann::json UnitsReport(const World& w) {
 
 }  // namespace
 
-void RecordFrame(Game& g) {
-  RunRecord& rec = g.shell.Record;
+void RecordFrame(App& app) {
+
+  RunRecord& rec = app.shell.Record;
   ++rec.Frames;
   if (rec.LevelOpen) ++rec.LevelFrames;
-  FollowLevel(g);
+  FollowLevel(app);
 }
 
-void FollowLevel(Game& g) {
-  RunRecord& rec = g.shell.Record;
-  const bool inGame = g.shell.GameScreen == kScreenGame;
+void FollowLevel(App& app) {
+  Game& g = app.game;
+  RunRecord& rec = app.shell.Record;
+  const bool inGame = app.shell.GameScreen == kScreenGame;
   if (rec.LevelOpen) {
     const float health = g.world.Units[0].Health;
     if (health < rec.LastHealth) rec.DamageTaken += rec.LastHealth - health;
@@ -84,18 +86,19 @@ void FollowLevel(Game& g) {
     const float shield = g.world.Units[0].Shield;
     if (shield < rec.LastShield) rec.ShieldLost += rec.LastShield - shield;
     rec.LastShield = shield;
-    if (!inGame || g.shell.GameOver)
+    if (!inGame || g.frame.GameOver)
       CloseLevel(rec, g, inGame && g.play.GameWon);
     else if (g.play.Level != rec.Level)
       CloseLevel(rec, g, true);
   }
-  if (!rec.LevelOpen && inGame && !g.shell.GameOver) OpenLevel(rec, g);
+  if (!rec.LevelOpen && inGame && !g.frame.GameOver) OpenLevel(rec, g);
 }
 
-std::string RunReportText(const Game& g) {
+std::string RunReportText(const App& app) {
+  const Game& g = app.game;
   const TUnit& craft = g.world.Units[0];
   nlohmann::json levels = nlohmann::json::array();
-  const RunRecord& rec = g.shell.Record;
+  const RunRecord& rec = app.shell.Record;
   for (int32_t i = 0; i < rec.ResultCount; ++i) {
     const LevelResult& r = rec.Results[static_cast<size_t>(i)];
     levels.push_back({{"level", r.Level},
@@ -116,13 +119,13 @@ std::string RunReportText(const Game& g) {
   std::snprintf(hash, sizeof hash, "%016" PRIx64, StateHash(g));
   const nlohmann::json report = {
       {"frames", rec.Frames},
-      {"screen", ScreenName(g.shell.GameScreen)},
+      {"screen", ScreenName(app.shell.GameScreen)},
       {"game_type", g.settings.GameMode},
       {"difficulty", g.settings.Difficulty},
       {"level", g.play.Level},
       {"score", g.play.Score},
       {"enemies_left", g.play.EnemiesLeft},
-      {"game_over", g.shell.GameOver},
+      {"game_over", g.frame.GameOver},
       {"game_won", g.play.GameWon},
       {"player",
        {{"health", craft.Health}, {"shield", craft.Shield}, {"x", craft.X}, {"y", craft.Y}, {"angle", craft.Angle}}},
@@ -136,9 +139,10 @@ std::string RunReportText(const Game& g) {
   return report.dump(2) + "\n";
 }
 
-bool WriteRunReport(const Game& g, const std::string& path, std::string& error) {
+bool WriteRunReport(const App& app, const std::string& path, std::string& error) {
+
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << RunReportText(g);
+  if (out) out << RunReportText(app);
   if (!out) {
     error = "cannot write " + path;
     return false;

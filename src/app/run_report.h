@@ -4,22 +4,22 @@
 // pixels. The keys are listed in the README.
 #include <string>
 
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
 // After every frame: counts it and follows the level being played, closing it
 // as won when the next level starts or the game is won, as lost when the game
 // is lost or left.
-void RecordFrame(Game& g);
+void RecordFrame(App& app);
 
 // The level part of RecordFrame, for a game started between frames.
-void FollowLevel(Game& g);
+void FollowLevel(App& app);
 
 // The report as JSON text.
-std::string RunReportText(const Game& g);
+std::string RunReportText(const App& app);
 
 // Writes the report to `path`; false with `error` when the file cannot be written.
-bool WriteRunReport(const Game& g, const std::string& path, std::string& error);
+bool WriteRunReport(const App& app, const std::string& path, std::string& error);
 
 }  // namespace kelvarn

@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "app/game_screen.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -134,25 +135,26 @@ const char* SceneNames() {
 
 bool IsSceneName(std::string_view name) { return FindScene(name) != nullptr; }
 
-void StartScene(Game& g, std::string_view name) {
+void StartScene(App& app, std::string_view name) {
+  Game& g = app.game;
   const Scene* scene = FindScene(name);
   if (scene == nullptr) return;
-  for (; g.shell.LoadStage > 0; --g.shell.LoadStage) RunLoadingStep(g);
+  for (; app.shell.LoadStage > 0; --app.shell.LoadStage) RunLoadingStep(app);
   g.settings.GameMode = static_cast<int32_t>(scene->Type);
-  StartNewGame(g, scene->Level);
+  StartNewGame(app, scene->Level);
   // No banner, nobody else on the sea (but in a bonus scene), all the time in
   // the world, the pointer in the sky.
-  g.shell.Paused = false;
+  g.frame.Paused = false;
   g.play.LevelBannerTime = 0;
   if (scene->Bonus == 0) g.play.SpawnQueue.fill(0);
   g.play.TimeLeft = 3600;
-  g.shell.MouseX = 400;
-  g.shell.MouseY = 120;
+  g.frame.MouseX = 400;
+  g.frame.MouseY = 120;
   if (scene->Bonus != 0)
     DropBonusOnCraft(g, scene->Bonus);
   else
     scene->Make(g);
-  FollowLevel(g);  // the report follows the scene's level from its first frame
+  FollowLevel(app);  // the report follows the scene's level from its first frame
 }
 
 void MakeFireCarpetScene(Game& g) {

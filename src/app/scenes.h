@@ -5,7 +5,7 @@
 // the bonus scenes drop one bonus onto the cruiser in a level with its enemies.
 #include <string_view>
 
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
@@ -15,7 +15,7 @@ bool IsSceneName(std::string_view name);
 
 // Finishes the sprite preparation the main menu would run, starts a game and
 // makes the scene. Does nothing for an unknown name.
-void StartScene(Game& g, std::string_view name);
+void StartScene(App& app, std::string_view name);
 
 // The scenes' contents, each into a game already running at their level.
 void MakeFireCarpetScene(Game& g);

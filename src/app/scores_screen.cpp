@@ -26,7 +26,7 @@ void DrawLetters(Game& g, int32_t x, int32_t y, std::string_view text) {
   for (size_t k = 0; k < text.size(); ++k) {
     const int32_t cell = NameCharCell(text[k]);
     if (cell < 0) continue;
-    g.shell.BackBuffer.Blit(x + kLetterCell * static_cast<int32_t>(k), y, *letters,
+    g.renderer.BackBuffer.Blit(x + kLetterCell * static_cast<int32_t>(k), y, *letters,
                             Rect{kLetterCell * cell, 0, kLetterCell * cell + kLetterCell, letters->Height()}, false);
   }
 }
@@ -42,7 +42,7 @@ void DrawPageStatus(Game& g) {
 }
 
 void DrawEntry(Game& g, const TScores& entry, int32_t y) {
-  Surface& back = g.shell.BackBuffer;
+  Surface& back = g.renderer.BackBuffer;
   if (const Surface* icons = PictureSurface(g.assets, kSlotScore)) {
     const int32_t type = GameTypeIconX(entry.GameType), skill = SkillIconX(entry.Skill);
     back.Blit(237, y + 118, *icons, Rect{type, 0, type + kIconCell, kIconCell}, false);
@@ -54,7 +54,8 @@ void DrawEntry(Game& g, const TScores& entry, int32_t y) {
 
 }  // namespace
 
-void DrawScoresScreen(Game& g) {
+void DrawScoresScreen(App& app) {
+  Game& g = app.game;
   const bool caret = StepNameEntry(g);
   const Scores& scores = g.scores;
   for (int32_t i = 0; i < 10; ++i) {
@@ -63,11 +64,11 @@ void DrawScoresScreen(Game& g) {
   }
   if (caret)
     if (const Surface* icons = PictureSurface(g.assets, kSlotScore))
-      g.shell.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
+      g.renderer.BackBuffer.Blit(CaretX(scores.NameCursor), CaretY(scores.NameRank), *icons,
                               Rect{288, 0, 290, kIconCell}, true);
   DrawPageStatus(g);
-  DrawButton(g, 25);
-  DrawButton(g, 2);
+  DrawButton(app, 25);
+  DrawButton(app, 2);
 }
 
 NameKey NameEntryKeyDown(Game& g, int32_t key) {
@@ -77,11 +78,11 @@ NameKey NameEntryKeyDown(Game& g, int32_t key) {
 }
 
 bool StepNameEntry(Game& g) {
-  Shell& shell = g.shell;
+  FrameState& frame = g.frame;
   Scores& s = g.scores;
-  if (shell.GameOver && g.play.Score == 0) shell.GameOver = false;
-  if (shell.GameOver && s.NameRank == Scores::kCandidate) shell.GameOver = false;
-  if (!shell.GameOver) return false;
+  if (frame.GameOver && g.play.Score == 0) frame.GameOver = false;
+  if (frame.GameOver && s.NameRank == Scores::kCandidate) frame.GameOver = false;
+  if (!frame.GameOver) return false;
   s.NameBlink += 1;
   const bool caret = s.NameBlink > 12;
   if (s.NameBlink > 25) s.NameBlink = 0;
@@ -89,8 +90,8 @@ bool StepNameEntry(Game& g) {
 }
 
 std::string EndNameEntry(Game& g) {
-  std::string code = WriteScores(g.scores, g.settings, g.rng, g.shell.GameOver);
-  g.shell.GameOver = false;
+  std::string code = WriteScores(g.scores, g.settings, g.rng, g.frame.GameOver);
+  g.frame.GameOver = false;
   return code;
 }
 

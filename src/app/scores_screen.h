@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game.h"
+#include "app/app.h"
 #include "persist/name_entry.h"
 
 namespace kelvarn {
@@ -13,7 +13,7 @@ namespace kelvarn {
 inline constexpr std::string_view kPageWrittenText = "PAGE SAVED";
 inline constexpr std::string_view kPageFailedText = "PAGE NOT SAVED";
 
-void DrawScoresScreen(Game& g);
+void DrawScoresScreen(App& app);
 
 // A key on the scores screen while a name is entered: edits the name, and
 // ends the entry (EndNameEntry) when the key finishes it.

@@ -6,18 +6,19 @@
 
 namespace kelvarn {
 
-void DrawScreen(Game& g) {
-  switch (g.shell.GameScreen) {
+void DrawScreen(App& app) {
+  Game& g = app.game;
+  switch (app.shell.GameScreen) {
     case kScreenMainMenu:
-      if (g.shell.LoadStage > 0)
-        RunStagedLoadingFrame(g);
+      if (app.shell.LoadStage > 0)
+        RunStagedLoadingFrame(app);
       else
-        DrawMainMenuButtons(g);
+        DrawMainMenuButtons(app);
       break;
-    case kScreenGameSetup: DrawGameSetupButtons(g); break;
-    case kScreenHelp: DrawHelpButtons(g); break;
-    case kScreenSettings: DrawSettingsButtons(g); break;
-    case kScreenScores: DrawScoresScreen(g); break;
+    case kScreenGameSetup: DrawGameSetupButtons(app); break;
+    case kScreenHelp: DrawHelpButtons(app); break;
+    case kScreenSettings: DrawSettingsButtons(app); break;
+    case kScreenScores: DrawScoresScreen(app); break;
     default: break;
   }
 }

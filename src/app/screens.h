@@ -1,10 +1,10 @@
 #pragma once
 // What the frame draws on each screen other than the game: the screen's own
 // drawing, after its background.
-#include "game.h"
+#include "app/app.h"
 
 namespace kelvarn {
 
-void DrawScreen(Game& g);
+void DrawScreen(App& app);
 
 }  // namespace kelvarn

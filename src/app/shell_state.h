@@ -1,13 +1,14 @@
 #pragma once
-// State of the application shell: the current screen, the frame clock and the
-// pointer. Plain data; the frame loop and the input handlers change it.
+// State of the application shell: the current screen, the clock's readings,
+// the staged loading, the computer player and the run's record. Plain data;
+// the frame loop and the input handlers change it. The game's own frame
+// state (time step, pause, pointer, buttons) is the game's: `Game::frame`.
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "app/autoplay/autoplay_state.h"
 #include "app/run_record.h"
-#include "base/surface.h"
 #include "persist/scores_state.h"
 #include "persist/settings_state.h"
 
@@ -36,51 +37,26 @@ struct AttractMode {
 struct Shell {
   uint8_t GameScreen = kScreenMainMenu;
   uint8_t PreviousScreen = kScreenMainMenu;
-  float Fps = 10;
-  float FrameFactor = 0;
   int64_t PerfFrequency = 0;
   int64_t ThisTick = 0, LastTick = 0;
   bool DisplayStarted = false;
   bool TablesBuilt = false;
   int32_t LoadStage = 7;
-  bool Paused = false;
-  bool ExitConfirm = false;
-  bool GameOver = false;
   bool ShowFps = false;
   bool Clicked = false;
-  int32_t MouseX = 0, MouseY = 0;
-  bool LeftHeld = false;
-  bool RightPressed = false;
-  float GunSoundTimer = 0;
   int32_t HiddenSequence = 0;  // the hidden key sequence under way, 0 for none
   int32_t HiddenPosition = 0;  // keys of it matched so far
 
   float SettingsClock = 0;      // time units since the sound slider last played its sample
   bool ScoresFromMenu = false;  // the scores screen was opened from the main menu
 
-  std::array<bool, 256> KeysHeld{};  // keys an input script holds down
-  // The keyboard's own steering keys count; not while the computer plays or a
-  // recording plays back, which hold their keys as events.
-  bool DeviceSteering = true;
-
   AutoplayState Autoplay;  // the computer player, when it plays
   AttractMode Attract;
 
-  Surface BackBuffer;           // what the player sees, presented each frame
   bool QuitRequested = false;   // the program ends after this frame
   bool Active = true;           // the window has the focus; frames run only then
 
   RunRecord Record;  // frames and level results, for the run report
 };
-
-// Moves to another screen. The exit box belongs to the visit of the screen
-// that opened it, the freeze to the game, the ended game to the game and the
-// name entry that follows it: none outlives its screen.
-inline void EnterScreen(Shell& s, uint8_t screen) {
-  if (screen != s.GameScreen) s.ExitConfirm = false;
-  if (screen != kScreenGame) s.Paused = false;
-  if (screen != kScreenGame && screen != kScreenScores) s.GameOver = false;
-  s.GameScreen = screen;
-}
 
 }  // namespace kelvarn

@@ -6,10 +6,11 @@
 
 namespace kelvarn {
 
-void RunLoadingStep(Game& g) {
+void RunLoadingStep(App& app) {
+  Game& g = app.game;
   Assets& a = g.assets;
   const int32_t smoothing = SpriteSmoothingOf(g.settings.GraphicLevel);
-  switch (g.shell.LoadStage) {
+  switch (app.shell.LoadStage) {
     case 5: UpdatePicData1(a); break;
     case 4: UpdatePicData2(a); break;
     case 3: UpdatePicData3(a); break;
@@ -19,12 +20,13 @@ void RunLoadingStep(Game& g) {
   }
 }
 
-void RunStagedLoadingFrame(Game& g) {
-  if (g.shell.LoadStage <= 0) return;
-  DrawLoadingBanner(g.shell.BackBuffer, g.assets, g.shell.LoadStage);
-  RunLoadingStep(g);
-  --g.shell.LoadStage;
-  if (g.shell.LoadStage == 0) g.audio.MusicRestart = -1;
+void RunStagedLoadingFrame(App& app) {
+  Game& g = app.game;
+  if (app.shell.LoadStage <= 0) return;
+  DrawLoadingBanner(g.renderer.BackBuffer, g.assets, app.shell.LoadStage);
+  RunLoadingStep(app);
+  --app.shell.LoadStage;
+  if (app.shell.LoadStage == 0) g.audio.MusicRestart = -1;
 }
 
 }  // namespace kelvarn

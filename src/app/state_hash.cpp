@@ -124,8 +124,8 @@ void AddPlayer(Fnv1a& h, const Player& p) {
   h.AddAll(p.Reloading, p.BoatAmmo);
 }
 
-void AddPlay(Fnv1a& h, const Play& p, const Shell& s) {
-  h.AddAll(p.Score, p.Level, p.EnemiesLeft, p.TimeLeft, p.CameraX, p.GameWon, s.GameOver);
+void AddPlay(Fnv1a& h, const Play& p, const FrameState& f) {
+  h.AddAll(p.Score, p.Level, p.EnemiesLeft, p.TimeLeft, p.CameraX, p.GameWon, f.GameOver);
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ uint64_t StateHash(const Game& g) {
   AddSurfaceEffects(h, g.world);
   AddSea(h, g.sea);
   AddPlayer(h, g.player);
-  AddPlay(h, g.play, g.shell);
+  AddPlay(h, g.play, g.frame);
   Rng next = g.rng;  // the generator's next draws stand for its state
   for (int i = 0; i < 4; ++i) h.Add(next.Next());
   return h.Value();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/surface.h"
 #include "base/types.h"
 
 namespace kelvarn {
@@ -18,6 +19,10 @@ constexpr int32_t kIslandLayerColumns = 1601;  // IslandLayer: columns 0..1600
 constexpr int32_t kIslandRow = 463;            // the islands' top row on the horizon
 
 struct Renderer {
+  // The finished picture of the frame, 800x600 at the run's depth, which the
+  // application presents.
+  Surface BackBuffer;
+
   // The colour this frame gave each software-drawn pixel; read only where DrawnMask is set.
   std::vector<TColor3> FramePixels = std::vector<TColor3>(std::size_t{kFramePixelRows} * kFramePixelColumns);
   // 1 where a pixel was software-drawn this frame; cleared at the start of each game frame.

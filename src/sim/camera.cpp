@@ -18,8 +18,8 @@ void MoveCamera(Game& g) {
 
 void MoveFreeCamera(Game& g, bool steerLeft, bool steerRight) {
   Play& p = g.play;
-  const float ff = g.shell.FrameFactor;
-  const int32_t mouseX = g.shell.MouseX;
+  const float ff = g.frame.FrameFactor;
+  const int32_t mouseX = g.frame.MouseX;
   const bool battery = GameTypeOf(g.settings.GameMode) == GameType::FlakBattery;  // scrolls round the whole world
   const float divisor = battery ? 2.5f : 3.5f;
   const float keySpeed = battery ? 20.0f : 8.0f;

@@ -35,7 +35,7 @@ void LoadLevelQueue(Game& g, int32_t level) {
       live[t] = fixed[t];
     }
   }
-  g.shell.Paused = true;
+  g.frame.Paused = true;
   p.LevelBannerTime = 50;  // the level banner freezes the game
   if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery)
     p.TimeLeft = static_cast<float>(p.EnemiesLeft * static_cast<double>(d.TimePerEnemy));
@@ -82,7 +82,7 @@ void ResetCraft(Game& g) {
 void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   if (newGame || backdropOnly || StageOfLevel(level) != StageOfLevel(g.play.Level))
     CreateLevelFon(g.renderer, g.assets, g.rng, StageOfLevel(level), SeaStripOf(GameTypeOf(g.settings.GameMode)),
-                   g.shell.BackBuffer.BitsPerPixel());  // every stage has its own look
+                   g.renderer.BackBuffer.BitsPerPixel());  // every stage has its own look
   if (backdropOnly) return;
 
   LoadLevelQueue(g, level);
@@ -103,17 +103,11 @@ void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly) {
   Play& p = g.play;
   p.CameraX = 0;
   p.GameWon = false;
-  g.shell.LeftHeld = g.shell.RightPressed = false;
-  g.shell.GameOver = false;
+  g.frame.LeftHeld = g.frame.RightPressed = false;
+  g.frame.GameOver = false;
   p.GameOverTime = 0;
   p.Score = 0;
   g.audio.MusicRestart = -1;  // the game's music starts
-}
-
-void StartNewGame(Game& g, int32_t level) {
-  CreateLevel(g, level, true, false);  // freezes the game for the level banner
-  g.shell.ScoresFromMenu = false;      // this game's scores return to the game setup
-  EnterScreen(g.shell, kScreenGame);
 }
 
 }  // namespace kelvarn

@@ -11,7 +11,4 @@ namespace kelvarn {
 // craft; `backdropOnly` rebuilds the backdrop and changes nothing else.
 void CreateLevel(Game& g, int32_t level, bool newGame, bool backdropOnly);
 
-// A new game from checkpoint `level`, on the game screen.
-void StartNewGame(Game& g, int32_t level);
-
 }  // namespace kelvarn

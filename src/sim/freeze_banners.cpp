@@ -5,15 +5,15 @@
 namespace kelvarn {
 
 void RunFreezeBanners(Game& g) {
-  Shell& s = g.shell;
+  FrameState& s = g.frame;
   Play& p = g.play;
   if (!s.Paused) return;
   if (p.LevelBannerTime > 0) {
     p.LevelBannerTime -= 25 / s.Fps;  // real time: the frame factor is 0 while frozen
-    DrawBanner(s.BackBuffer, g.assets, LevelBannerRow(p.Level));
+    DrawBanner(g.renderer.BackBuffer, g.assets, LevelBannerRow(p.Level));
     if (!(p.LevelBannerTime > 0) && !s.ExitConfirm) s.Paused = false;
   } else {
-    DrawBanner(s.BackBuffer, g.assets, kPauseBanner);
+    DrawBanner(g.renderer.BackBuffer, g.assets, kPauseBanner);
   }
 }
 

@@ -82,13 +82,17 @@ void BurnWreck(Game& g) {
 void LeaveGame(Game& g) {
   RestoreMusicVolume(g.audio, g.settings.MusicVolume);
   g.audio.MusicRestart = -1;
+  // The game's screen closes now: nothing of the game is held or boxed any
+  // more, and the application shows the screen asked for after this frame.
+  FrameState& f = g.frame;
+  f.Paused = f.ExitConfirm = f.InGame = false;
   if (g.play.Score != 0) {
-    g.shell.ScoresFromMenu = false;
-    g.shell.GameOver = true;
+    f.GameOver = true;  // the name entry follows the game
     UpdateScores(g);
-    EnterScreen(g.shell, kScreenScores);
+    f.Exit = GameExit::ToScores;
   } else {
-    EnterScreen(g.shell, kScreenGameSetup);
+    f.GameOver = false;
+    f.Exit = GameExit::ToSetup;
   }
 }
 
@@ -114,7 +118,7 @@ void CompleteLevel(Game& g) {
 }
 
 void TestForLoss(Game& g) {
-  Shell& s = g.shell;
+  FrameState& s = g.frame;
   if (s.GameOver) return;
   Play& p = g.play;
   if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) {
@@ -129,17 +133,17 @@ void TestForLoss(Game& g) {
 
 void RunAfterGame(Game& g) {
   Play& p = g.play;
-  p.GameOverTime += g.shell.FrameFactor;
+  p.GameOverTime += g.frame.FrameFactor;
   if (p.GameWon)
     Fireworks(g);
-  else if (!g.shell.Paused && GameTypeOf(g.settings.GameMode) != GameType::FlakBattery)
+  else if (!g.frame.Paused && GameTypeOf(g.settings.GameMode) != GameType::FlakBattery)
     BurnWreck(g);
   if (p.GameOverTime > (p.GameWon ? 400 : 80)) LeaveGame(g);
 }
 
 void EndGameAtOnce(Game& g) {
-  g.shell.Paused = false;
-  g.shell.ExitConfirm = false;
+  g.frame.Paused = false;
+  g.frame.ExitConfirm = false;
   LeaveGame(g);
 }
 

@@ -13,10 +13,11 @@ void CompleteLevel(Game& g);
 void TestForLoss(Game& g);
 
 // While GameOver is set: fireworks or the burning wreck, then the scores or
-// the game setup. Draws no banner; the frame does.
+// the game setup (`g.frame.Exit` says which). Draws no banner; the frame does.
 void RunAfterGame(Game& g);
 
 // Ends the game at once: Yes in the exit box, and Enter after the game has ended.
+// Like the end of the after-game sequence, it sets `g.frame.Exit`.
 void EndGameAtOnce(Game& g);
 
 // Inserts the finished game's score into the table (the player's name, its

@@ -24,28 +24,34 @@ GameType TypeOf(const Game& g) { return GameTypeOf(g.settings.GameMode); }
 void StartFrame(Game& g) {
   ClearStrikeZones(g.player);
   CopyDifficultyParameters(g);
-  if (!g.shell.Paused) MoveCamera(g);
+  if (!g.frame.Paused) MoveCamera(g);
   WrapCamera(g);
 }
 
 void FarLayer(Game& g) { BlitFarLayer(g.assets, g.renderer); }
 void Islands(Game& g) { BlitIslands(g.assets, g.renderer); }
 
+// The sailing ships ride the waves unless the game is held; the battleship
+// lies still, but the waves break at its bow and stern every frame (held, its
+// time step is 0 and nothing breaks).
 void ShipOnWaves(Game& g) {
-  if (Sails(TypeOf(g)) && !g.shell.Paused) MoveShipOnWaves(g);
+  if (TypeOf(g) == GameType::Battleship)
+    RunWarshipWake(g);
+  else if (Sails(TypeOf(g)) && !g.frame.Paused)
+    MoveShipOnWaves(g);
 }
 
 void LockFrame(Game& g) { BeginLockedPhase(g.renderer, g.assets); }
 
 void PlayerCraft(Game& g) {
-  Shell& s = g.shell;
+  FrameState& s = g.frame;
   if (!s.Paused && !s.GameOver) FirePlayerGuns(g);
   DrawPlayerCraft(g);
   s.RightPressed = false;
 }
 
 void SimulateSea(Game& g) {
-  if (!g.shell.Paused) SeaSimulation(g);
+  if (!g.frame.Paused) SeaSimulation(g);
 }
 
 void RunUnits(Game& g) {
@@ -56,9 +62,9 @@ void RunUnits(Game& g) {
 }
 
 void AimAndCopy(Game& g) {
-  Shell& s = g.shell;
+  FrameState& s = g.frame;
   if (!s.ExitConfirm) DrawAimingMark(g.renderer, g.assets, s.MouseX, s.MouseY);
-  EndLockedPhase(g.renderer, g.assets, s.BackBuffer);
+  EndLockedPhase(g.renderer, g.assets, g.renderer.BackBuffer);
 }
 
 void LevelAndRelease(Game& g) {
@@ -68,9 +74,9 @@ void LevelAndRelease(Game& g) {
 }
 
 void EndAndBanners(Game& g) {
-  Shell& s = g.shell;
+  FrameState& s = g.frame;
   if (s.GameOver) {
-    DrawBanner(s.BackBuffer, g.assets, g.play.GameWon ? kWonBanner : kLostBanner);
+    DrawBanner(g.renderer.BackBuffer, g.assets, g.play.GameWon ? kWonBanner : kLostBanner);
     RunAfterGame(g);
   } else {
     TestForLoss(g);

@@ -9,7 +9,8 @@ namespace kelvarn {
 void SteerPlayer(Game& g);           // sim/player: the ships answer the steering keys
 void EquipmentPass(Game& g);         // sim/player: armour, guns, shield, launcher, cannon, bombs
 void TimedEffectsPass(Game& g);      // sim/player: the twelve timed effects
-void MoveShipOnWaves(Game& g);       // sim/player: the ships ride the sea
+void MoveShipOnWaves(Game& g);       // sim/player: the sailing ships ride the sea
+void RunWarshipWake(Game& g);        // sim/player: the waves break at the battleship's bow and stern
 void FirePlayerGuns(Game& g);        // sim/player: bursts where the pointer aims
 void DrawPlayerCraft(Game& g);       // sim/player: hull, turrets and base
 void SeaSimulation(Game& g);         // sim/sea: the sea's height field and surface effects

@@ -30,8 +30,8 @@ void SoundPlay(Game& g, int32_t volume, const char* name, float x) {
   const auto d = static_cast<int32_t>(Round(WrapDeltaX(F32(x - (g.renderer.CameraLeft + 400.0)))));
   const auto q = static_cast<int32_t>(Round(1.5 * std::abs(d)));
   // A lost game and slow motion play every sound deeper, slower and a little quieter.
-  const bool slow = g.shell.GameScreen == kScreenGame &&
-                    (g.shell.GameOver || g.player.TimedEffects[kSlowMotionEffect].Active) && !g.play.GameWon;
+  const bool slow = g.frame.InGame &&
+                    (g.frame.GameOver || g.player.TimedEffects[kSlowMotionEffect].Active) && !g.play.GameWon;
   SoundCall call;
   call.Volume = volume;
   call.X = x;

@@ -53,7 +53,7 @@ void ReleaseFriend(Game& g) {
 
 void ReleaseDrifter(Game& g) {
   Play& p = g.play;
-  p.DriftSpawnTimer += g.shell.FrameFactor;
+  p.DriftSpawnTimer += g.frame.FrameFactor;
   if (p.DriftSpawnTimer <= 25) return;
   p.DriftSpawnTimer = 0;
   const uint8_t kind = DriftUnitType(p.Level, g.rng.RandInt(100));
@@ -64,7 +64,7 @@ void ReleaseDrifter(Game& g) {
 
 void ReleaseBonus(Game& g) {
   Play& p = g.play;
-  p.BonusTimer += g.shell.FrameFactor;
+  p.BonusTimer += g.frame.FrameFactor;
   if (p.BonusTimer <= 125) return;
   p.BonusTimer = 0;
   if (!g.rng.OneIn(static_cast<int32_t>(Round(p.BonusRarity)))) return;

@@ -14,7 +14,8 @@ prefix=$scratch/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/kelvarn share/kelvarn/pdata.dat share/kelvarn/mdata.dat share/kelvarn/m2data.dat \
-         share/kelvarn/img/scorehead.jpg share/applications/kelvarn.desktop share/man/man6/kelvarn.6; do
+         share/kelvarn/img/scorehead.jpg share/applications/kelvarn.desktop share/man/man6/kelvarn.6 \
+         share/metainfo/kelvarn.metainfo.xml; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 for f in pdata.dat mdata.dat m2data.dat img; do
@@ -46,6 +47,24 @@ for heading in OPTIONS CONTROLS FILES ENVIRONMENT; do
 done
 for option in --windowed --display --scaling --headless --report --scene --version; do
   grep -q -- "$option" <<<"$page" || fail "the manual page does not describe $option"
+done
+
+# What software centres read: valid as installed (without screenshots while the
+# game has no web address for them), and valid with the screenshots' address
+# given, each of them an 800x600 picture of docs/screenshots/.
+metainfo=$prefix/share/metainfo/kelvarn.metainfo.xml
+"$source/scripts/validate-metainfo" "$metainfo" >/dev/null || fail "the installed metainfo does not validate"
+cmake -DSOURCE="$source/dist/kelvarn.metainfo.xml" -DOUTPUT="$scratch/with-screenshots.xml" \
+  -DBASE_URL=https://example.org/kelvarn/screenshots -P "$source/cmake/metainfo.cmake"
+"$source/scripts/validate-metainfo" "$scratch/with-screenshots.xml" >/dev/null ||
+  fail "the metainfo with screenshots does not validate"
+shots=$(grep -o 'https://example.org/kelvarn/screenshots/[^<]*' "$scratch/with-screenshots.xml" | sed 's|.*/||')
+[ -n "$shots" ] || fail "the metainfo names no screenshot"
+for shot in $shots; do
+  file=$source/docs/screenshots/$shot
+  [ -f "$file" ] || fail "the screenshot $shot is not in docs/screenshots/"
+  size=$(od -An -tu4 --endian=big -j16 -N8 "$file" | tr -s ' ')
+  [ "$size" = " 800 600" ] || fail "the screenshot $shot is not an 800x600 PNG"
 done
 
 unset KELVARN_DATA_DIR

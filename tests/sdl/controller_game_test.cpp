@@ -19,36 +19,37 @@ namespace {
 
 struct ControllerGame : ::testing::Test {
   SdlPlatform platform{DummyDrivers()};
-  std::unique_ptr<Game> g = std::make_unique<Game>(platform);
+  std::unique_ptr<App> app = std::make_unique<App>(platform);
+  Game* g = &app->game;
   VirtualPad pad;
 
   void SetUp() override {
     ASSERT_TRUE(pad.Plugged()) << SDL_GetError();
-    StartUp(*g, 1);
-    while (g->shell.LoadStage > 0) Frame();
+    StartUp(*app, 1);
+    while (app->shell.LoadStage > 0) Frame();
   }
   // Into a game of the type, past the level's banner.
   void Play(int32_t gameMode) {
     g->settings.GameMode = gameMode;
-    OnKeyDown(*g, kVkEnter);
-    OnKeyDown(*g, kVkEnter);
-    ASSERT_EQ(g->shell.GameScreen, kScreenGame);
+    OnKeyDown(*app, kVkEnter);
+    OnKeyDown(*app, kVkEnter);
+    ASSERT_EQ(app->shell.GameScreen, kScreenGame);
     g->play.LevelBannerTime = 0;
-    g->shell.Paused = false;
+    g->frame.Paused = false;
   }
   void TearDown() override {
-    ShutDown(*g);
-    CloseDisplay(*g);
+    ShutDown(*app);
+    CloseDisplay(*app);
   }
 
   // The platform's events reach the game's handlers, as in the program's loop.
   void Events() {
     InputEvent e;
-    while (platform.PollEvent(e)) HandleInputEvent(*g, e);
+    while (platform.PollEvent(e)) HandleInputEvent(*app, e);
   }
   void Frame() {
     Events();
-    RunFrame(*g);
+    RunFrame(*app);
     platform.WaitForNextFrame();
   }
   void Frames(int n) {
@@ -75,7 +76,7 @@ TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
   pad.Axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
   pad.Axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
   Frames(10);  // the view settles with the pointer away from the scrolling edges
-  const int32_t aimX = g->shell.MouseX, aimY = g->shell.MouseY;
+  const int32_t aimX = g->frame.MouseX, aimY = g->frame.MouseY;
   EXPECT_GT(aimX, kPictureWidth / 2);
   EXPECT_GT(aimY, kPictureHeight / 2);
   EXPECT_LT(aimX, 750);
@@ -90,21 +91,21 @@ TEST_F(ControllerGame, RightStickAimsLeftStickScrollsTriggersFire) {
   Frames(15);
   EXPECT_GT(Scrolled(stopped, g->play.CameraX), 50) << "the d-pad scrolls it right";
   pad.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-  EXPECT_EQ(g->shell.MouseX, aimX) << "steering leaves the aim alone";
-  EXPECT_EQ(g->shell.MouseY, aimY);
+  EXPECT_EQ(g->frame.MouseX, aimX) << "steering leaves the aim alone";
+  EXPECT_EQ(g->frame.MouseY, aimY);
 
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
   Frames(3);
-  EXPECT_TRUE(g->shell.LeftHeld) << "the guns fire while the right trigger is held";
+  EXPECT_TRUE(g->frame.LeftHeld) << "the guns fire while the right trigger is held";
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
   Frame();
-  EXPECT_FALSE(g->shell.LeftHeld);
+  EXPECT_FALSE(g->frame.LeftHeld);
 
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
   Events();
-  EXPECT_TRUE(g->shell.RightPressed) << "the left trigger drops a bomb";
-  RunFrame(*g);
-  EXPECT_FALSE(g->shell.RightPressed) << "one bomb a pull";
+  EXPECT_TRUE(g->frame.RightPressed) << "the left trigger drops a bomb";
+  RunFrame(*app);
+  EXPECT_FALSE(g->frame.RightPressed) << "one bomb a pull";
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
   Frame();
 }
@@ -113,25 +114,25 @@ TEST_F(ControllerGame, StartPausesBackOpensTheExitBoxAClicks) {
   Play(0);
   pad.Button(SDL_CONTROLLER_BUTTON_START, true);
   Frame();
-  EXPECT_TRUE(g->shell.Paused);
+  EXPECT_TRUE(g->frame.Paused);
   pad.Button(SDL_CONTROLLER_BUTTON_START, false);
   Frame();
   pad.Button(SDL_CONTROLLER_BUTTON_START, true);
   Frame();
-  EXPECT_FALSE(g->shell.Paused);
+  EXPECT_FALSE(g->frame.Paused);
   pad.Button(SDL_CONTROLLER_BUTTON_START, false);
 
   pad.Button(SDL_CONTROLLER_BUTTON_BACK, true);
   Frame();
-  EXPECT_TRUE(g->shell.ExitConfirm);
+  EXPECT_TRUE(g->frame.ExitConfirm);
   pad.Button(SDL_CONTROLLER_BUTTON_BACK, false);
 
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
   Events();
   pad.Button(SDL_CONTROLLER_BUTTON_A, false);
   Events();
-  EXPECT_TRUE(g->shell.Clicked) << "A pressed and let go is a click at the pointer";
-  EXPECT_FALSE(g->shell.LeftHeld);
+  EXPECT_TRUE(app->shell.Clicked) << "A pressed and let go is a click at the pointer";
+  EXPECT_FALSE(g->frame.LeftHeld);
 }
 
 struct ControllerShip : ControllerGame, ::testing::WithParamInterface<int32_t> {};

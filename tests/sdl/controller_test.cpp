@@ -12,8 +12,18 @@ namespace {
 
 using T = InputEvent::Type;
 
+// A frame is 20 ms on this clock however busy the machine is, so that the
+// stick's pointer moves the same way in every run.
+struct SteadyClockPlatform : SdlPlatform {
+  using SdlPlatform::SdlPlatform;
+  uint64_t ClockTicks() const override { return ticks_ += kFrequency / 50; }
+  uint64_t ClockFrequency() const override { return kFrequency; }
+  static constexpr uint64_t kFrequency = 1000000;
+  mutable uint64_t ticks_ = 0;
+};
+
 struct ControllerFixture : ::testing::Test {
-  SdlPlatform platform{DummyDrivers()};
+  SteadyClockPlatform platform{DummyDrivers()};
   VirtualPad pad;
 
   void SetUp() override {

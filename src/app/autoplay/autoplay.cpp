@@ -26,7 +26,7 @@ struct View {
 };
 
 View ViewOf(const Game& g) {
-  const float step = g.shell.FrameFactor > 0 ? g.shell.FrameFactor : 0.5f;
+  const float step = g.frame.FrameFactor > 0 ? g.frame.FrameFactor : 0.5f;
   return View{g, GameTypeOf(g.settings.GameMode), static_cast<float>(g.renderer.CameraLeft), step,
               g.play.SpeedFactor > 0 ? g.play.SpeedFactor : 1.0f, g.world.Units[0]};
 }
@@ -242,9 +242,9 @@ void DropBombs(const View& v, AutoplayState& s, AutoplayIntent& out) {
 
 AutoplayIntent DecideAutoplay(const Game& g, AutoplayState& s) {
   AutoplayIntent out;
-  out.PointerX = g.shell.MouseX;
-  out.PointerY = g.shell.MouseY;
-  if (g.shell.GameScreen != kScreenGame || g.shell.GameOver || g.shell.ExitConfirm) return out;
+  out.PointerX = g.frame.MouseX;
+  out.PointerY = g.frame.MouseY;
+  if (!g.frame.InGame || g.frame.GameOver || g.frame.ExitConfirm) return out;
   const View v = ViewOf(g);
   Aim(v, s, out);
   ReloadInLull(v, out);
@@ -265,7 +265,7 @@ int32_t AutoplayEvents(const Game& g, const AutoplayIntent& in, std::array<Scrip
     e.X = in.PointerX;
     e.Y = in.PointerY;
   };
-  const Shell& s = g.shell;
+  const FrameState& s = g.frame;
   if (in.PointerX != s.MouseX || in.PointerY != s.MouseY) add(T::Move);
   if (in.Bomb) {
     add(T::Down, true);

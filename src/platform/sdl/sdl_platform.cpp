@@ -250,11 +250,13 @@ bool SdlPlatform::PollEvent(InputEvent& out) {
 }
 
 bool SdlPlatform::MovePointerByStick(InputEvent& out) {
-  const uint64_t now = SDL_GetPerformanceCounter();
+  // The platform's own clock, so that a run on a steady clock moves the
+  // pointer as far every time.
+  const uint64_t now = ClockTicks();
   // A long stall (a dragged window, a debugger) is not one long push.
   const float seconds = stickAt_ == 0 ? 0.02f
                                       : std::min(0.1f, static_cast<float>(now - stickAt_) /
-                                                           static_cast<float>(SDL_GetPerformanceFrequency()));
+                                                           static_cast<float>(ClockFrequency()));
   stickAt_ = now;
   if (!controllers_.MovePointer(seconds, pointerX_, pointerY_)) return false;
   if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {

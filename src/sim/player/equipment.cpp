@@ -47,7 +47,7 @@ constexpr EquipmentIcon kIcons[6] = {
     {3, 108, -1},  // shield generator
     {4, 162, -1},  // missile launcher
     {2, 54, -1},   // automatic cannon
-    {6, 274, 54},  // bombs
+    {6, 274, 58},  // bombs
 };
 
 const TDifficulty& DifficultyRow(const Game& g) {
@@ -70,7 +70,7 @@ uint8_t LauncherMissile(int32_t grade, int32_t n) {
 void RechargeShield(Game& g, const TEquipment& e) {
   TUnit& craft = g.world.Units[0];
   const double w = GameTypeOf(g.settings.GameMode) == GameType::Battleship ? 0.7 : 1.0;
-  const double gain = static_cast<double>(g.shell.FrameFactor) * DifficultyRow(g).ShieldRecharge * w * e.Grade;
+  const double gain = static_cast<double>(g.frame.FrameFactor) * DifficultyRow(g).ShieldRecharge * w * e.Grade;
   craft.Shield = std::min(kFullShield, F32(craft.Shield + gain));
 }
 
@@ -94,7 +94,7 @@ void LaunchMissile(Game& g, const TEquipment& e) {
 }
 
 void RunLauncher(Game& g, TEquipment& e) {
-  e.Clock = F32(e.Clock + 0.04 * g.shell.FrameFactor);
+  e.Clock = F32(e.Clock + 0.04 * g.frame.FrameFactor);
   if (!e.Active) {
     if (e.Clock > DifficultyRow(g).SalvoCooldown) {
       e.Clock = 0;
@@ -127,13 +127,13 @@ void FireCannon(Game& g, TEquipment& e, int32_t target, float x, float y, float 
 
 void RunCannon(Game& g, TEquipment& e) {
   e.Capacity = kCannonCapacity;
-  const double charge = g.shell.FrameFactor * DifficultyRow(g).StockRecharge * (0.05 * e.Grade + 0.1);
+  const double charge = g.frame.FrameFactor * DifficultyRow(g).StockRecharge * (0.05 * e.Grade + 0.1);
   e.Stock = std::min(static_cast<float>(e.Capacity), F32(e.Stock + charge));
   if (!e.Active) {
     if (e.Stock > kCannonStartCharge) e.Active = 1;
     return;
   }
-  e.Clock += g.shell.FrameFactor;
+  e.Clock += g.frame.FrameFactor;
   if (e.Clock < 1) return;
   e.Clock = 0;
   const TUnit& craft = g.world.Units[0];
@@ -148,7 +148,7 @@ void DropBomb(Game& g, TEquipment& e) {
   e.Stock -= 1;
   const double reach = 40.0 * e.Grade + 50;
   const int32_t cameraLeft = g.renderer.CameraLeft;
-  const TPoint2f at{WrapIntoWorld(g.shell.MouseX + cameraLeft), static_cast<float>(g.shell.MouseY)};
+  const TPoint2f at{WrapIntoWorld(g.frame.MouseX + cameraLeft), static_cast<float>(g.frame.MouseY)};
   TStrikeZone zone;
   zone.X = at.X;
   zone.Y = at.Y;
@@ -173,7 +173,7 @@ void DropBomb(Game& g, TEquipment& e) {
 
 void RunBombs(Game& g, TEquipment& e) {
   e.Stock = std::min(e.Stock, static_cast<float>(kMostBombs));
-  const Shell& s = g.shell;
+  const FrameState& s = g.frame;
   if (!s.Paused && !s.GameOver && s.RightPressed && e.Stock > 0) DropBomb(g, e);
 }
 

@@ -59,8 +59,8 @@ void FireBurst(Game& g, const TGunMount& m) {
   const int32_t cameraLeft = g.renderer.CameraLeft;
   const double spread = heavy ? 2.0 * m.Spread : m.Spread;
   TStrikeZone zone;
-  zone.X = WrapIntoWorld(g.shell.MouseX + cameraLeft + spread * g.rng.Random() - spread / 2);
-  zone.Y = F32(g.shell.MouseY + spread * g.rng.Random() - spread / 2);
+  zone.X = WrapIntoWorld(g.frame.MouseX + cameraLeft + spread * g.rng.Random() - spread / 2);
+  zone.Y = F32(g.frame.MouseY + spread * g.rng.Random() - spread / 2);
   double power = static_cast<double>(m.Power) * pl.Equipment(kEquipGuns).Factor;
   if (heavy) power *= 2;
   if (pl.EffectActive(kEffectSlowMotion)) power *= 4;
@@ -89,10 +89,10 @@ void FireBurst(Game& g, const TGunMount& m) {
 
 // The guns sound at a steady pace however many of them fire.
 void PaceGunSound(Game& g) {
-  float& timer = g.shell.GunSoundTimer;
+  float& timer = g.frame.GunSoundTimer;
   if (timer > 5) timer = 0;
   if (timer == 0) SoundPlay(g, -1500, "Gun4", g.world.Units[0].X);
-  timer += 3 * g.shell.FrameFactor;
+  timer += 3 * g.frame.FrameFactor;
 }
 
 }  // namespace
@@ -103,8 +103,8 @@ void AimMount(Game& g, int32_t index) {
   if (GameTypeOf(g.settings.GameMode) == GameType::FlakBattery) return;
   const TUnit& craft = g.world.Units[0];
   const TPoint2f at = MountPoint(craft, m);
-  const float dx = WrapDeltaX(F32(g.shell.MouseX + g.renderer.CameraLeft - static_cast<double>(at.X)));
-  const float dy = F32(g.shell.MouseY - static_cast<double>(at.Y));
+  const float dx = WrapDeltaX(F32(g.frame.MouseX + g.renderer.CameraLeft - static_cast<double>(at.X)));
+  const float dy = F32(g.frame.MouseY - static_cast<double>(at.Y));
   m.AimAngle = VectorAngle(TPoint2f{dx, dy});
   const float low = m.MinAngle + craft.Angle, high = m.MaxAngle + craft.Angle;
   if (m.AimAngle < low || m.AimAngle > high) {
@@ -120,7 +120,7 @@ void ReloadBoatGun(Game& g, TGunMount& m) {
   m.CanFire = 0;
   const float full = BoatAmmoFull(pl);
   const double grade = pl.Equipment(kEquipGuns).Grade;
-  pl.BoatAmmo = F32(pl.BoatAmmo + (0.4 * grade + 0.6) * 2.8 * g.shell.FrameFactor);
+  pl.BoatAmmo = F32(pl.BoatAmmo + (0.4 * grade + 0.6) * 2.8 * g.frame.FrameFactor);
   if (pl.BoatAmmo >= full) {
     pl.BoatAmmo = full;
     pl.Reloading = false;
@@ -137,11 +137,11 @@ void FirePlayerGuns(Game& g) {
     TGunMount& m = pl.GunMounts[static_cast<size_t>(i)];
     AimMount(g, i);
     if (type == GameType::Gunboat) ReloadBoatGun(g, m);
-    if (!g.shell.LeftHeld || !m.CanFire) continue;
+    if (!g.frame.LeftHeld || !m.CanFire) continue;
     pl.Firing = true;
     const TPoint2f at = MountPoint(craft, m);
     if (type != GameType::FlakBattery) MuzzleFlash(g, at, m);
-    m.ShotAccum = F32(m.ShotAccum + static_cast<double>(g.shell.FrameFactor) * m.FireRate);
+    m.ShotAccum = F32(m.ShotAccum + static_cast<double>(g.frame.FrameFactor) * m.FireRate);
     for (int64_t shots = Trunc(m.ShotAccum); shots > 0; --shots) {
       m.ShotAccum -= 1;
       if (type != GameType::Gunboat)

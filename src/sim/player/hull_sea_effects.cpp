@@ -60,7 +60,7 @@ void TouchIce(Game& g, THullPoint& p, const HullPointMotion& m) {
 void BurnHull(Game& g, const HullPointMotion& m, bool sound) {
   const int32_t f1 = FireLayer(g.sea, m.J, 0), f2 = FireLayer(g.sea, m.J, 1), f3 = FireLayer(g.sea, m.J, 2);
   TUnit& craft = g.world.Units[0];
-  craft.Health = F32(craft.Health - static_cast<double>(g.shell.FrameFactor) * g.play.SpeedFactor *
+  craft.Health = F32(craft.Health - static_cast<double>(g.frame.FrameFactor) * g.play.SpeedFactor *
                                         (0.002 * f1 + 0.008 * f2 + 0.004 * f3));
   if (sound && (f1 > 0 || f2 > 0 || f3 > 0) && g.rng.OneIn(80)) SoundPlay(g, -1000, "Fire", static_cast<float>(m.C));
 }

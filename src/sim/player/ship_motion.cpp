@@ -24,7 +24,7 @@ struct SubStep {
 void FeelPoint(Game& g, const ShipBuild& build, const SubStep& step, int32_t k, float& torque, float& fx, float& fy) {
   TUnit& craft = g.world.Units[0];
   THullPoint& p = g.player.HullPoints[k];
-  const float ff = g.shell.FrameFactor;
+  const float ff = g.frame.FrameFactor;
   const double s = static_cast<double>(build.Spacing) * k;
 
   p.RelX = F32(s * std::cos(static_cast<double>(craft.Angle)));
@@ -88,9 +88,9 @@ void FeelPoint(Game& g, const ShipBuild& build, const SubStep& step, int32_t k, 
 void RideWaves(Game& g, const ShipBuild& build) {
   Player& pl = g.player;
   TUnit& craft = g.world.Units[0];
-  const double ff = g.shell.FrameFactor;
+  const double ff = g.frame.FrameFactor;
   const double speed = g.play.SpeedFactor;
-  pl.HullTimer += g.shell.FrameFactor;
+  pl.HullTimer += g.frame.FrameFactor;
   const bool sprayFrame = pl.HullTimer >= 1;
   for (int32_t i = 0; i < kSubSteps; ++i) {
     const SubStep step{i == 0, sprayFrame};
@@ -112,7 +112,6 @@ void RideWaves(Game& g, const ShipBuild& build) {
 
 void MoveShipOnWaves(Game& g) {
   switch (GameTypeOf(g.settings.GameMode)) {
-    case GameType::Battleship: RunWarshipWake(g); break;
     case GameType::Cruiser: RideWaves(g, kCruiserBuild); break;
     case GameType::Gunboat: RideWaves(g, kGunboatBuild); break;
     default: break;

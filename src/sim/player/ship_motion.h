@@ -17,7 +17,4 @@ constexpr ShipBuild kGunboatBuild{7, 1.0f};
 // The five sub-steps of the cruiser or the gunboat for this frame.
 void RideWaves(Game& g, const ShipBuild& build);
 
-// The battleship's foam and spray at its bow and stern.
-void RunWarshipWake(Game& g);
-
 }  // namespace kelvarn

@@ -64,10 +64,10 @@ void SteerGunboat(TUnit& craft, float ff, bool direct, bool left, bool right) {
 
 void SteerShip(Game& g, bool left, bool right) {
   TUnit& craft = g.world.Units[0];
-  const float ff = g.shell.FrameFactor;
+  const float ff = g.frame.FrameFactor;
   const bool direct = g.player.EffectActive(kEffectDirectSteering);
   // After the game has ended the ship no longer answers the keys.
-  if (g.shell.GameOver) left = right = false;
+  if (g.frame.GameOver) left = right = false;
   switch (GameTypeOf(g.settings.GameMode)) {
     case GameType::Cruiser: SteerCruiser(craft, ff, direct, left, right); break;
     case GameType::Gunboat: SteerGunboat(craft, ff, direct, left, right); break;

@@ -36,10 +36,10 @@ constexpr EffectIcon kEffectIcons[kTimedEffectCount] = {{4, 8}, {3, 8}, {1, 8}, 
 
 TTimedEffect& Effect(Game& g, int32_t index) { return g.player.TimedEffects[static_cast<size_t>(index)]; }
 
-void Advance(Game& g, TTimedEffect& e) { e.Elapsed = F32(e.Elapsed + 0.04 * g.shell.FrameFactor); }
+void Advance(Game& g, TTimedEffect& e) { e.Elapsed = F32(e.Elapsed + 0.04 * g.frame.FrameFactor); }
 
 void SparkOnEngines(Game& g, const TTimedEffect& e) {
-  if (g.shell.Paused || !(e.Elapsed == 0 || g.rng.OneIn(40))) return;
+  if (g.frame.Paused || !(e.Elapsed == 0 || g.rng.OneIn(40))) return;
   const double r1 = g.rng.Random(), r2 = g.rng.Random();
   const int32_t frame = g.rng.RandInt(5);
   const double r3 = g.rng.Random(), r4 = g.rng.Random(), r5 = g.rng.Random();
@@ -48,7 +48,7 @@ void SparkOnEngines(Game& g, const TTimedEffect& e) {
 }
 
 void CrackleRoundCraft(Game& g, const TTimedEffect& e) {
-  if (g.shell.Paused || !(e.Elapsed == 0 || g.rng.OneIn(15))) return;
+  if (g.frame.Paused || !(e.Elapsed == 0 || g.rng.OneIn(15))) return;
   const double r1 = g.rng.Random();
   const int32_t frame = g.rng.RandInt(5);
   const double r2 = g.rng.Random(), r3 = g.rng.Random();
@@ -62,11 +62,11 @@ void SlowTheWorld(Game& g, const TTimedEffect& e) {
   double f = 0.5;
   if (e.Elapsed < kEasing) f = (2 - 0.5 * e.Elapsed) / 2;
   if (e.Duration - e.Elapsed < kEasing) f = (2 - 0.5 * (e.Duration - e.Elapsed)) / 2;
-  g.shell.FrameFactor = F32(g.shell.FrameFactor * f);
+  g.frame.FrameFactor = F32(g.frame.FrameFactor * f);
 }
 
 void CallFriends(Game& g, const TTimedEffect& e, uint8_t kind) {
-  if (g.shell.Paused || e.Elapsed != 0) return;
+  if (g.frame.Paused || e.Elapsed != 0) return;
   const int32_t left = g.renderer.CameraLeft;
   for (int32_t i = 0; i < 4; ++i) {
     const float x = WrapIntoWorld(g.rng.RandInt(2) == 0 ? left - 100.0 : left + 900.0);
@@ -107,8 +107,8 @@ TPoint2f DischargePoint(const Game& g) {
 }
 
 void Discharge(Game& g, TTimedEffect& e) {
-  if (g.shell.Paused) return;
-  e.SubClock += g.shell.FrameFactor;
+  if (g.frame.Paused) return;
+  e.SubClock += g.frame.FrameFactor;
   if (e.SubClock < kDischargePause) return;
   e.SubClock = 0;
   const int32_t target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), 0, kTargetOrdnance);
@@ -116,7 +116,7 @@ void Discharge(Game& g, TTimedEffect& e) {
   TUnit& t = g.world.Units[target];
   const TPoint2f from = DischargePoint(g);
   // The bolt meets the target where it is about to be.
-  const double step = static_cast<double>(g.shell.FrameFactor) * g.play.SpeedFactor;
+  const double step = static_cast<double>(g.frame.FrameFactor) * g.play.SpeedFactor;
   const double dx = WrapDeltaX(F32(t.X + step * t.VX - from.X)), dy = t.Y + step * t.VY - from.Y;
   const double d = std::sqrt(dx * dx + dy * dy);
   if (!(d < kDischargeReach)) return;

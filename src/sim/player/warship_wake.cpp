@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "sim/player/sea_columns.h"
+#include "sim/game_passes.h"
 #include "sim/player/ship_motion.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
@@ -54,7 +55,7 @@ void BreakWaves(Game& g, int32_t end) {
 
 void RunWarshipWake(Game& g) {
   Player& pl = g.player;
-  pl.HullTimer += g.shell.FrameFactor;
+  pl.HullTimer += g.frame.FrameFactor;
   if (pl.HullTimer < 1) return;
   const auto x = static_cast<int32_t>(Round(g.world.Units[0].X));
   BreakWaves(g, ModPos(x - kHullEnd, kWorldWidth));

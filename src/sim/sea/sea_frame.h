@@ -27,7 +27,7 @@ struct SeaFrame {
   float FieldX;  // the player's x, the field's centre
 
   explicit SeaFrame(const Game& g)
-      : F(g.shell.FrameFactor),
+      : F(g.frame.FrameFactor),
         CameraLeft(g.renderer.CameraLeft),
         Detail(DetailLevels[static_cast<size_t>(g.settings.GraphicLevel)]),
         FieldActive(g.player.TimedEffects[kElectricFieldEffect].Active != 0),

@@ -26,11 +26,11 @@ void SplashFoam(void* context, float x) {
 void SeaSurfacePass(Game& g) { DrawSeaSurface(g.renderer, g.assets, g.sea, g.rng); }
 
 void FoamPass(Game& g) {
-  RunFoamPass(g.renderer, g.assets, g.world.Foams, g.sea, g.shell.FrameFactor, g.shell.Paused);
+  RunFoamPass(g.renderer, g.assets, g.world.Foams, g.sea, g.frame.FrameFactor, g.frame.Paused);
 }
 
 void FreeBlastPass(Game& g) {
-  RunFreeBlastPass(g.renderer, g.assets, g.world.Blasts, g.sea, g.shell.FrameFactor, SplashHandler{&g, SplashFoam});
+  RunFreeBlastPass(g.renderer, g.assets, g.world.Blasts, g.sea, g.frame.FrameFactor, SplashHandler{&g, SplashFoam});
 }
 
 }  // namespace kelvarn

@@ -15,7 +15,7 @@ constexpr float kSweepEnd = 120;  // the aim offset sweeps across the craft to h
 // At the player's craft the aim walks across it while the run lasts, so the
 // shots rake it instead of striking one spot; the run ends past its far side.
 void SweepAim(Game& g, TUnit& u) {
-  const float sweep = g.shell.FrameFactor * u.AimSweep;
+  const float sweep = g.frame.FrameFactor * u.AimSweep;
   u.AimDX = u.VX > 0 ? u.AimDX + sweep : u.AimDX - sweep;
   if (u.AimDX < -kSweepEnd || u.AimDX > kSweepEnd) u.Attacking = 0;
 }
@@ -47,7 +47,7 @@ void FireWeapon(Game& g, TUnit& u, UnitStep& step, const FiringSetup& setup, con
   if (u.Target == 0) SweepAim(g, u);
   TUnitWeapon& slot = u.Weapons[u.Weapon];
   const uint8_t weaponKind = slot.Kind;
-  slot.Reload += g.shell.FrameFactor;
+  slot.Reload += g.frame.FrameFactor;
   if (slot.Reload >= ReloadPeriod(g, u)) {
     slot.Reload = 0;
     --slot.Ammo;

@@ -22,13 +22,13 @@ constexpr uint8_t kSteepMissile = 150;  // released nose down rather than along 
 constexpr float kSteepRelease = 2.8f;
 
 void Bank(Game& g, TUnit& u) {
-  if (Round(u.Frame) != Round(u.FrameGoal)) u.Frame += g.shell.FrameFactor * u.FrameRate;
+  if (Round(u.Frame) != Round(u.FrameGoal)) u.Frame += g.frame.FrameFactor * u.FrameRate;
 }
 
 // The carrier lets its bonus go even when it is shot down.
 void Drop(Game& g, TUnit& u) {
   TUnitWeapon& slot = u.Weapons[u.Weapon];
-  slot.Reload += g.shell.FrameFactor;
+  slot.Reload += g.frame.FrameFactor;
   if (slot.Reload >= ReloadPeriod(g, u)) {
     slot.Reload = 0;
     --slot.Ammo;

@@ -44,13 +44,13 @@ void AddFlames(Game& g, const TUnit& u, TPoint2f at, TPoint2f step, double speed
 
 void LayExhaustTrail(Game& g, TUnit& u, UnitStep& step) {
   if (!LeavesTrail(u)) return;
-  const double f = g.shell.FrameFactor, speedFactor = g.play.SpeedFactor;
+  const double f = g.frame.FrameFactor, speedFactor = g.play.SpeedFactor;
   const TPoint2f tail = PolarVector(-u.TailLen, u.Angle);
   TPoint2f e{F32(u.X + static_cast<double>(tail.X)), F32(u.Y + static_cast<double>(tail.Y))};
 
   const double vx = u.VX, vy = u.VY;
   u.TrailDist = F32(u.TrailDist + std::sqrt(vx * vx + vy * vy) * f * speedFactor * 1.2);
-  if (!g.shell.Paused) {
+  if (!g.frame.Paused) {
     const TPoint2f glow{F32(e.X + f * speedFactor * vx), F32(e.Y + f * speedFactor * vy)};
     CreateBlast(g, glow, kBlastMissileFlame, u.TrailLevel, TPoint2f{}, kGlowRate);
   }

@@ -23,7 +23,7 @@ void Roll(Game& g, TUnit& u) {
     d -= kRollFrames;
   else if (d < -kRollFrames / 2)
     d += kRollFrames;
-  u.Frame += g.shell.FrameFactor * ClampAbs(kRollRate, d);
+  u.Frame += g.frame.FrameFactor * ClampAbs(kRollRate, d);
   if (u.Frame >= kRollFrames)
     u.Frame -= kRollFrames;
   else if (u.Frame < 0)

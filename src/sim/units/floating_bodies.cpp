@@ -107,7 +107,7 @@ void TouchIce(Game& g, TUnit& u, const UnitStep& step, TPoint2f p, TPoint2f v, i
 }  // namespace
 
 void MoveFloatingBody(Game& g, TUnit& u, UnitStep& step) {
-  const float ff = g.shell.FrameFactor;
+  const float ff = g.frame.FrameFactor;
   const int32_t sprayLimit = SprayLimit(g);
   const bool splashDue = u.SplashTimer > sprayLimit - 1;
   const float depthScale = u.Hull[0].Y;  // hull point 0 says how deep the body reaches
@@ -201,18 +201,22 @@ void DrawOrCutParachutes(Game& g, TUnit& u, UnitStep& step) {
       const TStrikeZone& zone = pl.StrikeZones[static_cast<size_t>(z)];
       cut = std::fabs(c.X - zone.X) < zone.HalfSize && std::fabs(c.Y - zone.Y) < zone.HalfSize;
     }
-    if (!cut && gunboat) {  // the gunboat's shells cut the lines they fly through
+    if (gunboat) {
+      // The gunboat's shells cut the lines they fly through, and the one that
+      // does is spent, whether or not a strike zone cut them as well.
       const TPoint2f toCentre = PolarVector(F32(0.84 * canopy.Size), b);
       const TPoint2f centre{a.X + toCentre.X, a.Y + toCentre.Y};
       World& w = g.world;
-      for (int32_t pos = 1; pos <= w.Units.Count() && !cut; ++pos) {
+      bool shellCut = false;
+      for (int32_t pos = 1; pos <= w.Units.Count() && !shellCut; ++pos) {
         TUnit& shell = w.Units.At(pos);
         if (!IsFlakShell(shell.Kind)) continue;
         if ((std::fabs(WrapDeltaX(shell.X - centre.X)) + std::fabs(shell.Y - centre.Y)) * 0.8 < 10) {
           shell.Health = 0;
-          cut = true;
+          shellCut = true;
         }
       }
+      cut = cut || shellCut;
     }
 
     if ((u.Y > kChuteDropLine && u.Kind != kParachuteBomb) || step.RemoveUnit || cut) {

@@ -31,7 +31,7 @@ constexpr HoverBand kHover{0.57f, 2.57f};
 constexpr HoverBand kPodMissileHover{0.97f, 2.17f};
 
 void SpinRotor(Game& g, TUnit& u) {
-  u.SubFrame += g.shell.FrameFactor;
+  u.SubFrame += g.frame.FrameFactor;
   if (u.SubFrame >= kRotorFrames) u.SubFrame = 0;
 }
 
@@ -39,7 +39,7 @@ void SpinRotor(Game& g, TUnit& u) {
 // picture flips and so does the heading.
 void AnimateTurn(Game& g, TUnit& u) {
   if (Round(u.Frame) == Round(u.FrameGoal)) return;
-  u.Frame += g.shell.FrameFactor * u.FrameRate;
+  u.Frame += g.frame.FrameFactor * u.FrameRate;
   if (u.Frame >= kTurnFrames)
     u.Frame = 0;
   else if (u.Frame < 0)

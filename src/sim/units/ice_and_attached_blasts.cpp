@@ -17,7 +17,7 @@ namespace {
 // never did) drops them.
 void MoveAttachedBlasts(Game& g) {
   World& w = g.world;
-  const double f = g.shell.FrameFactor;
+  const double f = g.frame.FrameFactor;
   for (w.Blasts.Rewind(); w.Blasts.Next();) {
     TBlast& b = w.Blasts.Current();
     if (b.Owner == -1) continue;

@@ -32,7 +32,7 @@ using ContactTest = void (*)(Game&, TUnit&, UnitStep&, TPoint2f);
 // watched.
 template <ContactTest Contact>
 void MoveUnitTesting(Game& g, TUnit& u, UnitStep& step) {
-  const float f = g.shell.FrameFactor;
+  const float f = g.frame.FrameFactor;
   TPoint2f probe{u.X, u.Y};
   const int32_t n = ContactSubSteps(u, f);
   const double speedFactor = g.play.SpeedFactor;

@@ -66,7 +66,7 @@ void RemoveOrDraw(Game& g, TUnit& u, UnitStep& step) {
   }
   const int32_t frame = UnitDrawFrame(u);
   if (frame >= 0) DrawUnit(g.renderer, g.assets, TPoint2f{u.X, u.Y}, frame, u.Angle, UnitTypes[u.Kind].Sprite, u.Facing, kUnitBottomRow);
-  if (IsAircraftOrCarrier(u.Kind) && u.Friendly && !g.shell.Paused)
+  if (IsAircraftOrCarrier(u.Kind) && u.Friendly && !g.frame.Paused)
     CreateBlast(g, TPoint2f{u.X, u.Y}, kBlastFriendMarker, 0, TPoint2f{}, kFriendMarkerRate);
 }
 

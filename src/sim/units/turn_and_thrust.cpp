@@ -62,7 +62,7 @@ void BendFlakShell(TUnit& u, float f) {
 }
 
 float TurnRate(Game& g, TUnit& u) {
-  const float f = g.shell.FrameFactor;
+  const float f = g.frame.FrameFactor;
   if (IsAircraftOrCarrier(u.Kind) && u.Downed) return FollowVelocity(u, 0, 0.02);  // it tumbles along its fall
   switch (TurnRuleOf(u.Kind)) {
     case TurnRule::TowardWantAngle: return TurnTo(u, u.WantAngle);
@@ -85,7 +85,7 @@ void PushToward(TUnit& u, float heading, double f) {
 }
 
 void CountTravel(Game& g, TUnit& u) {
-  u.Travel = F32(u.Travel + Speed1(u) * g.shell.FrameFactor * g.play.SpeedFactor * 0.8);
+  u.Travel = F32(u.Travel + Speed1(u) * g.frame.FrameFactor * g.play.SpeedFactor * 0.8);
   if (u.Travel > kMaxShotTravel) u.Health = 0;
 }
 
@@ -93,11 +93,11 @@ void CountTravel(Game& g, TUnit& u) {
 
 void TurnUnit(Game& g, TUnit& u, UnitStep&) {
   const float t = TurnRate(g, u);
-  u.Angle = WrapAngle(F32(u.Angle + static_cast<double>(g.shell.FrameFactor) * t));
+  u.Angle = WrapAngle(F32(u.Angle + static_cast<double>(g.frame.FrameFactor) * t));
 }
 
 void ThrustUnit(Game& g, TUnit& u, UnitStep&) {
-  const double f = g.shell.FrameFactor;
+  const double f = g.frame.FrameFactor;
   switch (ThrustRuleOf(u.Kind)) {
     case ThrustRule::TowardGoal: PushToward(u, HeadingToGoal(u), f); break;
     case ThrustRule::AlongHeading: PushToward(u, u.Angle, f); break;

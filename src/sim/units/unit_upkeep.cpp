@@ -21,7 +21,7 @@ void CountSide(Game& g, TUnit& u, UnitStep&) {
 }
 
 void PlayEngineSound(Game& g, TUnit& u, UnitStep&) {
-  if (g.shell.Paused || u.Kind > kLastFighter || g.rng.RandInt(250) != 0) return;
+  if (g.frame.Paused || u.Kind > kLastFighter || g.rng.RandInt(250) != 0) return;
   if (HasRotorFrames(UnitTypes[u.Kind].Sprite))
     SoundPlay(g, -200, "Helicopter", u.X);
   else
@@ -29,7 +29,7 @@ void PlayEngineSound(Game& g, TUnit& u, UnitStep&) {
 }
 
 void AdvanceTimers(Game& g, TUnit& u, UnitStep&) {
-  const float f = g.shell.FrameFactor;
+  const float f = g.frame.FrameFactor;
   if ((u.Chute2 || u.Chute3) && u.SubFrame < kChuteOpen) {
     u.SubFrame += f;
     if (u.SubFrame > kChuteOpen) u.SubFrame = kChuteOpen;

@@ -20,7 +20,7 @@ constexpr double kAirDrag = 0.02;
 constexpr float kGravity = 0.5f;
 
 void TouchWaterAsPlainBody(Game& g, TUnit& u, UnitStep& step) {
-  const double f = g.shell.FrameFactor;
+  const double f = g.frame.FrameFactor;
   // The two end points, where they will be after this frame's move.
   for (size_t i = 0; i < 2; ++i) {
     const TPoint2f h = RotatePoint(u.Hull[i].X, u.Hull[i].Y, u.Angle);

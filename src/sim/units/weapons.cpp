@@ -255,7 +255,7 @@ void PlasmaWarhead(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
 }
 
 void JinkingMissile(Game& g, TUnit& u) {
-  u.Timer1 = F32(u.Timer1 + g.shell.FrameFactor * 0.04);
+  u.Timer1 = F32(u.Timer1 + g.frame.FrameFactor * 0.04);
   if (!(u.Timer1 > 0.5f)) return;
   u.Timer1 = 0;
   const double side = g.rng.RandInt(2) == 1 ? 1.57 : -1.57;
@@ -287,7 +287,7 @@ void DroppedTorpedoMissile(TUnit& u) {
 // Counts its light up to the last frame, then flies.
 void DelayedMissile(Game& g, TUnit& u) {
   if (u.Frame < kAnimationFrames - 1) {
-    u.Frame += g.shell.FrameFactor;
+    u.Frame += g.frame.FrameFactor;
     return;
   }
   if (u.Frame >= kAnimationFrames) u.Frame = kAnimationFrames - 1;
@@ -295,7 +295,7 @@ void DelayedMissile(Game& g, TUnit& u) {
 }
 
 void Animate(Game& g, TUnit& u) {
-  u.Frame += g.shell.FrameFactor;
+  u.Frame += g.frame.FrameFactor;
   if (u.Frame >= kAnimationFrames) u.Frame = 0;
 }
 
@@ -323,7 +323,7 @@ void Wander(Game& g, TUnit& u, const UnitStep& step) {
 void InterfereWithMissile(Game& g, TUnit& u, UnitStep& step) {
   if (!IsMissile(u.Kind)) return;
   const auto& effects = g.player.TimedEffects;
-  if (effects[kMissilesWander].Active != 0 && !g.shell.Paused) Wander(g, u, step);
+  if (effects[kMissilesWander].Active != 0 && !g.frame.Paused) Wander(g, u, step);
   if (effects[kMissilesChangeSides].Active != 0 && u.Friendly == 0) {
     u.Friendly = 1;
     u.Target = FindNearestTarget(g.world, GameTypeOf(g.settings.GameMode), step.Slot, kTargetAircraft);
@@ -374,7 +374,7 @@ void TriggerWeapon(Game& g, TUnit& u, UnitStep& step) {
 void AgeWeapon(Game& g, TUnit& u, UnitStep&) {
   const Family family = FamilyOf(u.Kind);
   const bool floats = family == Family::Bonus || family == Family::Mine || family == Family::Torpedo;
-  if ((floats && u.Wet != 0) || family == Family::Missile) u.LifeTime = F32(u.LifeTime + g.shell.FrameFactor * 0.04);
+  if ((floats && u.Wet != 0) || family == Family::Missile) u.LifeTime = F32(u.LifeTime + g.frame.FrameFactor * 0.04);
   // The flak battery's sea swallows mines and torpedoes four times sooner.
   const double sooner = GameTypeOf(g.settings.GameMode) == GameType::FlakBattery ? 0.25 : 1;
   double limit = 0;
