@@ -267,7 +267,7 @@ TEST(AudioMusic, TheCallbackDecodingPlaysWhatTheDecoderThreadPlays) {
     EXPECT_EQ(rig.Pull(100), lastFrames);
     EXPECT_EQ(rig.g().audio.MusicRestart, -1) << "the end asks for a restart";
 
-    rig.g().shell.GameScreen = kScreenGame;
+    rig.app().shell.GameScreen = kScreenGame;
     rig.Restart();
     EXPECT_EQ(rig.Pull(4410), rig.Expected("1", 50, 4410));
     StopAudio(rig.g().audio);
