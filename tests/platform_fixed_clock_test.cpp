@@ -29,11 +29,11 @@ RunEnd RunOn(Platform& platform, std::vector<const char*> args) {
   Options o;
   std::string error;
   EXPECT_EQ(ParseOptions(static_cast<int>(args.size()), args.data(), o, error), ParseResult::Run) << error;
-  auto game = std::make_unique<Game>(platform);
+  auto app = std::make_unique<App>(platform);
   InputScript none;
-  EXPECT_EQ(RunGame(*game, o, none), 0);
-  const Surface& b = game->shell.BackBuffer;
-  return {StateHash(*game), std::vector<uint8_t>(b.Pixels(), b.Pixels() + size_t(b.Pitch()) * b.Height())};
+  EXPECT_EQ(RunGame(*app, o, none), 0);
+  const Surface& b = app->game.renderer.BackBuffer;
+  return {StateHash(app->game), std::vector<uint8_t>(b.Pixels(), b.Pixels() + size_t(b.Pitch()) * b.Height())};
 }
 
 }  // namespace
