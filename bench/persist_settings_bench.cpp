@@ -12,6 +12,7 @@
 #include "persist/progress.h"
 #include "persist/scrambler.h"
 #include "persist/settings_io.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_store.h"
 #include "platform/headless/headless_platform.h"
 
@@ -90,5 +91,27 @@ void BM_SwitchSaveWith50000Names(benchmark::State& state) {
   ::unsetenv("KELVARN_CONFIG_DIR");
 }
 BENCHMARK(BM_SwitchSaveWith50000Names)->Unit(benchmark::kMillisecond);
+
+// The same press while the game runs: the frame hands the two values to the
+// saver and goes on; the file is written off the frame's thread (waited for
+// outside the timing).
+void BM_SwitchSaveInTheBackgroundWith50000Names(benchmark::State& state) {
+  ManyNamesStore store;
+  ::setenv("KELVARN_CONFIG_DIR", store.Dir().c_str(), 1);
+  HeadlessPlatform platform;
+  auto g = std::make_unique<Game>(platform);
+  UpdateP(g->settings, g->scores, g->rng, g->platform, g->frame.GameOver);
+  g->settings.Store->StartSaver();
+  for (auto _ : state) {
+    g->settings.SoundOn = !g->settings.SoundOn;
+    benchmark::DoNotOptimize(WriteSwitches(g->settings));
+    state.PauseTiming();
+    g->settings.Store->WaitForSaves();
+    state.ResumeTiming();
+  }
+  g->settings.Store->StopSaver();
+  ::unsetenv("KELVARN_CONFIG_DIR");
+}
+BENCHMARK(BM_SwitchSaveInTheBackgroundWith50000Names)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

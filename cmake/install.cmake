@@ -1,6 +1,7 @@
 # Installing the game. `cmake --install BUILD --prefix P` puts
 #   P/bin/kelvarn
-#   P/share/kelvarn/          pdata.dat, mdata.dat, m2data.dat and img/ (the score page's pictures)
+#   P/share/kelvarn/          pdata.dat, mdata.dat, m2data.dat, levels.txt (the level table, as
+#                             the build checked it) and img/ (the score page's pictures)
 #   P/share/applications/kelvarn.desktop
 #   P/share/icons/hicolor/NxN/apps/kelvarn.png
 #   P/share/man/man6/kelvarn.6
@@ -18,6 +19,7 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/options.cpp APPEND PROPERTY
 
 install(TARGETS kelvarn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/pdata.dat ${CMAKE_BINARY_DIR}/mdata.dat ${CMAKE_BINARY_DIR}/m2data.dat
+              ${CMAKE_BINARY_DIR}/levels.txt
   DESTINATION ${KELVARN_DATA_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/img DESTINATION ${KELVARN_DATA_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

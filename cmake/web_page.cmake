@@ -1,13 +1,13 @@
 # The game as a web page (scripts/web): kelvarn.html with kelvarn.js, the
-# program (kelvarn.wasm) and its data (kelvarn.data: the data files the
-# native build's makedata wrote into KELVARN_HOST_BUILD, and img/).
+# program (kelvarn.wasm) and its data (kelvarn.data: the data files and the
+# checked level table the native build wrote into KELVARN_HOST_BUILD, and img/).
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/options.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS KELVARN_VERSION="${PROJECT_VERSION}")
 
 set(web_dir ${CMAKE_SOURCE_DIR}/tools/web)
 set(data_files)
 set(data_options)
-foreach(file pdata.dat mdata.dat m2data.dat img)
+foreach(file pdata.dat mdata.dat m2data.dat levels.txt img)
   list(APPEND data_files ${KELVARN_HOST_BUILD}/${file})
   list(APPEND data_options "SHELL:--preload-file ${KELVARN_HOST_BUILD}/${file}@/kelvarn/${file}")
 endforeach()

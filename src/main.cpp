@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/level_file.h"
 #include "app/run_loop.h"
 #include "assets/archive.h"
 #include "platform/fixed_clock.h"
@@ -22,6 +23,8 @@ template <typename Step>
 int Guarded(Step step) {
   try {
     return step();
+  } catch (const LevelTableError& e) {
+    std::fputs(e.what(), stderr);
   } catch (const DataFileError& e) {
     std::fprintf(stderr, "kelvarn: damaged or missing data file: %s\n", e.what());
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -239,6 +240,21 @@ TEST_F(ArchiveTest, AFailedOpenForgetsTheEarlierIndex) {
   EXPECT_TRUE(a.Contains("One"));
   EXPECT_THROW(a.Open(WriteFile({1, 2})), DataFileError);
   EXPECT_FALSE(a.Contains("One"));
+}
+
+// A folder or a named pipe where the archive belongs is named for what it is,
+// and opening a pipe never waits for a writer.
+TEST_F(ArchiveTest, WhatIsNotAFileIsNamedForWhatItIs) {
+  const std::string dir = (std::filesystem::temp_directory_path() /
+                           ("kelvarn_archive_folder_" + std::to_string(::getpid())))
+                              .string();
+  std::filesystem::create_directories(dir + "/pdata.dat");
+  ASSERT_EQ(::mkfifo((dir + "/mdata.dat").c_str(), 0600), 0);
+  Archive a;
+  EXPECT_EQ(ErrorOf([&] { a.Open(dir + "/pdata.dat"); }), dir + "/pdata.dat: is a folder, not a file");
+  EXPECT_EQ(ErrorOf([&] { a.Open(dir + "/mdata.dat"); }), dir + "/mdata.dat: is not a regular file");
+  EXPECT_FALSE(a.IsOpen());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

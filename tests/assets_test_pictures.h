@@ -114,7 +114,7 @@ inline ArchiveWriter FullPictureArchive(int32_t unitSide = 4, int32_t blastSide 
                                         const std::map<std::string, std::vector<uint8_t>>& replaced = {}) {
   EntryList w;
   for (const auto& [key, bytes] : replaced) w.Add(key, bytes);
-  for (const char* key : {"MainMenuFon_demo", "GameFon", "HelpFon", "SettingsFon", "ScoresFon"})
+  for (const char* key : {"MainMenuFon_demo", "GameFon", "HelpFon", "SettingsFon", "ScoresFon", "ControlsFon"})
     w.Add(key, Jpeg(Solid(16, 8, 40, 80, 120)));
   w.Add("BlackFon", Bmp24(Solid(800, 600, 0, 0, 0)));
   w.Add("ScreenCursorPic", Bmp24(Solid(8, 8, 255, 255, 255)));
@@ -134,7 +134,8 @@ inline ArchiveWriter FullPictureArchive(int32_t unitSide = 4, int32_t blastSide 
     for (int32_t x = 0; x < 220; ++x) Put(level, x, y, 0, 255, 0);
   Put(level, 0, 440, 0, 0, 0);  // one keyed pixel
   w.Add("LevelPic_demo", Bmp24(level));
-  for (const char* key : {"ExitCheckPic", "SBonus", "Button_demo", "ButtonCh", "ButtonMo", "UpBarPic"})
+  for (const char* key : {"ExitCheckPic", "SBonus", "Button_demo", "ButtonCh", "ButtonMo", "UpBarPic", "KeyLetters",
+                          "FocusRims"})
     w.Add(key, Bmp24(Solid(10, 10, 9, 9, 9)));
 
   w.Add("MountainsFon_demo", Jpeg(Solid(800, 360, 30, 60, 90)));

@@ -12,6 +12,7 @@
 #include "app/input_events.h"
 #include "app/options.h"
 #include "app/run_loop.h"
+#include "options_test_support.h"
 #include "persist_test_support.h"
 #include "platform/virtual_keys.h"
 #include "sim/create_unit.h"
@@ -20,15 +21,11 @@
 #include "world/world_math.h"
 
 using namespace kelvarn;
+using kelvarn::testing::Parse;
 using kelvarn::testing::StartedGame;
 using kelvarn::testing::TempConfigDir;
 
 namespace {
-
-ParseResult Parse(std::vector<const char*> args, Options& o, std::string& err) {
-  args.insert(args.begin(), "kelvarn");
-  return ParseOptions(static_cast<int>(args.size()), args.data(), o, err);
-}
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -168,7 +165,7 @@ TEST(Autoplay, SteersTheShipAwayFromAFallingBomb) {
   CreateUnit(g, TPoint2f{craft.X + 20, 300}, TPoint2f{0, 3}, 0, static_cast<uint8_t>(kFirstBomb), 0);
   AutoplayState s;
   s.DodgeX = craft.X;
-  const float goal = ChooseShipGoal(g, s);
+  const float goal = ChooseShipGoal(g, s, nullptr);
   EXPECT_LT(WrapDeltaX(goal - craft.X), -60);  // away from it, astern
   EXPECT_EQ(SteerToward(g, goal), -1);
 }
@@ -183,7 +180,7 @@ TEST(Autoplay, SailsTheGunboatOutOfBurningSea) {
   for (int32_t x = under - 60; x <= under + 300; ++x) g.sea.ColumnFire[x][1].Height = 12;  // under it and ahead
   AutoplayState s;
   s.DodgeX = craft.X;
-  const float goal = ChooseShipGoal(g, s);
+  const float goal = ChooseShipGoal(g, s, nullptr);
   EXPECT_LT(WrapDeltaX(goal - craft.X), -100);
 }
 
@@ -233,7 +230,7 @@ TEST(AttractMode, DemonstrationKeepsNothingAndAKeyEndsIt) {
   EXPECT_EQ(g.settings.SoundOn, kept.SoundOn);  // the key only ended the demonstration
   EXPECT_EQ(g.settings.GameMode, kept.GameMode);
   EXPECT_EQ(g.settings.LevelProgress, kept.LevelProgress);
-  EXPECT_FALSE(g.settings.StoreCache.Held);
+  EXPECT_FALSE(g.settings.Store->Held());
   EXPECT_EQ(FileText(config.StorePath()), before);
 }
 

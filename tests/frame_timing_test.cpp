@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "app/frame_loop.h"
+#include "app/frame_times.h"
 #include "platform/headless/headless_platform.h"
 
 using namespace kelvarn;
@@ -43,4 +45,25 @@ TEST(FrameTiming, MillisecondClockWhenThereIsNoCounter) {
   MeasureFrame(*app);
   EXPECT_FLOAT_EQ(g->frame.Fps, 40);
   EXPECT_FLOAT_EQ(g->frame.FrameFactor, 25.0f / 40);
+}
+
+// Percentiles by the nearest rank, to 10 microseconds; the longest frame exact.
+TEST(FrameTiming, FrameTimePercentiles) {
+  auto times = std::make_unique<FrameTimes>();
+  EXPECT_EQ(times->Percentile(0.5), 0);
+  for (int i = 1; i <= 100; ++i) times->Add(i * 0.1);  // 0.1 .. 10 ms
+  EXPECT_EQ(times->Frames, 100);
+  EXPECT_NEAR(times->Percentile(0.5), 5.0, 0.011);
+  EXPECT_NEAR(times->Percentile(0.99), 9.9, 0.011);
+  EXPECT_NEAR(times->Percentile(1.0), 10.0, 1e-9);
+  EXPECT_DOUBLE_EQ(times->MaxMs, 10.0);
+  EXPECT_DOUBLE_EQ(times->LastMs, 10.0);
+  // Longer than the histogram reaches, negative or not a number: counted, kept in range.
+  times->Add(250);
+  times->Add(-1);
+  times->Add(std::nan(""));
+  EXPECT_EQ(times->Frames, 103);
+  EXPECT_DOUBLE_EQ(times->MaxMs, 250.0);
+  EXPECT_DOUBLE_EQ(times->Percentile(1.0), 250.0);
+  EXPECT_NEAR(times->Percentile(0.01), 0.01, 1e-9);
 }

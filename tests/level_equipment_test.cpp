@@ -2,10 +2,12 @@
 // game started at a checkpoint is fitted about as one played from level 1.
 #include <gtest/gtest.h>
 
+#include "shipped_levels.h"
 #include "sim/equipment_presets.h"
 #include "world/level_compositions.h"
 
 using namespace kelvarn;
+using kelvarn::testing::ShippedLevel;
 
 // Between two checkpoints the levels drop at least the grades a game started at
 // the later one has gained, and at most one more of each kind.
@@ -20,7 +22,7 @@ TEST(LevelEquipment, BonusesKeepPaceWithTheCheckpoints) {
         const int32_t gained = to.Equipment(kind).Grade - from.Equipment(kind).Grade;
         int32_t dropped = 0;
         for (int32_t level = kCheckpoints[i]; level < kCheckpoints[i + 1]; ++level)
-          dropped += LevelComposition(gt, level)[static_cast<size_t>(kind)];
+          dropped += ShippedLevel(gt, level)[static_cast<size_t>(kind)];
         EXPECT_GE(dropped, gained) << "bonus " << kind << ", game type " << gt << ", levels " << kCheckpoints[i]
                                    << ".." << kCheckpoints[i + 1] - 1;
         EXPECT_LE(dropped, gained + 1) << "bonus " << kind << ", game type " << gt << ", levels "

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "level_table.h"
+#include "world/level_table.h"
 
 using namespace kelvarn::levels;
 

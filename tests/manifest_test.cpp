@@ -23,7 +23,7 @@ TEST(ManifestTest, KeysAreUniqueIgnoringCase) {
 }
 
 TEST(ManifestTest, JpegExactlyForTheJpegKeys) {
-  EXPECT_EQ(JpegKeys().size(), 13u);
+  EXPECT_EQ(JpegKeys().size(), 14u);
   for (const auto& p : PictureManifest())
     EXPECT_EQ(p.Encoding == PictureEncoding::Jpeg, IsJpegKey(p.Key)) << p.Key;
   // The four JPEG keys the game never reads are not drawn.

@@ -32,6 +32,22 @@ TEST(DisplaySettings, ScalingAsStoredOrSmooth) {
   }
 }
 
+TEST(DisplaySettings, FrameRateAsStoredOrTheDisplays) {
+  struct Case {
+    const char* stored;
+    FramePacing expected;
+  };
+  for (const Case c : {Case{nullptr, FramePacing::Display}, Case{"50", FramePacing::Fixed50},
+                       Case{"display", FramePacing::Display}, Case{"60", FramePacing::Display},
+                       Case{"Display", FramePacing::Display}, Case{"", FramePacing::Display}}) {
+    TempConfigDir tmp;
+    if (c.stored) StoreValue("FrameRate", c.stored);
+    GameFixture f;
+    ReadSettings(f.g);
+    EXPECT_EQ(f.g.settings.FrameRate, c.expected) << (c.stored ? c.stored : "absent");
+  }
+}
+
 TEST(DisplaySettings, WindowPlaceKeptBetweenRuns) {
   TempConfigDir tmp;
   GameFixture f;

@@ -156,7 +156,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
   f.app->shell.LoadStage = 0;
   EnterScreen(*f.app, kScreenMainMenu);
   UpdateP(f.g.settings, f.g.scores, f.g.rng, f.g.platform, f.g.frame.GameOver);
-  const int64_t reads = f.g.settings.StoreCache.FileReads;
+  const int64_t reads = f.g.settings.Store->FileReads();
   EXPECT_EQ(reads, 1);
 
   // The same presses through a copy of the store that is read every time.
@@ -174,7 +174,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
     OnKeyDown(*f.app, press);
     saveUncached();
   }
-  EXPECT_EQ(f.g.settings.StoreCache.FileReads, reads);
+  EXPECT_EQ(f.g.settings.Store->FileReads(), reads);
   EXPECT_EQ(ReadWholeFile(tmp.StorePath()), ReadWholeFile(other + "/" + kSettingsFileName));
   EXPECT_EQ(StoredValue("SoundOn"), "On");
   EXPECT_EQ(StoredValue("MusicOn"), "On");
@@ -182,7 +182,7 @@ TEST(PersistLargeStore, TheSAndMKeysSaveWithoutReadingTheFileAgain) {
 
   StoreValue("Music", "99");  // another program changes the file
   OnKeyDown(*f.app, kVkM);
-  EXPECT_EQ(f.g.settings.StoreCache.FileReads, reads + 1);
+  EXPECT_EQ(f.g.settings.Store->FileReads(), reads + 1);
   EXPECT_EQ(StoredValue("Music"), "99");
   EXPECT_EQ(StoredValue("MusicOn"), "Off");
 }

@@ -7,6 +7,7 @@
 
 #include "persist/atomic_file.h"
 #include "persist/settings_store.h"
+#include "persist/store_file.h"
 #include "persist_test_support.h"
 
 using namespace kelvarn;
@@ -164,8 +165,11 @@ TEST(PersistStore, FailedWriteLeavesTheOldFile) {
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadWholeFile(tmp.StorePath()), before);
+  // The store and the lock file that saves take, nothing else.
   for (const auto& entry : std::filesystem::directory_iterator(tmp.Dir()))
-    EXPECT_EQ(entry.path().filename(), kSettingsFileName) << "left behind: " << entry.path();
+    if (entry.path().filename() != kStoreLockFileName) {
+      EXPECT_EQ(entry.path().filename(), kSettingsFileName) << "left behind: " << entry.path();
+    }
 }
 
 TEST(PersistStore, AtomicWriteIntoMissingFolderFails) {

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "platform/headless/headless_platform.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_store.h"
 
 namespace kelvarn::testing {

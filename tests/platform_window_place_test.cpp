@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/frame_pacing.h"
 #include "platform/window_place.h"
 
 using namespace kelvarn;
@@ -51,6 +52,28 @@ TEST(ScalingNames, ReadAsWritten) {
   for (const Scaling s : {Scaling::Smooth, Scaling::Sharp, Scaling::Integer})
     EXPECT_EQ(ParseScaling(ScalingName(s)), s);
   for (const char* bad : {"", "Smooth", "nearest", "integer "}) EXPECT_FALSE(ParseScaling(bad)) << bad;
+}
+
+TEST(FramePacing, NamesReadAsWritten) {
+  for (FramePacing p : {FramePacing::Display, FramePacing::Fixed50}) EXPECT_EQ(ParseFramePacing(FramePacingName(p)), p);
+  for (const char* bad : {"", "Display", "60", "50 ", "vsync"}) EXPECT_FALSE(ParseFramePacing(bad)) << bad;
+}
+
+// The period of each display rate, and the pace kept with and without a
+// present that waits for the vertical blank.
+TEST(FramePacing, PeriodsAndDueTimes) {
+  constexpr uint64_t kMicro = 1000000;
+  struct Case {
+    FramePacing pacing;
+    int32_t refreshHz;
+    uint64_t period;
+  };
+  for (const Case c : {Case{FramePacing::Display, 60, 16666}, Case{FramePacing::Display, 75, 13333},
+                       Case{FramePacing::Display, 144, 6944}, Case{FramePacing::Display, 0, 16666},
+                       Case{FramePacing::Fixed50, 144, 20000}, Case{FramePacing::Fixed50, 0, 20000}})
+    EXPECT_EQ(FramePeriod(c.pacing, c.refreshHz, kMicro), c.period) << c.refreshHz;
+  EXPECT_EQ(NextFrameDue(1000, 20000, false), 21000u);
+  EXPECT_EQ(NextFrameDue(1000, 16666, true), 9333u);
 }
 
 TEST(ChooseWindowPlace, KeptPlaceAskedMonitorOrCentred) {

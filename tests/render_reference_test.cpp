@@ -191,6 +191,7 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
       const TColor3 a = fast.G->renderer.FramePixels[i], b = plain.G->renderer.FramePixels[i];
       ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R) << "round " << round << " pixel " << i;
     }
+    WriteDrawnPixels(fast.G->renderer);  // the reference writes each pixel as it goes
     const Surface& fs = fast.G->assets.FrameSurface;
     const Surface& ps = plain.G->assets.FrameSurface;
     ASSERT_TRUE(std::equal(fs.Pixels(), fs.Pixels() + fs.Pitch() * 600, ps.Pixels())) << round;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/sprite_prep.h"
 #include "game.h"
 #include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
@@ -40,6 +41,7 @@ TBlastC DotBlast(int32_t frames) {
     k.Pixels.push_back(BlastPixel{0, 0, 1, 2, 3, 0});
   }
   k.ListStart.push_back(static_cast<uint32_t>(k.Pixels.size()));
+  PrepareBlastRuns(k);
   return k;
 }
 
@@ -78,6 +80,7 @@ class SeaDrawing : public ::testing::TestWithParam<int32_t> {
     EXPECT_TRUE(Same(f, c)) << x << "," << y << ": " << int(f.B) << " " << int(f.G) << " " << int(f.R) << " wanted "
                             << int(c.B) << " " << int(c.G) << " " << int(c.R);
     EXPECT_TRUE(Drawn(x, y)) << x << "," << y;
+    WriteDrawnPixels(r());
     const uint32_t written =
         GetParam() == 32 ? (uint32_t{c.R} << 16 | uint32_t{c.G} << 8 | c.B) : Pack565(c.R, c.G, c.B);
     EXPECT_EQ(g_->assets.FrameSurface.PixelAt(x, y), written) << x << "," << y;

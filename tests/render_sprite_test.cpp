@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "assets/sprite_prep.h"
 #include "base/numeric.h"
 #include "game.h"
 #include "platform/headless/headless_platform.h"
@@ -48,6 +49,7 @@ TBlastC PhaseBlast(int32_t n, uint8_t t = 0) {
       k.ListStart[at] = static_cast<uint32_t>(at);
     }
   k.ListStart[n * n] = static_cast<uint32_t>(n * n);
+  PrepareBlastRuns(k);
   return k;
 }
 
@@ -59,6 +61,7 @@ TBlastC PixelBlast(std::vector<BlastPixel> pixels) {
   k.Size = 1;
   k.ListStart = {0, static_cast<uint32_t>(pixels.size())};
   k.Pixels = std::move(pixels);
+  PrepareBlastRuns(k);
   return k;
 }
 
@@ -82,6 +85,7 @@ class RenderSprites : public ::testing::TestWithParam<int32_t> {
   bool Drawn(int32_t x, int32_t y) { return g_->renderer.Drawn(y, x) != 0; }
   // The surface's pixel as the written channels (16 bits: the top bits of each).
   TColor3 OnSurface(int32_t x, int32_t y) {
+    WriteDrawnPixels(g_->renderer);
     uint8_t r, gr, b;
     g_->assets.FrameSurface.ColourAt(x, y, r, gr, b);
     return TColor3{b, gr, r};
@@ -92,6 +96,7 @@ class RenderSprites : public ::testing::TestWithParam<int32_t> {
     EXPECT_EQ(f.G, c.G) << x << "," << y;
     EXPECT_EQ(f.R, c.R) << x << "," << y;
     EXPECT_TRUE(Drawn(x, y)) << x << "," << y;
+    WriteDrawnPixels(g_->renderer);
     const uint32_t expect = GetParam() == 32 ? (uint32_t{c.R} << 16 | uint32_t{c.G} << 8 | c.B) : Pack565(c.R, c.G, c.B);
     EXPECT_EQ(g_->assets.FrameSurface.PixelAt(x, y), expect) << x << "," << y;
   }
@@ -360,6 +365,7 @@ TEST_P(RenderSprites, SixteenBitWritesKeepFullPrecisionInFramePixels) {
   EXPECT_EQ(f.G, t(0x07, 128) + 1);
   EXPECT_EQ(f.R, t(0xFF, 128));
   if (GetParam() == 16) {
+    WriteDrawnPixels(g_->renderer);
     EXPECT_EQ(g_->assets.FrameSurface.PixelAt(50, 50), ((f.R >> 3) << 11) | ((f.G >> 2) << 5) | (f.B >> 3));
   }
 }
@@ -391,7 +397,7 @@ TEST(RenderSpritesBothFormats, SameColoursInBothFormats) {
     }
     DrawUnit(g->renderer, g->assets, TPoint2f{1300, 100}, 0, 1, 40, 1, kUnitBottomRow);
     UnlockFrameSurface(g->renderer, g->assets.FrameSurface);
-    frames[n] = r.FramePixels;
+    frames[n].assign(r.FramePixels.begin(), r.FramePixels.end());
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x) {
         uint32_t v = g->assets.FrameSurface.PixelAt(x, y);

@@ -136,11 +136,41 @@ TEST(Replay, HeaderLinesAreReadAndADamagedOneIsNamed) {
   EXPECT_TRUE(h.HasStart);
   EXPECT_EQ(h.StartLevel, 9);
   EXPECT_EQ(h.Frames, 40);
-  for (const char* bad : {"# seed x\n", "# choices 9 1 1 1 1 1 1\n", "# start 1 1 2\n", "# frames -3\n"}) {
+  // A start between checkpoints is read: --level starts any level, and its recording must play back.
+  std::ofstream(path) << "# start 1 1 7\n";
+  ASSERT_TRUE(ReadRecordingHeader(path, h, err)) << err;
+  EXPECT_EQ(h.StartLevel, 7);
+  for (const char* bad : {"# seed x\n", "# choices 9 1 1 1 1 1 1\n", "# start 1 1 65\n", "# start 1 1 0\n",
+                          "# frames -3\n"}) {
     std::ofstream(path) << "# seed 1\n" << bad;
     EXPECT_FALSE(ReadRecordingHeader(path, h, err)) << bad;
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
   }
+}
+
+// The progress of a recording's choices becomes the level the game setup
+// starts: one the game does not have, or a number that overflows, makes the
+// line damaged, and the run never starts.
+TEST(Replay, ProgressOutsideTheLevelsIsADamagedHeader) {
+  TempConfigDir config;
+  const std::string path = config.Root() + "/p.txt";
+  for (const char* bad : {"0", "65", "99", "99999", "2147483647", "2147483648", "-1", "-2147483648", "x"}) {
+    for (int32_t type = 0; type < 4; ++type) {
+      std::string progress[4] = {"1", "5", "9", "61"};
+      progress[type] = bad;
+      std::ofstream(path) << "# seed 1\n# choices 3 1 2 " << progress[0] << " " << progress[1] << " " << progress[2]
+                          << " " << progress[3] << "\n";
+      RecordingHeader h;
+      std::string err;
+      EXPECT_FALSE(ReadRecordingHeader(path, h, err)) << bad << " for game type " << type;
+      EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    }
+  }
+  std::ofstream(path) << "# seed 1\n# choices 3 1 2 1 64 7 61\n";
+  RecordingHeader h;
+  std::string err;
+  ASSERT_TRUE(ReadRecordingHeader(path, h, err)) << err;
+  EXPECT_EQ(h.LevelProgress, (std::array<int32_t, 4>{1, 64, 7, 61}));
 }
 
 // The left button going up is a click, from a script as from the window, so

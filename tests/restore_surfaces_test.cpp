@@ -43,8 +43,8 @@ TEST(RestoreSurfaces, TheRunKeepsItsColourDepth) {
     EXPECT_EQ(f.g->assets.FrameSurface.BitsPerPixel(), bits);
     EXPECT_EQ(f.g->assets.BackgroundSurface.BitsPerPixel(), bits);
     for (const Surface& s : f.g->assets.PictureSurfaces) EXPECT_EQ(s.BitsPerPixel(), bits);
-    // The background reached the screen.
-    EXPECT_EQ(f.g->renderer.BackBuffer.PixelAt(300, 200), f.g->assets.BackgroundSurface.PixelAt(300, 200));
+    // The background reached the screen (below the table of controls, which names the keys over it).
+    EXPECT_EQ(f.g->renderer.BackBuffer.PixelAt(300, 560), f.g->assets.BackgroundSurface.PixelAt(300, 560));
   }
 }
 
@@ -69,7 +69,8 @@ TEST(RestoreSurfaces, TheMusicFollowsTheSettingsReadAgain) {
                              {{"Klick", audio_test::MakeWave(44100, 1, audio_test::Constant(100, 1000))}});
     audio_test::WriteArchive(rig.Path("m2data.dat"), {{"1", audio_test::EncodeOgg(44100, 2, 20000, 441)},
                                                       {"2", audio_test::EncodeOgg(44100, 2, 20000, 882)}});
-    std::filesystem::create_symlink(std::filesystem::absolute(DefaultDataDir() + "/pdata.dat"), rig.Path("pdata.dat"));
+    for (const char* shipped : {"pdata.dat", "levels.txt"})
+      std::filesystem::create_symlink(std::filesystem::absolute(DefaultDataDir() + "/" + shipped), rig.Path(shipped));
     StoreValue("Music", "136");
     StoreValue("MusicOn", "On");
     Game& g = rig.g();

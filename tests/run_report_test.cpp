@@ -102,7 +102,7 @@ TEST_F(RunReport, TheReportHasEveryKey) {
   RecordFrame(app());
   const auto report = nlohmann::json::parse(RunReportText(app()));
   for (const char* key : {"frames", "screen", "game_type", "difficulty", "level", "score", "enemies_left", "game_over",
-                          "game_won", "player", "units", "blasts", "sea", "levels", "state_hash"})
+                          "game_won", "player", "units", "blasts", "sea", "levels", "frame_ms", "state_hash"})
     EXPECT_TRUE(report.contains(key)) << key;
   for (const char* key : {"health", "shield", "x", "y", "angle"}) EXPECT_TRUE(report["player"].contains(key)) << key;
   for (const char* key : {"live", "aircraft", "friendly"}) EXPECT_TRUE(report["units"].contains(key)) << key;
@@ -120,9 +120,28 @@ TEST_F(RunReport, TheReportHasEveryKey) {
   EXPECT_EQ(report["sea"]["surface_min"], 3);
   EXPECT_EQ(report["sea"]["surface_max"], 12.5);
   EXPECT_TRUE(report["levels"].is_array());
+  for (const char* key : {"frames", "p50", "p99", "max"}) EXPECT_TRUE(report["frame_ms"].contains(key)) << key;
   const std::string hash = report["state_hash"];
   EXPECT_EQ(hash.size(), 16u);
   EXPECT_EQ(hash.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+// Only game frames are timed, and their times are no part of the game's state.
+TEST_F(RunReport, FrameTimesCountGameFramesAndStayOutOfTheStateHash) {
+  StartUp(app(), 1);
+  RunFrame(app());  // the main menu
+  EXPECT_EQ(app().shell.GameFrameTimes.Frames, 0);
+  Play(1);
+  RunFrame(app());
+  RunFrame(app());
+  EXPECT_EQ(app().shell.GameFrameTimes.Frames, 2);
+  EXPECT_GT(app().shell.GameFrameTimes.MaxMs, 0);
+  const uint64_t before = StateHash(g());
+  app().shell.GameFrameTimes.Add(55);
+  EXPECT_EQ(StateHash(g()), before);
+  const auto report = nlohmann::json::parse(RunReportText(app()));
+  EXPECT_EQ(report["frame_ms"]["frames"], 3);
+  EXPECT_EQ(report["frame_ms"]["max"], 55);
 }
 
 // Two games from the same seed through the same frames.

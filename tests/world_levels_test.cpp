@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "shipped_levels.h"
 #include "world/difficulty_tables.h"
 #include "world/level_compositions.h"
 
 using namespace kelvarn;
+using kelvarn::testing::ShippedLevel;
 
 namespace {
 
@@ -22,24 +24,24 @@ int32_t Aircraft(const QueueRow& row, float share) {
 }  // namespace
 
 TEST(LevelCompositions, FirstLevelsAsDesigned) {
-  EXPECT_EQ(LevelComposition(0, 1)[0], 10);
-  EXPECT_EQ(LevelComposition(0, 1)[34], 10);
-  EXPECT_EQ(LevelComposition(0, 1)[96], 2);
-  EXPECT_EQ(LevelComposition(1, 5)[109], 1);
-  EXPECT_EQ(LevelComposition(3, 9)[72], 5);
-  EXPECT_EQ(LevelComposition(3, 9)[0], 0);
-  EXPECT_EQ(Aircraft(LevelComposition(0, 1), 1), 20);
+  EXPECT_EQ(ShippedLevel(0, 1)[0], 10);
+  EXPECT_EQ(ShippedLevel(0, 1)[34], 10);
+  EXPECT_EQ(ShippedLevel(0, 1)[96], 2);
+  EXPECT_EQ(ShippedLevel(1, 5)[109], 1);
+  EXPECT_EQ(ShippedLevel(3, 9)[72], 5);
+  EXPECT_EQ(ShippedLevel(3, 9)[0], 0);
+  EXPECT_EQ(Aircraft(ShippedLevel(0, 1), 1), 20);
 }
 
 TEST(LevelCompositions, LaterLevelsGrowAndAreNeverEmpty) {
   for (int32_t gt = 0; gt < 4; ++gt) {
     for (int32_t level = 10; level <= kLevels; ++level) {
-      const QueueRow& row = LevelComposition(gt, level);
+      const QueueRow& row = ShippedLevel(gt, level);
       // Even the easiest difficulty leaves enemies to fight.
       EXPECT_GT(Aircraft(row, DifficultyTable[0].EnemyShare), 0) << gt << " " << level;
       for (int32_t t = 75; t < 96; ++t) EXPECT_EQ(row[t], 0);
     }
-    EXPECT_GT(Aircraft(LevelComposition(gt, 64), 1), Aircraft(LevelComposition(gt, 9), 1));
+    EXPECT_GT(Aircraft(ShippedLevel(gt, 64), 1), Aircraft(ShippedLevel(gt, 9), 1));
   }
 }
 
@@ -119,7 +121,7 @@ TEST(LevelCompositions, FirstNineLevelsExactlyAsTheGameHasThem) {
   for (const FirstLevel& level : FirstNineLevels()) {
     QueueRow expected{};
     for (const auto& [type, count] : level.Counts) expected[static_cast<size_t>(type)] = count;
-    EXPECT_EQ(LevelComposition(level.GameType, level.Level), expected) << level.GameType << " " << level.Level;
+    EXPECT_EQ(ShippedLevel(level.GameType, level.Level), expected) << level.GameType << " " << level.Level;
   }
 }
 
@@ -127,7 +129,7 @@ TEST(LevelCompositions, EveryAircraftTypeFliesInEveryGameType) {
   for (int32_t gt = 0; gt < 4; ++gt)
     for (int32_t t = 0; t < 75; ++t) {
       bool flies = false;
-      for (int32_t level = 1; level <= kLevels && !flies; ++level) flies = LevelComposition(gt, level)[t] > 0;
+      for (int32_t level = 1; level <= kLevels && !flies; ++level) flies = ShippedLevel(gt, level)[t] > 0;
       EXPECT_TRUE(flies) << "type " << t << " never flies in game type " << gt;
     }
 }
@@ -137,7 +139,7 @@ TEST(LevelCompositions, NewTypesJoinAFewAtATime) {
   for (int32_t gt = 0; gt < 4; ++gt) {
     std::array<bool, 75> met{};
     for (int32_t level = 1; level <= kLevels; ++level) {
-      const QueueRow& row = LevelComposition(gt, level);
+      const QueueRow& row = ShippedLevel(gt, level);
       int32_t newcomers = 0, known = 0;
       for (int32_t t = 0; t < 75; ++t) {
         if (row[t] == 0) continue;
@@ -165,10 +167,10 @@ TEST(LevelCompositions, StagesBuildUpToTheirLastLevel) {
     for (int32_t stage = 2; stage <= 8; ++stage) {
       const int32_t first = stage * 8 - 7, last = stage * 8;
       for (int32_t level = std::max(first, 10); level < last; ++level)
-        EXPECT_LE(Aircraft(LevelComposition(gt, level), 1), Aircraft(LevelComposition(gt, level + 1), 1))
+        EXPECT_LE(Aircraft(ShippedLevel(gt, level), 1), Aircraft(ShippedLevel(gt, level + 1), 1))
             << "level " << level << ", game type " << gt;
       if (stage < 8) {
-        EXPECT_LT(Aircraft(LevelComposition(gt, first), 1), Aircraft(LevelComposition(gt, first + 8), 1))
+        EXPECT_LT(Aircraft(ShippedLevel(gt, first), 1), Aircraft(ShippedLevel(gt, first + 8), 1))
             << "stage " << stage << ", game type " << gt;
       }
     }
@@ -177,7 +179,7 @@ TEST(LevelCompositions, StagesBuildUpToTheirLastLevel) {
 // The battery's clock runs down in every level, so every level drops time.
 TEST(LevelCompositions, EveryBatteryLevelDropsTime) {
   for (int32_t level = 1; level <= kLevels; ++level) {
-    const QueueRow& row = LevelComposition(0, level);
+    const QueueRow& row = ShippedLevel(0, level);
     EXPECT_GT(row[96] + row[97], 0) << level;
   }
 }

@@ -25,6 +25,11 @@ inline void EnterScreen(App& app, uint8_t screen) {
   if (screen != s.GameScreen) f.ExitConfirm = false;
   if (screen != kScreenGame) f.Paused = false;
   if (screen != kScreenGame && screen != kScreenScores) f.GameOver = false;
+  if (screen != s.GameScreen) {
+    s.Focus = -1;
+    s.ControlsScreen = ControlsScreenState{};
+    s.Names.Valid = false;  // names of a layout changed meanwhile
+  }
   s.GameScreen = screen;
   f.InGame = screen == kScreenGame;
 }

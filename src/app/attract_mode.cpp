@@ -2,6 +2,7 @@
 
 #include "app/buttons.h"
 #include "audio/music.h"
+#include "persist/settings_saves.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {
@@ -15,7 +16,7 @@ void StartDemo(App& app) {
   // store stays closed meanwhile, so nothing reaches the disk either.
   a.Kept = g.settings;
   a.KeptScores = g.scores;
-  g.settings.StoreCache.Held = true;
+  g.settings.Store->Hold(true);
   a.Running = true;
   a.Seconds = 0;
   app.shell.Autoplay = AutoplayState{};
@@ -34,7 +35,7 @@ void EndDemo(App& app) {
   if (a.KeptScores) g.scores = std::move(*a.KeptScores);
   a.Kept.reset();
   a.KeptScores.reset();
-  g.settings.StoreCache.Held = false;
+  g.settings.Store->Hold(false);
   a.Running = false;
   a.IdleSeconds = 0;
   s.Autoplay = AutoplayState{};

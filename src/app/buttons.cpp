@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "app/control_hints.h"
+#include "app/controls_screen.h"
+#include "app/menu_focus.h"
 #include "app/scores_screen.h"
 #include "app/staged_loading.h"
 #include "assets/picture_loader.h"
@@ -37,6 +40,8 @@ std::array<TButtonRec, kButtonCount> BuildButtonTable() {
   set(22, 412, 315, 19, 0);
   set(2, 631, 531, 11, kScreenMainMenu);
   set(25, 631, 477, 16, 0);  // the scores screen's command that writes the score page
+  set(kControlsButton, 631, 477, 26, 0);
+  set(kDefaultsButton, 631, 477, 27, 0);
   for (int32_t d = 0; d < 4; ++d) set(31 + d, 21, 100 + 54 * d, 5 + d, 0);
   set(36, 21, 344, 1, 0);
   set(35, 21, 398, 2, 0);
@@ -88,13 +93,23 @@ void PerformAction(App& app, int32_t id) {
     case 2:
       if (s.GameScreen == kScreenSettings) WriteSettings(st);
       if (s.GameScreen == kScreenScores && g.frame.GameOver) EndNameEntry(g);
+      if (s.GameScreen == kScreenControls) {  // back to the settings, not the main menu
+        LeaveControlsScreen(app);
+        return;
+      }
       break;
+    case kControlsButton:
+      WriteSettings(st);
+      EnterScreen(app, kScreenControls);
+      break;
+    case kDefaultsButton: PutBackDefaultControls(app); break;
     case 4: s.ScoresFromMenu = true; break;
     case 25: SaveScorePage(g); break;
     case 22:
       // The level banner keeps the game frozen until it has shown its time.
       if (s.GameScreen == kScreenGame && !(g.play.LevelBannerTime > 0)) g.frame.Paused = false;
       g.frame.ExitConfirm = false;
+      s.Focus = -1;
       break;
     case 23:
       if (s.GameScreen == kScreenGame)
@@ -102,7 +117,10 @@ void PerformAction(App& app, int32_t id) {
       else
         s.QuitRequested = true;  // Yes on the main menu closes the program
       break;
-    case 24: g.frame.ExitConfirm = true; break;
+    case 24:
+      g.frame.ExitConfirm = true;
+      s.Focus = -1;
+      break;
     case 26:
       st.MusicOn = !st.MusicOn;
       if (st.MusicOn)
@@ -151,6 +169,31 @@ void StartGameFromSetup(App& app, int32_t gameType, int32_t difficulty, int32_t 
   EnterScreen(app, ButtonTable()[id].TargetScreen);
 }
 
+int32_t SliderPlace(const Settings& st, int32_t id) {
+  return id == 28 ? st.MusicVolume : id == 29 ? st.SoundVolume : st.GraphicSlider;
+}
+
+void SetSlider(App& app, int32_t id, int32_t value) {
+  Game& g = app.game;
+  Shell& s = app.shell;
+  Settings& st = g.settings;
+  value = std::clamp(value, 0, kMaxVolume);
+  if (id == 28) {
+    st.MusicVolume = value;
+    RestoreMusicVolume(g.audio, g.settings.MusicVolume);
+  } else if (id == 29) {
+    st.SoundVolume = value;
+    if (s.SettingsClock > 5) {
+      s.SettingsClock = 0;
+      SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.renderer.CameraLeft + 400));
+    }
+  } else if (id == 30) {
+    st.GraphicSlider = value;
+    st.GraphicLevel = static_cast<int32_t>(Round(st.GraphicSlider / 68.0));
+    st.GraphicSlider = static_cast<int32_t>(Round(st.GraphicLevel * 68.2));
+  }
+}
+
 void DrawButton(App& app, int32_t id) {
   Game& g = app.game;
   const TButtonRec& b = ButtonTable()[id];
@@ -158,9 +201,14 @@ void DrawButton(App& app, int32_t id) {
   Settings& st = g.settings;
   const int32_t difficultyBefore = st.Difficulty, gameModeBefore = st.GameMode;
 
+  const bool pointed = b.Left < g.frame.MouseX && g.frame.MouseX < b.Left + b.Width && b.Top < g.frame.MouseY &&
+                       g.frame.MouseY < b.Top + b.Height;
+  const bool focused = s.Focus >= 0 && FocusedButton(app) == id;
   int32_t h = (id >= 31 && id <= 38) ? 0 : 1;
-  if (b.Left < g.frame.MouseX && g.frame.MouseX < b.Left + b.Width && b.Top < g.frame.MouseY && g.frame.MouseY < b.Top + b.Height) h = 2;
-  if (id == 31 + st.Difficulty || id == GameModeButton(st.GameMode)) h = 1;
+  // The pointer shows where it is while it leads; the focus, once the keys or the controller took over.
+  if (s.Focus < 0 ? pointed : focused) h = 2;
+  if (id == 31 + st.Difficulty || id == GameModeButton(st.GameMode)) h = focused ? 2 : 1;
+  constexpr int32_t kSliderKnobTop[3] = {228, 339, 459};
 
   if (h > 0) {
     if (id >= 5 && id <= 12)
@@ -179,24 +227,14 @@ void DrawButton(App& app, int32_t id) {
       DrawSheetPart(g, b.Left, b.Top, kCell * h - kCell, kCell * h, b.SheetRow);
   }
 
-  if (h == 2 && g.frame.LeftHeld) {
-    if (id == 28) {
-      st.MusicVolume = SliderValue(g);
-      RestoreMusicVolume(g.audio, g.settings.MusicVolume);
-    } else if (id == 29) {
-      st.SoundVolume = SliderValue(g);
-      if (s.SettingsClock > 5) {
-        s.SettingsClock = 0;
-        SoundPlay(g, -1000, "HitUnit1", static_cast<float>(g.renderer.CameraLeft + 400));
-      }
-    } else if (id == 30) {
-      st.GraphicSlider = SliderValue(g);
-      st.GraphicLevel = static_cast<int32_t>(Round(st.GraphicSlider / 68.0));
-      st.GraphicSlider = static_cast<int32_t>(Round(st.GraphicLevel * 68.2));
-    }
-  }
+  if (focused && (id == 26 || id == 27)) DrawCheckBoxRim(app, b.Left, b.Top);
+  if (focused && id >= 28 && id <= 30) DrawSliderRim(app, kSliderKnobTop[id - 28]);
 
-  if (h == 2 && s.Clicked) {
+  if (pointed && g.frame.LeftHeld && (id == 28 || id == 29 || id == 30)) SetSlider(app, id, SliderValue(g));
+
+  // A choice already made is no button to press again.
+  const bool chosen = id == 31 + st.Difficulty || id == GameModeButton(st.GameMode);
+  if (((pointed && s.Clicked) || (focused && s.FocusPressed)) && !chosen) {
     if (id != 28 && id != 29 && id != 30) SoundPlay(g, -500, "Klick", static_cast<float>(g.renderer.CameraLeft + 400));
     PerformAction(app, id);
     if (id <= 20) EnterScreen(app, b.TargetScreen);
@@ -232,11 +270,15 @@ void DrawGameSetupButtons(App& app) {
   DrawButton(app, 2);
 }
 
-void DrawHelpButtons(App& app) { Game& g = app.game; DrawButton(app, 2); }
+void DrawHelpButtons(App& app) {
+  DrawHelpControls(app);
+  DrawButton(app, 2);
+}
 
 void DrawSettingsButtons(App& app) {
   Game& g = app.game;
-  for (int32_t id : {26, 27, 28, 29, 30}) DrawButton(app, id);
+  DrawSettingsKeyHints(app);
+  for (int32_t id : {26, 27, 28, 29, 30, kControlsButton}) DrawButton(app, id);
   app.shell.SettingsClock += g.frame.FrameFactor;
   if (app.shell.SettingsClock > 1000) app.shell.SettingsClock = 20;
   DrawButton(app, 2);

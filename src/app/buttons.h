@@ -15,7 +15,9 @@ struct TButtonRec {
   uint8_t TargetScreen = 0;          // entered after a click, ids 0..20 only
 };
 
-constexpr int32_t kButtonCount = 39;
+constexpr int32_t kButtonCount = 41;
+constexpr int32_t kControlsButton = 39;  // the settings' way to the controls screen
+constexpr int32_t kDefaultsButton = 40;  // the controls screen's "Defaults"
 const std::array<TButtonRec, kButtonCount>& ButtonTable();
 
 // The checkpoint level a level button (ids 5..20) starts.
@@ -28,8 +30,14 @@ int32_t LevelOfButton(int32_t id);
 // that no button starts. Finishes the staged loading first when it still runs.
 void StartGameFromSetup(App& app, int32_t gameType, int32_t difficulty, int32_t level);
 
-// Draws button `id` of the current screen and performs its action when clicked this frame.
+// Draws button `id` of the current screen and performs its action when
+// clicked this frame, or when it has the focus and Enter or A chose it.
 void DrawButton(App& app, int32_t id);
+
+// The sliders (ids 28 music, 29 sound, 30 detail) set to a knob place 0..273,
+// as a drag sets them.
+void SetSlider(App& app, int32_t id, int32_t value);
+int32_t SliderPlace(const Settings& settings, int32_t id);
 
 // The box that asks whether to leave (the game, or on the main menu the
 // program) with its buttons Yes and No.

@@ -1,16 +1,22 @@
 #include "app/frame_loop.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/buttons.h"
+#include "app/control_input.h"
 #include "app/game_screen.h"
+#include "app/level_file.h"
+#include "app/save_notice.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "base/numeric.h"
 #include "persist/display_settings.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_io.h"
+#include "persist/settings_store.h"
 #include "render/blend_table.h"
 #include "render/pointer.h"
 #include "render/tiny_font.h"
@@ -25,13 +31,19 @@ void StartUp(App& app, uint64_t seed) {
   g.rng.Seed(seed);
   app.shell.PerfFrequency = static_cast<int64_t>(g.platform.ClockFrequency());
   UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver);  // among others, the colour depth
+  UseControls(app);
+  FollowSaves(app);  // a store that cannot be read is named now
+  // From here on no frame waits for the disk: saves are written in the background.
+  g.settings.Store->StartSaver();
   g.platform.OpenWindow(g.settings.Window, g.settings.DisplayScaling);
+  g.platform.SetFramePacing(g.settings.FrameRate);
   app.shell.TablesBuilt = false;
   g.renderer.BackBuffer.Create(800, 600, g.settings.TrueColor ? 32 : 16);
   // Music only when the device opened and the music index was read.
   StartAudio(g.audio, g.platform, g.settings.MusicVolume);
   g.audio.MusicRestart = 0;
   OpenDisplay(app);
+  LoadLevelTable(LevelTablePath(g.platform.DataDir(), ConfigDir()), g.play.Levels);
 }
 
 void OpenDisplay(App& app) {
@@ -96,6 +108,9 @@ void RunFrame(App& app) {
   if (!g.platform.CanDraw()) return;
   s.DisplayStarted = true;
   MeasureFrame(app);
+  // The frame's own time, on the real clock whatever clock the game runs on.
+  const auto started = std::chrono::steady_clock::now();
+  const bool gameFrame = s.GameScreen == kScreenGame;
 
   if (s.GameScreen != s.PreviousScreen && s.GameScreen != kScreenGame)
     LoadFonFromData(g.assets, g.platform.DataDir(), s.GameScreen, SurfaceBits(g.settings));
@@ -112,6 +127,8 @@ void RunFrame(App& app) {
 
   RestartMusicIfAsked(g.audio, ScreenMusic(app), g.settings.MusicOn);
 
+  FollowSaves(app);
+  DrawSaveNotice(app);
   if (s.LoadStage == 0) DrawPointer(app);
   // The computer plays the main menu's demonstration: a small mark says so.
   Surface& back = g.renderer.BackBuffer;
@@ -121,12 +138,15 @@ void RunFrame(App& app) {
   }
 
   if (s.ShowFps) {
-    char text[32];
-    std::snprintf(text, sizeof text, "FPS: %lld", static_cast<long long>(Round(g.frame.Fps)));
+    char text[48];
+    std::snprintf(text, sizeof text, "FPS: %lld  %.2f MS", static_cast<long long>(Round(g.frame.Fps)),
+                  s.GameFrameTimes.LastMs);
     DrawTinyText(back, 0, 20, text, back.MapRGB(255, 255, 255), 2);
   }
 
-  s.Clicked = false;
+  s.Clicked = s.FocusPressed = false;
+  if (gameFrame)
+    s.GameFrameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   g.platform.Present(g.renderer.BackBuffer);
 }
 
@@ -144,6 +164,7 @@ void RestoreDisplay(App& app) {
     const bool trueColor = g.settings.TrueColor;
     UpdateP(g.settings, g.scores, g.rng, g.platform, g.frame.GameOver);
     g.settings.TrueColor = trueColor;
+    UseControls(app);
     // What is heard agrees with the settings just read.
     ApplyMusicSettings(g.audio, g.settings.MusicOn, g.settings.MusicVolume);
     if (app.shell.GameScreen == kScreenGame) CreateLevel(g, g.play.Level, false, true);
@@ -155,6 +176,8 @@ void ShutDown(App& app) {
   Game& g = app.game;
   StopAudio(g.audio);
   SaveWindowPlace(g.settings, g.platform);
+  g.settings.Store->StopSaver();  // after the last save is written
+  FollowSaves(app);
 }
 
 }  // namespace kelvarn

@@ -4,7 +4,8 @@
 
 namespace kelvarn {
 
-// Once at start: seeds, reads the settings, starts the music, initialises the display.
+// Once at start: seeds, reads the settings, starts the music, initialises the
+// display, reads the level table (a faulty one throws LevelTableError).
 void StartUp(App& app, uint64_t seed);
 // Each time the display is initialised; builds the constant tables the first time.
 void OpenDisplay(App& app);

@@ -1,5 +1,6 @@
 #include "app/input_events.h"
 
+#include "app/controls_screen.h"
 #include "app/input_handlers.h"
 #include "platform/virtual_keys.h"
 
@@ -24,34 +25,22 @@ void ApplyInputEvent(App& app, const ScriptEvent& e) {
       break;
     case T::Key: OnKeyDown(app, e.Key); break;
     case T::Hold:
+      if (e.Key == kVkLButton || e.Key == kVkRButton) {  // a mouse button held by a key: no click follows
+        OnMouseDown(app, e.Key == kVkRButton, g.frame.MouseX, g.frame.MouseY);
+        break;
+      }
       g.frame.KeysHeld[static_cast<size_t>(e.Key)] = true;
       OnKeyDown(app, e.Key);
       break;
-    case T::Release: g.frame.KeysHeld[static_cast<size_t>(e.Key)] = false; break;
-  }
-}
-
-int32_t ScriptEventsOf(const InputEvent& e, ScriptEvent out[2]) {
-  using I = InputEvent::Type;
-  using T = ScriptEvent::Type;
-  out[0] = ScriptEvent{};
-  out[0].X = e.X;
-  out[0].Y = e.Y;
-  switch (e.Kind) {
-    case I::MouseMove: out[0].Kind = T::Move; return 1;
-    case I::MouseDown:
-    case I::MouseUp:
-      out[0].Kind = T::Move;
-      out[1] = ScriptEvent{};
-      out[1].Kind = e.Kind == I::MouseDown ? T::Down : T::Up;
-      out[1].Right = e.Button == MouseButton::Right;
-      return 2;
-    case I::KeyDown:
-      if (e.Key < 1 || e.Key > 254) return 0;  // not a key the game knows
-      out[0].Kind = T::Key;
-      out[0].Key = e.Key;
-      return 1;
-    default: return 0;
+    case T::Release:
+      if (e.Key == kVkLButton || e.Key == kVkRButton) {
+        OnMouseUp(app, e.Key == kVkRButton, g.frame.MouseX, g.frame.MouseY);
+        break;
+      }
+      g.frame.KeysHeld[static_cast<size_t>(e.Key)] = false;
+      break;
+    case T::BindKey: BindWaitingKey(app, e.Key); break;
+    case T::BindButton: BindWaitingButton(app, e.Pad); break;
   }
 }
 

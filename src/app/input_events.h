@@ -14,11 +14,6 @@ namespace kelvarn {
 // is a click, as it is in the window.
 void ApplyInputEvent(App& app, const ScriptEvent& e);
 
-// The window's mouse or key event as script events (a press or release also
-// moves the pointer to where it happened). Returns how many were written
-// into `out`: 0 for an event that is not input (focus, quit, surfaces).
-int32_t ScriptEventsOf(const InputEvent& e, ScriptEvent out[2]);
-
 // The steering key codes of the left (0) and right (1) side.
 bool IsSteeringKey(int32_t key, int32_t side);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/controls_screen.h"
+#include "app/menu_focus.h"
 #include "app/scores_screen.h"
 #include "app/screens.h"
 #include "audio/music.h"
@@ -84,8 +86,12 @@ void OnMouseMove(App& app, int32_t x, int32_t y) {
   Game& g = app.game;
   // The window reports places in the side bars of a wider screen, and a
   // script may name any place at all: the pointer stays on the picture.
-  g.frame.MouseX = std::clamp(x, 0, kScreenWidth - 1);
-  g.frame.MouseY = std::clamp(y, 0, kScreenHeight - 1);
+  x = std::clamp(x, 0, kScreenWidth - 1);
+  y = std::clamp(y, 0, kScreenHeight - 1);
+  // A pointer that moves leads the menus again.
+  if (x != g.frame.MouseX || y != g.frame.MouseY) app.shell.Focus = -1;
+  g.frame.MouseX = x;
+  g.frame.MouseY = y;
 }
 
 void OnClick(App& app) { Game& g = app.game; app.shell.Clicked = true; }
@@ -98,6 +104,10 @@ void OnKeyDown(App& app, int32_t key) {
 
   // Each step sees the state the steps before it left.
   if (s.GameScreen == kScreenGame && !g.frame.GameOver) FeedHiddenSequence(app, key);
+
+  if (s.GameScreen == kScreenControls && ControlsScreenKey(app, key)) return;
+  const bool enteringName = s.GameScreen == kScreenScores && g.frame.GameOver;
+  if (!enteringName && MenuFocusKey(app, key)) return;
 
   if (key == kVkEnter && s.GameScreen == kScreenGameSetup) {
     StartNewGame(app, st.LevelProgress[static_cast<size_t>(std::clamp(st.GameMode, 0, 3))]);
@@ -130,9 +140,11 @@ void OnKeyDown(App& app, int32_t key) {
 
   if (key == kVkEscape) {
     if (s.GameScreen == kScreenGame) {
+      if (!g.frame.ExitConfirm) s.Focus = -1;
       g.frame.Paused = true;
       g.frame.ExitConfirm = true;
     } else if (s.GameScreen == kScreenMainMenu) {
+      if (!g.frame.ExitConfirm) s.Focus = -1;
       g.frame.ExitConfirm = true;
     } else if (s.GameScreen == kScreenSettings) {
       WriteSettings(st);

@@ -36,6 +36,8 @@ bool ReadRecordingHeader(const std::string& path, RecordingHeader& header, std::
 
 struct InputRecorder {
   std::FILE* File = nullptr;
+  std::string Path;
+  int Error = 0;  // errno of the first write that failed
   // The steering key held down on each side (0 left, 1 right), 0 when none.
   std::array<int32_t, 2> SteerKey{};
 };
@@ -43,7 +45,8 @@ struct InputRecorder {
 bool OpenRecording(InputRecorder& r, const std::string& path, const RecordingHeader& header, std::string& error);
 // Writes one event of frame `frame`; nothing when no recording is open.
 void RecordEvent(InputRecorder& r, int64_t frame, const ScriptEvent& e);
-// Writes the frame count and closes; false when the file could not be written.
-bool CloseRecording(InputRecorder& r, int64_t frames);
+// Writes the frame count and closes; false with `error` ("cannot write PATH:
+// REASON") when any of the file could not be written.
+bool CloseRecording(InputRecorder& r, int64_t frames, std::string& error);
 
 }  // namespace kelvarn

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/text_excerpt.h"
+#include "platform/scancodes.h"
 
 namespace kelvarn {
 
@@ -49,6 +50,16 @@ bool ParseLine(const std::string& text, ScriptEvent& e) {
              : verb == "hold" ? ScriptEvent::Type::Hold
                               : ScriptEvent::Type::Release;
     e.Key = static_cast<int32_t>(v1);
+  } else if (verb == "bindkey") {
+    if (!ReadInt(in, v1, 1, kScancodeCount - 1)) return false;
+    e.Kind = ScriptEvent::Type::BindKey;
+    e.Key = static_cast<int32_t>(v1);
+  } else if (verb == "bindbutton") {
+    std::string name;
+    const auto button = (in >> name) ? PadButtonFromName(name) : std::nullopt;
+    if (!button) return false;
+    e.Kind = ScriptEvent::Type::BindButton;
+    e.Pad = *button;
   } else {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/scenes.h"
@@ -37,6 +38,8 @@ const char* UsageText() {
                   "  --script FILE       play timed input events from FILE\n"
                   "  --report FILE       write a JSON summary of the run to FILE at exit\n"
                   "  --autoplay          the computer plays a game (it ends the run when the game ends)\n"
+                  "  --autoplay-skill S  how well it plays: novice, casual, skilled, expert or perfect (default)\n"
+                  "  --autoplay-levels N it ends the run when N levels have ended\n"
                   "  --game-type T       start a game at once: 0 battery, 1 battleship, 2 cruiser, 3 gunboat\n"
                   "  --difficulty D      start a game at once at difficulty 0..3\n"
                   "  --level L           start a game at once at level L (1..64)\n"
@@ -54,6 +57,7 @@ const char* UsageText() {
 const char* VersionText() { return "kelvarn " KELVARN_VERSION "\n"; }
 
 ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
+  bool skillGiven = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     auto value = [&](const char*& out) {
@@ -112,6 +116,21 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
       o.Report = v;
     } else if (!std::strcmp(arg, "--autoplay")) {
       o.Autoplay = true;
+    } else if (!std::strcmp(arg, "--autoplay-skill")) {
+      if (!value(v)) return ParseResult::Error;
+      const std::optional<Skill> skill = ParseSkill(v);
+      if (!skill) {
+        error = std::string("--autoplay-skill: not novice, casual, skilled, expert or perfect: ") + v;
+        return ParseResult::Error;
+      }
+      o.AutoplaySkill = *skill;
+      skillGiven = true;
+    } else if (!std::strcmp(arg, "--autoplay-levels")) {
+      if (!value(v)) return ParseResult::Error;
+      if (!ParseNumber(v, o.AutoplayLevels) || o.AutoplayLevels < 1) {
+        error = std::string("--autoplay-levels: not a count of levels (1 or more): ") + v;
+        return ParseResult::Error;
+      }
     } else if (!std::strcmp(arg, "--game-type") || !std::strcmp(arg, "--difficulty")) {
       if (!value(v)) return ParseResult::Error;
       int32_t& out = !std::strcmp(arg, "--game-type") ? o.GameType : o.Difficulty;
@@ -139,6 +158,10 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
       error = std::string("unknown option: ") + arg;
       return ParseResult::Error;
     }
+  }
+  if ((skillGiven || o.AutoplayLevels >= 0) && !o.Autoplay) {
+    error = "--autoplay-skill and --autoplay-levels say how the computer plays: they need --autoplay";
+    return ParseResult::Error;
   }
   if (!o.Replay.empty() && (o.StartsGame() || !o.Script.empty() || !o.Scene.empty())) {
     error = "--replay plays a recording as it was made: it takes no --script, --scene, --autoplay or game choices";

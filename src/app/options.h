@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/skill.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
@@ -20,6 +21,8 @@ struct Options {
   std::string Report;                    // write the run report here at exit
   std::string Scene;                     // start straight into this prepared scene
   bool Autoplay = false;                 // the computer plays
+  Skill AutoplaySkill = Skill::Perfect;  // ... this well
+  int32_t AutoplayLevels = -1;           // the computer's run ends after this many levels; -1 plays on
   // A game started at once with the game setup's choices; -1 keeps the stored one.
   int32_t GameType = -1;
   int32_t Difficulty = -1;

@@ -6,10 +6,12 @@
 #include "app/attract_mode.h"
 #include "app/autoplay/autoplay.h"
 #include "app/buttons.h"
+#include "app/control_input.h"
 #include "app/frame_loop.h"
 #include "app/input_events.h"
 #include "app/run_report.h"
 #include "app/scenes.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_io.h"
 #include "render/png_writer.h"
 
@@ -36,10 +38,10 @@ void HandleWindowEvent(App& app, Run& run, const InputEvent& e) {
     default: break;
   }
   if (!run.outsideInput) return;
-  ScriptEvent events[2];
-  const int32_t n = ScriptEventsOf(e, events);
+  std::array<ScriptEvent, kMaxControlEvents> events;
+  const int32_t n = ControlEvents(app, e, events);
   for (int32_t i = 0; i < n; ++i) {
-    ScriptEvent& ev = events[i];
+    ScriptEvent& ev = events[static_cast<size_t>(i)];
     // A steering key going down while a recording is made becomes a held key,
     // so that the recording steers as the keyboard did.
     if (run.recorder.File && ev.Kind == ScriptEvent::Type::Key)
@@ -144,7 +146,7 @@ int BeginRun(App& app, const Options& options, InputScript& script, const Record
   g.rng.Seed(seed);
 
   // The computer's games and replays are nobody's: they keep nothing.
-  if (options.Autoplay || replay) g.settings.StoreCache.Held = true;
+  if (options.Autoplay || replay) g.settings.Store->Hold(true);
   if (replay) TakeChoices(g, *replay);
   RecordingHeader header = HeaderOf(g, seed);
 
@@ -158,7 +160,12 @@ int BeginRun(App& app, const Options& options, InputScript& script, const Record
     header.StartLevel = options.Level >= 0 ? options.Level : 1;
     StartGameFromSetup(app, header.StartType, header.StartDifficulty, header.StartLevel);
   }
-  if (options.Autoplay) app.shell.Autoplay.Playing = true;
+  if (options.Autoplay) {
+    app.shell.Autoplay.Playing = true;
+    app.shell.Autoplay.Level = options.AutoplaySkill;
+    // A human skill draws its chances from dice of its own: the game's generator plays as it would for a person.
+    app.shell.Autoplay.Human.Dice.Seed(HumanDiceSeed(seed));
+  }
   run.outsideInput = !options.Autoplay && !replay;
   g.frame.DeviceSteering = run.outsideInput;
 
@@ -193,8 +200,11 @@ bool RunNextFrame(App& app, Run& run) {
     RunFrame(app);
     RecordFrame(app);
     FollowAttractMode(app);
-    // The command line's computer game ends the run when it is over.
+    // The command line's computer game ends the run when it is over, or has played its levels.
     if (run.options->Autoplay && app.shell.GameScreen != kScreenGame) app.shell.QuitRequested = true;
+    if (run.options->Autoplay && run.options->AutoplayLevels > 0 &&
+        app.shell.Record.ResultCount >= run.options->AutoplayLevels)
+      app.shell.QuitRequested = true;
   }
   run.framesRun = run.frame;
   if (run.frames >= 0 && run.frame >= run.frames) return false;
@@ -206,8 +216,13 @@ int EndRun(App& app, Run& run) {
   const Options& options = *run.options;
   int status = 0;
   ShutDown(app);
-  if (!CloseRecording(run.recorder, run.framesRun)) {
-    std::fprintf(stderr, "kelvarn: record: cannot write %s\n", options.Record.c_str());
+  // The last save could not write what earlier ones left: it is lost now.
+  if (g.settings.Store->HasUnsavedChanges()) {
+    std::fprintf(stderr, "kelvarn: settings: the changes that could not be saved are lost\n");
+    status = 1;
+  }
+  if (std::string error; !CloseRecording(run.recorder, run.framesRun, error)) {
+    std::fprintf(stderr, "kelvarn: record: %s\n", error.c_str());
     status = 1;
   }
   if (!options.Screenshot.empty()) {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/state_hash.h"
+#include "base/file_write.h"
 #include "world/unit_kinds.h"
 
 namespace kelvarn {
@@ -38,6 +39,7 @@ const char* ScreenName(uint8_t screen) {
     case kScreenGame: return "game";
     case kScreenSettings: return "settings";
     case kScreenScores: return "scores";
+    case kScreenControls: return "controls";
     default: return "unknown";
   }
 }
@@ -63,6 +65,13 @@ nlohmann::json UnitsReport(const World& w) {
     if (u.Friendly) ++friendly;
   }
   return {{"live", w.Units.Count()}, {"aircraft", aircraft}, {"friendly", friendly}};
+}
+
+// The game frames' own times in milliseconds; they vary from run to run
+// and machine to machine, so nothing of the game's state depends on them.
+nlohmann::json FrameTimesReport(const FrameTimes& t) {
+  const auto ms = [](double v) { return std::round(v * 1000) / 1000; };
+  return {{"frames", t.Frames}, {"p50", ms(t.Percentile(0.5))}, {"p99", ms(t.Percentile(0.99))}, {"max", ms(t.MaxMs)}};
 }
 
 }  // namespace
@@ -134,20 +143,17 @@ std::string RunReportText(const App& app) {
       {"sea", SeaReport(g)},
       {"levels", levels},
       {"level_in_play", inPlay},
+      {"frame_ms", FrameTimesReport(app.shell.GameFrameTimes)},
       {"state_hash", hash},
   };
   return report.dump(2) + "\n";
 }
 
 bool WriteRunReport(const App& app, const std::string& path, std::string& error) {
-
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << RunReportText(app);
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (WriteWholeFile(path, RunReportText(app), reason)) return true;
+  error = "cannot write " + path + ": " + reason;
+  return false;
 }
 
 }  // namespace kelvarn

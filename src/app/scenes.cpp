@@ -135,6 +135,12 @@ const char* SceneNames() {
 
 bool IsSceneName(std::string_view name) { return FindScene(name) != nullptr; }
 
+std::vector<std::string> EverySceneName() {
+  std::vector<std::string> names;
+  for (const Scene& s : Scenes()) names.push_back(s.Name);
+  return names;
+}
+
 void StartScene(App& app, std::string_view name) {
   Game& g = app.game;
   const Scene* scene = FindScene(name);

@@ -3,7 +3,9 @@
 // worth looking at, for screenshots and benchmarks. The scenes are made with
 // the game's own creation functions, on a level with nothing else released;
 // the bonus scenes drop one bonus onto the cruiser in a level with its enemies.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 
@@ -12,6 +14,8 @@ namespace kelvarn {
 // The scene names, separated by ", ", for the usage text.
 const char* SceneNames();
 bool IsSceneName(std::string_view name);
+// Every scene's name, the bonus scenes' among them, in the usage text's order.
+std::vector<std::string> EverySceneName();
 
 // Finishes the sprite preparation the main menu would run, starts a game and
 // makes the scene. Does nothing for an unknown name.

@@ -1,6 +1,9 @@
 #include "app/scores_screen.h"
 
+#include <cstdio>
+
 #include "app/buttons.h"
+#include "app/letter_text.h"
 #include "app/screens.h"
 #include "assets/picture_loader.h"
 #include "persist/name_entry.h"
@@ -14,22 +17,10 @@ namespace kelvarn {
 
 namespace {
 
-constexpr int32_t kIconCell = 36, kLetterCell = 20;
+constexpr int32_t kIconCell = 36;
 // The line that tells what became of "Save page" ends at the button's right
 // edge, just above it.
 constexpr int32_t kPageStatusRight = 779, kPageStatusY = 449;
-
-// Text in the letter strip's cells from (x, y); spaces leave their place empty.
-void DrawLetters(Game& g, int32_t x, int32_t y, std::string_view text) {
-  const Surface* letters = PictureSurface(g.assets, kSlotNumberSc);
-  if (!letters) return;
-  for (size_t k = 0; k < text.size(); ++k) {
-    const int32_t cell = NameCharCell(text[k]);
-    if (cell < 0) continue;
-    g.renderer.BackBuffer.Blit(x + kLetterCell * static_cast<int32_t>(k), y, *letters,
-                            Rect{kLetterCell * cell, 0, kLetterCell * cell + kLetterCell, letters->Height()}, false);
-  }
-}
 
 void DrawPageStatus(Game& g) {
   std::string_view text;
@@ -38,7 +29,7 @@ void DrawPageStatus(Game& g) {
     case ScorePageStatus::Written: text = kPageWrittenText; break;
     case ScorePageStatus::Failed: text = kPageFailedText; break;
   }
-  DrawLetters(g, kPageStatusRight - kLetterCell * static_cast<int32_t>(text.size()), kPageStatusY, text);
+  DrawLetterText(g, kPageStatusRight - LetterTextWidth(text), kPageStatusY, text);
 }
 
 void DrawEntry(Game& g, const TScores& entry, int32_t y) {
@@ -49,7 +40,7 @@ void DrawEntry(Game& g, const TScores& entry, int32_t y) {
     back.Blit(276, y + 118, *icons, Rect{skill, 0, skill + kIconCell, kIconCell}, false);
   }
   DrawNumber(back, g.assets, 316, y + 124, entry.Points, 6, kSlotNumberSc, false, true);
-  DrawLetters(g, kLetterCell + 7, y + 124, entry.Name);
+  DrawLetterText(g, kLetterWidth + 7, y + 124, entry.Name);
 }
 
 }  // namespace
@@ -97,13 +88,18 @@ std::string EndNameEntry(Game& g) {
 
 bool SaveScorePage(Game& g, const std::string& dir) {
   const std::string code = EndNameEntry(g);
-  return WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir);
+  std::string error;
+  if (WriteScorePage(g.scores, g.settings.ScoreSiteHost, code, dir, error)) return true;
+  std::fprintf(stderr, "kelvarn: score page: %s\n", error.c_str());
+  return false;
 }
 
 bool SaveScorePage(Game& g) {
   if (!g.platform.DataInstalled()) return SaveScorePage(g, g.platform.DataDir());
   const std::string dir = ConfigDir();
-  const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img");
+  std::string error = "no folder for the page (HOME is not set)";
+  const bool pictures = !dir.empty() && CopyPagePictures(g.platform.DataDir() + "/img", dir + "/img", error);
+  if (!pictures) std::fprintf(stderr, "kelvarn: score page: %s\n", error.c_str());
   const bool page = SaveScorePage(g, dir);
   if (!pictures) g.scores.PageStatus = ScorePageStatus::Failed;  // a page without its pictures
   return page && pictures;

@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "app/buttons.h"
+#include "app/controls_screen.h"
 #include "app/scores_screen.h"
 #include "app/staged_loading.h"
 
@@ -19,6 +20,7 @@ void DrawScreen(App& app) {
     case kScreenHelp: DrawHelpButtons(app); break;
     case kScreenSettings: DrawSettingsButtons(app); break;
     case kScreenScores: DrawScoresScreen(app); break;
+    case kScreenControls: DrawControlsScreen(app); break;
     default: break;
   }
 }

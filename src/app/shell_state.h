@@ -6,10 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/autoplay/autoplay_state.h"
+#include "app/control_input.h"
+#include "app/frame_times.h"
 #include "app/run_record.h"
 #include "persist/scores_state.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_state.h"
 
 namespace kelvarn {
@@ -21,6 +25,23 @@ enum Screen : uint8_t {
   kScreenGame = 3,
   kScreenSettings = 4,
   kScreenScores = 5,
+  kScreenControls = 6,
+};
+
+// The controls screen (app/controls_screen.h).
+struct ControlsScreenState {
+  int32_t Waiting = -1;   // the action waiting for a key or a button, -1 for none
+  float WaitLeft = 0;     // seconds until the wait gives up
+  std::string Message;    // what the status line says; empty: how to use the screen
+  bool SlidersMoved = false;  // not stored yet
+};
+
+// The names of the player's keys and buttons as the screens show them, made
+// again when the controls change (app/control_names.h).
+struct ControlNames {
+  bool Valid = false;
+  Controls For;  // the controls they name
+  std::array<std::string, kActionCount> Keys, Buttons;
 };
 
 // The main menu's demonstration (app/attract_mode.h).
@@ -32,6 +53,13 @@ struct AttractMode {
   // The person's settings and scores, put aside while the computer plays.
   std::optional<Settings> Kept;
   std::optional<Scores> KeptScores;
+};
+
+// What the player was last told of the settings store (app/save_notice.h).
+struct SaveNotice {
+  SaveOutcome Seen;        // the store's outcome as last taken
+  std::string Text;        // what the screen says of it
+  int32_t GameFrames = 0;  // frames the game still shows a failed save
 };
 
 struct Shell {
@@ -47,6 +75,14 @@ struct Shell {
   int32_t HiddenSequence = 0;  // the hidden key sequence under way, 0 for none
   int32_t HiddenPosition = 0;  // keys of it matched so far
 
+  // The menu button the keyboard or the controller moved to (menu_focus.h),
+  // -1 while the pointer leads; and that Enter or A chose it this frame.
+  int32_t Focus = -1;
+  bool FocusPressed = false;
+  ControlInput Input;  // the keys and buttons held (control_input.h)
+  ControlsScreenState ControlsScreen;
+  ControlNames Names;
+
   float SettingsClock = 0;      // time units since the sound slider last played its sample
   bool ScoresFromMenu = false;  // the scores screen was opened from the main menu
 
@@ -57,6 +93,8 @@ struct Shell {
   bool Active = true;           // the window has the focus; frames run only then
 
   RunRecord Record;  // frames and level results, for the run report
+  SaveNotice Saves;
+  FrameTimes GameFrameTimes;  // the game frames' own times (app/frame_times.h)
 };
 
 }  // namespace kelvarn

@@ -1,36 +1,10 @@
 #include "app/state_hash.h"
 
-#include <cstring>
-#include <type_traits>
+#include "base/fnv1a.h"
 
 namespace kelvarn {
 
 namespace {
-
-class Fnv1a {
- public:
-  template <typename T>
-  void Add(T value) {
-    static_assert(std::is_arithmetic_v<T>);
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001B3ull;
-  }
-  template <typename... T>
-  void AddAll(T... values) {
-    (Add(values), ...);
-  }
-  void Add(TPoint2f p) { AddAll(p.X, p.Y); }
-  void Add(TColor3 c) { AddAll(c.B, c.G, c.R); }
-  template <typename T, long Lo, long Hi>
-  void AddEach(const OffsetArray<T, Lo, Hi>& values) {
-    for (const T& v : values.data) Add(v);
-  }
-  uint64_t Value() const { return hash_; }
-
- private:
-  uint64_t hash_ = 0xCBF29CE484222325ull;
-};
 
 void AddUnit(Fnv1a& h, const TUnit& u) {
   h.AddAll(u.X, u.Y, u.GoalX, u.GoalY, u.VX, u.VY, u.AimDX, u.AimDY);

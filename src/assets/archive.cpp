@@ -1,5 +1,9 @@
 #include "assets/archive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -7,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "base/file_write.h"
 #include "base/text_excerpt.h"
 
 namespace kelvarn {
@@ -79,8 +84,23 @@ void Archive::Fail(const std::string& key, const std::string& fault) const {
 void Archive::Open(const std::string& path) {
   Close();
   path_ = path;
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) Fail("", std::string("cannot open (") + std::strerror(errno) + ")");
+  // Never wait on a named pipe; only a regular file is an archive.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) Fail("", std::string("cannot open (") + std::strerror(errno) + ")");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) Fail("", "is a folder, not a file");
+    if (st.st_mode != 0) Fail("", "is not a regular file");
+    Fail("", std::string("cannot open (") + std::strerror(error) + ")");
+  }
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) {
+    const int error = errno;
+    ::close(fd);
+    Fail("", std::string("cannot open (") + std::strerror(error) + ")");
+  }
   fileSize_ = std::fseek(file_, 0, SEEK_END) == 0 ? std::ftell(file_) : -1;
   uint8_t header[8];
   std::fseek(file_, 0, SEEK_SET);
@@ -177,16 +197,15 @@ std::vector<uint8_t> ArchiveWriter::Build() const {
 void ArchiveWriter::Write(const std::string& path) const {
   const std::vector<uint8_t> bytes = Build();
   const std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) throw DataFileError(path + ": cannot create (" + std::strerror(errno) + ")");
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !ok) {
+  std::string reason;
+  if (!WriteWholeFile(tmp, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), reason)) {
     std::remove(tmp.c_str());
-    throw DataFileError(path + ": cannot write");
+    throw DataFileError(path + ": cannot write: " + reason);
   }
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    reason = std::strerror(errno);
     std::remove(tmp.c_str());
-    throw DataFileError(path + ": cannot replace");
+    throw DataFileError(path + ": cannot replace: " + reason);
   }
 }
 

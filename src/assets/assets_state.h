@@ -13,7 +13,7 @@
 
 namespace kelvarn {
 
-constexpr int32_t kPictureSurfaceCount = 18;
+constexpr int32_t kPictureSurfaceCount = 20;
 
 // Slots of PictureSurfaces.
 enum PictureSlot : int32_t {
@@ -33,6 +33,8 @@ enum PictureSlot : int32_t {
   kSlotButtonCh = 15,
   kSlotButtonMo = 16,
   kSlotUpBar = 17,
+  kSlotKeyLetters = 18,
+  kSlotFocusRims = 19,
 };
 
 struct Assets {

@@ -156,6 +156,7 @@ Picture24 DecodeBmp(const uint8_t* bytes, std::size_t length, const std::string&
   const bool topDown = h.RawHeight < 0;
   const int32_t width = h.Width;
   const int32_t height = topDown ? -h.RawHeight : h.RawHeight;
+  CheckPictureSize(where, "BMP", width, height);
 
   // Bit-field masks follow a 40-byte header; the longer headers hold them.
   uint64_t headersEnd = kFileHeaderSize + uint64_t{infoSize};

@@ -6,7 +6,7 @@
 #include <jpeglib.h>
 
 #include "assets/archive.h"
-#include "assets/bmp_reader.h"
+#include "assets/picture_limits.h"
 
 namespace kelvarn {
 
@@ -126,10 +126,10 @@ Picture24 DecodeJpeg(const uint8_t* bytes, std::size_t length, const std::string
   uint32_t width = 0, height = 0;
   if (!ReadSize(bytes, length, trap, width, height))
     throw DataFileError(where + ": not a usable JPEG picture: " + trap.Message);
-  if (width == 0 || height == 0 || width > static_cast<uint32_t>(kBmpMaxSide) ||
-      height > static_cast<uint32_t>(kBmpMaxSide))
+  if (width == 0 || height == 0)
     throw DataFileError(where + ": not a usable JPEG picture: size " + std::to_string(width) + "x" +
                         std::to_string(height) + " out of range");
+  CheckPictureSize(where, "JPEG", width, height);
   Picture24 picture;
   picture.Bgr.resize(static_cast<std::size_t>(width) * height * 3);
   jpeg_decompress_struct info;

@@ -1,5 +1,7 @@
 #include "assets/manifest.h"
 
+#include "assets/controls_layout.h"
+
 #include <array>
 #include <cctype>
 
@@ -31,9 +33,12 @@ constexpr auto kManifest = std::to_array<PictureInfo>({
     // Screen backgrounds, full screen, decoded as JPEG.
     Jpeg("MainMenuFon_demo", 800, 600, "main menu background; buttons at x 631..781 on the right"),
     Jpeg("GameFon", 800, 600, "game setup: difficulty and type columns at x 21, level buttons from x 256"),
-    Jpeg("HelpFon", 800, 600, "help: the controls and the four game types; Back at 631,531"),
-    Jpeg("SettingsFon", 800, 600, "settings: check boxes at 41,232/342, slider tracks from x 86 at rows 228/339/459"),
+    Jpeg("HelpFon", 800, 600, "help: the controls' rows (controls_layout.h), the four game types; Back at 631,531"),
+    Jpeg("SettingsFon", 800, 600,
+         "settings: check boxes at 41,232/342, slider tracks from x 86 at rows 228/339/459; Controls at 631,477"),
     Jpeg("ScoresFon", 800, 600, "scores: ten rows 44 apart from y 118; icons at x 237 and 276, digits from 316"),
+    Jpeg("ControlsFon", 800, 600,
+         "controls: a row per action with wells for its keys and buttons, a check box and two sliders (controls_layout.h)"),
     // Backdrop layers.
     Jpeg("Sky1Fon", 800, 450, "sky picture of stage 1, mixed over the gradient at row 20"),
     Jpeg("Sky2Fon", 800, 450, "sky picture of stage 2"),
@@ -60,12 +65,17 @@ constexpr auto kManifest = std::to_array<PictureInfo>({
           "banners 40 rows each: levels 1..8, pause, lost, won, loading; drawn at 290,280, so 220 wide ends at 510"),
     Bmp("ExitCheckPic", 380, 180, "exit box at 210,200; Yes at 240,315 and No at 412,315 (150 x 50) lie inside it"),
     Cells("SBonus", 6, 9, 48, 38, "icon cells 48 x 38: column = grade 0..5, rows 1..9 from the top (row r at y 38 (r - 1))"),
-    Cells("Button_demo", 2, 25, 148, 48,
-          "menu buttons: column 1 normal, 2 highlighted; rows 1..19 as the menus name them, rows 9, 10 and "
-          "20..25 hold the level buttons in half cells (levels 1|5, 9|13, then 17|21 .. 57|61)"),
+    Cells("Button_demo", 2, 27, 148, 48,
+          "menu buttons: column 1 normal, 2 highlighted; rows 1..19, 26 and 27 as the menus name them, rows 9, 10 "
+          "and 20..25 hold the level buttons in half cells (levels 1|5, 9|13, then 17|21 .. 57|61)"),
     Bmp("ButtonCh", 25, 25, "tick of a 25 x 25 check box at 41,232 and 41,342"),
     Bmp("ButtonMo", 20, 32, "slider knob drawn at value + 86 and the track row; hover area rows 219..268"),
     Bmp("UpBarPic", 800, 20, "top bar over rows 0..19, which the world renderers never draw"),
+    Cells("KeyLetters", kKeyLetterColumns, kKeyLetterRows * kKeyLetterInks, kKeyLetterCellWidth, kKeyLetterCellHeight,
+          "letters of the key names: Latin-1's printing characters in cells of 16 x 20, 16 to a row, in three inks"),
+    Bmp("FocusRims", kFocusRimsWidth, kFocusRimsHeight,
+        "rims round what the keys or the controller chose, colour-keyed (controls_layout.h): a controls row, the "
+        "row waiting for a key, a slider, a check box"),
     // Player's craft, drawn by windows of frame 0.
     Unit("Ship", 0, 1, 180, 44, "large ship: 180 columns, centre on column 90; hull above the water line in rows 0..41"),
     Unit("Tank", 1, 1, 100, 30, "gunboat: 100 columns, centre on column 50; above the water line in rows 0..27"),
@@ -210,8 +220,8 @@ constexpr auto kManifest = std::to_array<PictureInfo>({
 });
 
 constexpr auto kJpegKeys = std::to_array<const char*>({
-    "MainMenuFon", "MainMenuFon_demo", "GameFon", "HelpFon", "SettingsFon", "ScoresFon", "MountainsFon",
-    "MountainsFon_demo", "Sky1Fon", "Sky2Fon", "Sky3Fon", "Sky4Fon", "SeaFon",
+    "MainMenuFon", "MainMenuFon_demo", "GameFon", "HelpFon", "SettingsFon", "ScoresFon", "ControlsFon",
+    "MountainsFon", "MountainsFon_demo", "Sky1Fon", "Sky2Fon", "Sky3Fon", "Sky4Fon", "SeaFon",
 });
 
 constexpr auto kWreckKinds = std::to_array<int16_t>({18, 21, 22, 23, 24, 26, 29, 30, 31, 33});

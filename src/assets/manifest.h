@@ -51,6 +51,21 @@ inline constexpr std::string_view kScoreStripGlyphs =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz!\"#$%&'()*+,-./:;<=>?@[\\]^_`{}~";
 inline constexpr int32_t kScoreStripCells = static_cast<int32_t>(kScoreStripGlyphs.size());
 
+// The letters of the screens' key names, "KeyLetters": a cell of
+// kKeyLetterCellWidth x kKeyLetterCellHeight for every printing character of
+// Latin-1 (32..126, then 160..255), kKeyLetterColumns to a row, the glyph
+// centred in it on black, which is its colour key; the whole set is drawn in
+// kKeyLetterInks inks, one below the other (KeyInk).
+inline constexpr int32_t kKeyLetterColumns = 16, kKeyLetterRows = 12, kKeyLetterInks = 3;
+inline constexpr int32_t kKeyLetterCellWidth = 16, kKeyLetterCellHeight = 20;
+enum class KeyInk : uint8_t { Light, Amber, Dim };
+// The cell of a character (a Unicode code point), -1 for one without.
+constexpr int32_t KeyLetterCell(uint32_t c) {
+  if (c >= 32 && c <= 126) return static_cast<int32_t>(c - 32);
+  if (c >= 160 && c <= 255) return static_cast<int32_t>(95 + (c - 160));
+  return -1;
+}
+
 // Unit sprite kinds without a sheet of their own.
 bool UnitKindHasSheet(int32_t kind);
 // The aircraft sprite kinds in the order their wreck pieces fill "UUnitDrop":

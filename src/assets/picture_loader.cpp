@@ -10,14 +10,15 @@ namespace kelvarn {
 
 namespace {
 
-constexpr std::array<const char*, 13> kJpegKeys{
-    "MainMenuFon", "MainMenuFon_demo", "GameFon", "HelpFon", "SettingsFon", "ScoresFon", "MountainsFon",
-    "MountainsFon_demo", "Sky1Fon", "Sky2Fon", "Sky3Fon", "Sky4Fon", "SeaFon"};
+constexpr std::array<const char*, 14> kJpegKeys{
+    "MainMenuFon", "MainMenuFon_demo", "GameFon", "HelpFon", "SettingsFon", "ScoresFon", "ControlsFon",
+    "MountainsFon", "MountainsFon_demo", "Sky1Fon", "Sky2Fon", "Sky3Fon", "Sky4Fon", "SeaFon"};
 
 constexpr std::array<const char*, kPictureSurfaceCount> kSlotKeys{
     "ScreenCursorPic", "IslandFon", "IslandFon", "IslandFon", "IslandFon", "NumberSc",
     "NumberUp",        "NumberBa",  "NumberUn",  "ShipDamage", "Score",   "LevelPic_demo",
-    "ExitCheckPic",    "SBonus",    "Button_demo", "ButtonCh", "ButtonMo", "UpBarPic"};
+    "ExitCheckPic",    "SBonus",    "Button_demo", "ButtonCh", "ButtonMo", "UpBarPic",
+    "KeyLetters",      "FocusRims"};
 
 // The level backdrop paints islands of 250 by 40 pixels into the island surfaces.
 constexpr int32_t kIslandSurfaceMinWidth = 250;
@@ -65,6 +66,7 @@ const char* BackgroundKey(uint8_t gameScreen) {
     case 2: return "HelpFon";
     case 4: return "SettingsFon";
     case 5: return "ScoresFon";
+    case 6: return "ControlsFon";
     default: return "MainMenuFon_demo";
   }
 }

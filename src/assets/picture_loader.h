@@ -13,7 +13,7 @@ namespace kelvarn {
 bool DecodesAsJpeg(const std::string& name);
 // The background picture of a screen ("MainMenuFon_demo" for the game and unknown screens).
 const char* BackgroundKey(uint8_t gameScreen);
-// Key of each of the 18 interface picture slots.
+// Key of each of the interface picture slots.
 const char* PictureSlotKey(int32_t slot);
 
 // pdata.dat in the data folder.
@@ -29,11 +29,11 @@ void LoadFromData(Assets& a, const std::string& name, bool decode);
 // `bits` bits per pixel.
 void LoadFonFromData(Assets& a, const std::string& dataDir, uint8_t gameScreen, int32_t bits);
 // (Re)creates FrameSurface, BackgroundSurface (of screen `gameScreen`) and
-// the 18 PictureSurfaces in `bits` bits per pixel. With keepArchiveOpen the
+// the PictureSurfaces in `bits` bits per pixel. With keepArchiveOpen the
 // archive stays open for the staged preparation still to run.
 void UpdatePic(Assets& a, const std::string& dataDir, uint8_t gameScreen, int32_t bits, bool keepArchiveOpen);
 
-// Frees FrameSurface, BackgroundSurface and the 18 PictureSurfaces (the display shuts down).
+// Frees FrameSurface, BackgroundSurface and the PictureSurfaces (the display shuts down).
 void FreeDisplaySurfaces(Assets& a);
 
 // An interface picture kept on a display surface, or null before it is loaded.

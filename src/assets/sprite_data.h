@@ -9,10 +9,24 @@
 
 namespace kelvarn {
 
+// The texels of a sprite row that are not empty lie in columns First..Last
+// (none when First > Last).
+struct TexelSpan {
+  uint16_t First = 1, Last = 0;
+};
+
+// The renderer's vector loops read up to this many texels past a run's end;
+// prepared texel lists keep that many empty texels after their last.
+constexpr int32_t kTexelSlack = 8;
+
 // One prepared unit sprite kind: smoothed, supersampled frames.
 struct TUnitDC {
-  // Frames[f][cx][cy] stored flat: frame-major, then column, then row.
+  // Frames[f][cy][cx] stored flat: frame-major, then row, then column, so
+  // that a screen row walks along memory wherever the sprite is not turned far.
   std::vector<Texel> Frames;
+  // Spans[f * Rows + cy]: where row cy of frame f is not empty. Prepared with
+  // the frames (PrepareUnitSpans); without them every texel is looked at.
+  std::vector<TexelSpan> Spans;
   int32_t Columns = 0;  // (W + 2) * Q + 1
   int32_t Rows = 0;     // (S + 2) * Q + 1
   int32_t FrameCount = 0;
@@ -23,10 +37,16 @@ struct TUnitDC {
   TPoint2f ProbePoints[4];
 
   Texel& At(int32_t frame, int32_t cx, int32_t cy) {
-    return Frames[(static_cast<std::size_t>(frame) * Columns + cx) * Rows + cy];
+    return Frames[(static_cast<std::size_t>(frame) * Rows + cy) * Columns + cx];
   }
   const Texel& At(int32_t frame, int32_t cx, int32_t cy) const {
-    return Frames[(static_cast<std::size_t>(frame) * Columns + cx) * Rows + cy];
+    return Frames[(static_cast<std::size_t>(frame) * Rows + cy) * Columns + cx];
+  }
+  // The spans of frame f's rows, or null when none were prepared.
+  const TexelSpan* SpansOf(int32_t frame) const {
+    return Spans.size() == static_cast<std::size_t>(FrameCount) * Rows
+               ? Spans.data() + static_cast<std::size_t>(frame) * Rows
+               : nullptr;
   }
   // A frame of no texels (a kind counted but not prepared) is no frame to draw.
   bool HasFrame(int32_t frame) const {
@@ -43,11 +63,24 @@ struct BlastPixel {
   uint8_t B = 0, G = 0, R = 0, T = 255;
 };
 
+// Adjacent pixels of one row of a blast list, from column DX on; their texels
+// follow those of the list's earlier runs.
+struct BlastRun {
+  int8_t DY = 0, DX = 0;
+  uint8_t Length = 0;
+};
+
 // One blast kind: every frame pre-rendered at every sub-pixel phase.
 struct TBlastC {
   // List ((b * N) + a) * F + f is Pixels[ListStart[i] .. ListStart[i + 1]).
   std::vector<BlastPixel> Pixels;
   std::vector<uint32_t> ListStart;  // F * N * N + 1 entries
+  // The same lists as runs, which the renderer draws (PrepareBlastRuns): list
+  // i is Runs[RunStart[i] .. RunStart[i + 1]) with texels from RunTexels[TexelStart[i]].
+  std::vector<BlastRun> Runs;
+  std::vector<uint32_t> RunStart;
+  std::vector<uint32_t> TexelStart;
+  std::vector<Texel> RunTexels;  // kTexelSlack empty texels after the last
   float BlastRate = 0;
   int32_t FrameCount = 0;  // F
   int32_t Size = 0;        // S

@@ -188,8 +188,10 @@ void PrepareUnitSprite(Assets& a, int32_t kind, int32_t wreckFrame, int32_t spri
   u.Frames.assign(static_cast<std::size_t>(u.FrameCount) * u.Columns * u.Rows, Texel{});
 
   // Where each supersampled row falls on the canvas; the same for every column and frame.
-  std::vector<SampleAxis> rowAxis(static_cast<std::size_t>(u.Rows));
+  std::vector<SampleAxis> rowAxis(static_cast<std::size_t>(u.Rows)), columnAxis(static_cast<std::size_t>(u.Columns));
   for (int32_t cy = 0; cy < u.Rows; ++cy) rowAxis[static_cast<std::size_t>(cy)] = SplitSample(q, static_cast<float>(cy));
+  for (int32_t cx = 0; cx < u.Columns; ++cx)
+    columnAxis[static_cast<std::size_t>(cx)] = SplitSample(q, static_cast<float>(cx));
 
   WorkCanvas& canvas = a.Canvas;
   for (int32_t f = 0; f < u.FrameCount; ++f) {
@@ -199,12 +201,13 @@ void PrepareUnitSprite(Assets& a, int32_t kind, int32_t wreckFrame, int32_t spri
         const uint8_t* c = Pixel(p, x, r);
         canvas.At(x - f * w + 1, r + 1) = CanvasPixel{c[0], c[1], c[2], Pixel(p, x, s + r)[0]};
       }
-    for (int32_t cx = 0; cx < u.Columns; ++cx) {
-      const SampleAxis ax = SplitSample(q, static_cast<float>(cx));
-      Texel* out = &u.At(f, cx, 0);
-      for (int32_t cy = 0; cy < u.Rows; ++cy) out[cy] = SampleAt(canvas, ax, rowAxis[static_cast<std::size_t>(cy)]);
+    for (int32_t cy = 0; cy < u.Rows; ++cy) {
+      Texel* out = &u.At(f, 0, cy);
+      for (int32_t cx = 0; cx < u.Columns; ++cx)
+        out[cx] = SampleAt(canvas, columnAxis[static_cast<std::size_t>(cx)], rowAxis[static_cast<std::size_t>(cy)]);
     }
   }
+  PrepareUnitSpans(u);
 }
 
 void UpdatePicData4(Assets& a, int32_t spriteSmoothing) {
@@ -272,6 +275,46 @@ void PrepareBlastSprite(Assets& a, int32_t kind, int32_t spriteSmoothing) {
     k.Pixels.insert(k.Pixels.end(), lists[i].begin(), lists[i].end());
   }
   k.ListStart[lists.size()] = static_cast<uint32_t>(k.Pixels.size());
+  PrepareBlastRuns(k);
+}
+
+void PrepareUnitSpans(TUnitDC& u) {
+  u.Spans.assign(static_cast<std::size_t>(u.FrameCount) * u.Rows, TexelSpan{});
+  if (u.Frames.size() < static_cast<std::size_t>(u.FrameCount) * u.Rows * u.Columns) return;
+  for (int32_t f = 0; f < u.FrameCount; ++f)
+    for (int32_t cy = 0; cy < u.Rows; ++cy) {
+      const Texel* row = &u.At(f, 0, cy);
+      int32_t first = 0, last = u.Columns - 1;
+      while (first <= last && row[first].T == 255) ++first;
+      while (last >= first && row[last].T == 255) --last;
+      if (first <= last)
+        u.Spans[static_cast<std::size_t>(f) * u.Rows + cy] =
+            TexelSpan{static_cast<uint16_t>(first), static_cast<uint16_t>(last)};
+    }
+}
+
+void PrepareBlastRuns(TBlastC& k) {
+  k.Runs.clear();
+  k.RunTexels.clear();
+  k.RunStart.assign(k.ListStart.size(), 0);
+  k.TexelStart.assign(k.ListStart.size(), 0);
+  for (std::size_t list = 0; list + 1 < k.ListStart.size(); ++list) {
+    k.RunStart[list] = static_cast<uint32_t>(k.Runs.size());
+    k.TexelStart[list] = static_cast<uint32_t>(k.RunTexels.size());
+    for (uint32_t i = k.ListStart[list]; i < k.ListStart[list + 1]; ++i) {
+      const BlastPixel& p = k.Pixels[i];
+      BlastRun* run = k.Runs.size() > k.RunStart[list] ? &k.Runs.back() : nullptr;
+      if (run == nullptr || run->DY != p.DY || run->DX + run->Length != p.DX || run->Length == 255)
+        run = &k.Runs.emplace_back(BlastRun{p.DY, p.DX, 0});
+      ++run->Length;
+      k.RunTexels.push_back(Texel{p.B, p.G, p.R, p.T});
+    }
+  }
+  if (!k.ListStart.empty()) {
+    k.RunStart.back() = static_cast<uint32_t>(k.Runs.size());
+    k.TexelStart.back() = static_cast<uint32_t>(k.RunTexels.size());
+  }
+  k.RunTexels.insert(k.RunTexels.end(), kTexelSlack, Texel{});
 }
 
 void UpdatePicData5(Assets& a, int32_t spriteSmoothing) {

@@ -25,4 +25,10 @@ void UpdatePicData5(Assets& a, int32_t spriteSmoothing);
 void PrepareUnitSprite(Assets& a, int32_t kind, int32_t wreckFrame, int32_t spriteSmoothing);
 void PrepareBlastSprite(Assets& a, int32_t kind, int32_t spriteSmoothing);
 
+// What the renderer draws from besides the texels, made once when a sprite is
+// prepared (the steps above do it): the non-empty span of every row of every
+// frame of a unit sprite, and a blast's pixel lists as runs of adjacent pixels.
+void PrepareUnitSpans(TUnitDC& u);
+void PrepareBlastRuns(TBlastC& k);
+
 }  // namespace kelvarn

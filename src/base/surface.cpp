@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/fnv1a.h"
+
 namespace kelvarn {
 
 void Surface::Create(int32_t width, int32_t height, int32_t bitsPerPixel) {
@@ -122,6 +124,14 @@ void Surface::Blit(int32_t x, int32_t y, const Surface& src, Rect r, bool colour
     BlitRows<uint16_t>(dst, pitch_, s, src.pitch_, w, h, colourKey);
   else
     BlitRows<uint32_t>(dst, pitch_, s, src.pitch_, w, h, colourKey);
+}
+
+uint64_t PictureHash(const Surface& surface) {
+  Fnv1a h;
+  const auto rowBytes = static_cast<size_t>(surface.Width()) * static_cast<size_t>(surface.BitsPerPixel() / 8);
+  for (int32_t y = 0; y < surface.Height(); ++y)
+    h.AddBytes(surface.Pixels() + static_cast<size_t>(y) * static_cast<size_t>(surface.Pitch()), rowBytes);
+  return h.Value();
 }
 
 }  // namespace kelvarn

@@ -63,6 +63,10 @@ class Surface {
   std::vector<uint8_t> pixels_;
 };
 
+// The picture's fingerprint: FNV-1a over the pixel bytes of each row (the
+// pitch's padding left out), the same on every build and machine.
+uint64_t PictureHash(const Surface& surface);
+
 inline uint16_t Pack565(uint8_t r, uint8_t g, uint8_t b) {
   return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/file_write.h"
+
 namespace kelvarn {
 
 namespace {
@@ -16,18 +18,6 @@ std::string ParentOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 // Makes the rename itself durable; a failure here does not undo the write.
@@ -45,19 +35,23 @@ bool IsDirectory(const std::string& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view contents, unsigned mode) {
+bool WriteFileAtomically(const std::string& path, std::string_view contents, unsigned mode, int* error) {
   std::string pattern = path + ".tmp-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
+  int failure = 0;
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(name.data(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(name.data());
-    return false;
+  if (fd < 0) {
+    failure = errno;
+  } else {
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0 || !WriteAllBytes(fd, contents) || ::fsync(fd) != 0)
+      failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(name.data(), path.c_str()) != 0) failure = errno;
+    if (failure != 0) ::unlink(name.data());
   }
+  if (error) *error = failure;
+  if (failure != 0) return false;
   SyncDirectory(ParentOf(path));
   return true;
 }

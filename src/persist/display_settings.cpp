@@ -22,6 +22,11 @@ Scaling ReadScaling(const SettingsKey& key) {
   return (text ? ParseScaling(*text) : std::nullopt).value_or(Scaling::Smooth);
 }
 
+FramePacing ReadFrameRate(const SettingsKey& key) {
+  const std::string* text = key.Read("FrameRate");
+  return (text ? ParseFramePacing(*text) : std::nullopt).value_or(FramePacing::Display);
+}
+
 WindowPlace ReadWindowPlace(const SettingsKey& key) {
   WindowPlace place;
   const auto x = ReadNumber(key, "WindowX", -kFarestEdge, kFarestEdge);
@@ -40,22 +45,21 @@ WindowPlace ReadWindowPlace(const SettingsKey& key) {
   return place;
 }
 
-void WriteWindowPlace(SettingsKey& key, const WindowPlace& p) {
-  key.Write("WindowX", std::to_string(p.X));
-  key.Write("WindowY", std::to_string(p.Y));
-  key.Write("WindowWidth", std::to_string(p.Width));
-  key.Write("WindowHeight", std::to_string(p.Height));
-  key.Write("WindowMaximized", p.Maximized ? "On" : "Off");
-  key.Write("Display", std::to_string(p.Display));
+void WriteWindowPlace(SettingsTable& values, const WindowPlace& p) {
+  values.Set("WindowX", std::to_string(p.X));
+  values.Set("WindowY", std::to_string(p.Y));
+  values.Set("WindowWidth", std::to_string(p.Width));
+  values.Set("WindowHeight", std::to_string(p.Height));
+  values.Set("WindowMaximized", p.Maximized ? "On" : "Off");
+  values.Set("Display", std::to_string(p.Display));
 }
 
-bool SaveWindowPlace(Settings& settings, const Platform& platform) {
+SaveOutcome SaveWindowPlace(Settings& settings, const Platform& platform) {
+  StoreChanges changes;
   const WindowPlace place = platform.CurrentWindowPlace();
-  if (!place.Known) return true;
-  SettingsKey key;
-  if (!key.Open(settings.StoreCache)) return false;
-  WriteWindowPlace(key, place);
-  return key.Close();
+  if (place.Known) WriteWindowPlace(changes.Values, place);
+  // With nothing to add, the save still tries again what an earlier one could not write.
+  return settings.Store->Save(ConfigDir(), std::move(changes));
 }
 
 }  // namespace kelvarn

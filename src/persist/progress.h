@@ -34,4 +34,10 @@ bool IsThreeBlockProgress(std::string_view plain);
 // reads as 1. Empty when the text does not have that form.
 std::optional<LevelProgressArray> ParseProgressText(std::string_view plain);
 
+// Two plain texts merged block by block: each game type's block from the text
+// whose level is higher (from `incoming` when they are level). A three-block
+// text counts with the fourth block added. Empty when either text has
+// neither form.
+std::optional<std::string> MergeProgressTexts(std::string_view stored, std::string_view incoming);
+
 }  // namespace kelvarn

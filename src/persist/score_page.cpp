@@ -1,5 +1,7 @@
 #include "persist/score_page.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,25 +129,36 @@ std::string BuildScorePage(const Scores& scores, std::string_view host, std::str
   return p.Take();
 }
 
-bool WriteScorePage(Scores& s, std::string_view host, std::string_view code, const std::string& dir) {
+bool WriteScorePage(Scores& s, std::string_view host, std::string_view code, const std::string& dir,
+                    std::string& error) {
   if (dir.empty()) {  // no folder to write to: never the root's
     s.PagePath.clear();
     s.PageStatus = ScorePageStatus::Failed;
+    error = "no folder for the page (HOME is not set)";
     return false;
   }
   s.PagePath = dir + "/" + kScorePageFileName;
-  const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, host, code), 0644);
+  int failure = 0;
+  const bool ok = WriteFileAtomically(s.PagePath, BuildScorePage(s, host, code), 0644, &failure);
   s.PageStatus = ok ? ScorePageStatus::Written : ScorePageStatus::Failed;
+  if (!ok) error = "cannot write " + s.PagePath + ": " + std::strerror(failure);
   return ok;
 }
 
-bool CopyPagePictures(const std::string& from, const std::string& to) {
+bool CopyPagePictures(const std::string& from, const std::string& to, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::is_directory(from, ec)) return true;
-  if (!MakeDirectories(to)) return false;
+  if (!MakeDirectories(to)) {
+    error = "cannot make " + to + ": " + std::strerror(errno);
+    return false;
+  }
   fs::directory_iterator files(from, ec);
-  bool ok = !ec;
+  if (ec) {
+    error = "cannot read " + from + ": " + ec.message();
+    return false;
+  }
+  bool ok = true;
   for (const fs::directory_entry& e : files) {
     std::error_code fileError;
     if (!e.is_regular_file(fileError)) continue;
@@ -153,7 +166,16 @@ bool CopyPagePictures(const std::string& from, const std::string& to) {
     // a read-only install is replaced too.
     std::ifstream in(e.path(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    ok = !in.bad() && WriteFileAtomically((fs::path(to) / e.path().filename()).string(), bytes, 0644) && ok;
+    const std::string target = (fs::path(to) / e.path().filename()).string();
+    int failure = 0;
+    if (in.bad()) {
+      error = "cannot read " + e.path().string();
+    } else if (!WriteFileAtomically(target, bytes, 0644, &failure)) {
+      error = "cannot write " + target + ": " + std::strerror(failure);
+    } else {
+      continue;
+    }
+    ok = false;
   }
   return ok;
 }

@@ -19,12 +19,14 @@ std::string HtmlEscape(std::string_view text);
 std::string BuildScorePage(const Scores& scores, std::string_view host, std::string_view code);
 
 // Writes the page of `scores` with the stored table text `code` into `dir`
-// (atomically). Sets PageStatus and PagePath; false when the page could not
-// be written, which loses nothing else.
-bool WriteScorePage(Scores& scores, std::string_view host, std::string_view code, const std::string& dir);
+// (atomically). Sets PageStatus and PagePath; false with `error` ("cannot
+// write PATH: REASON") when the page could not be written, which loses
+// nothing else.
+bool WriteScorePage(Scores& scores, std::string_view host, std::string_view code, const std::string& dir,
+                    std::string& error);
 
 // Copies the regular files of `from` into `to` (made when missing). False
-// when one could not be copied; a missing `from` has nothing to copy.
-bool CopyPagePictures(const std::string& from, const std::string& to);
+// with `error` when one could not be copied; a missing `from` has nothing to copy.
+bool CopyPagePictures(const std::string& from, const std::string& to, std::string& error);
 
 }  // namespace kelvarn

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "base/rng.h"
 #include "persist/scrambler.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_state.h"
 #include "persist/settings_store.h"
 #include "persist/value_text.h"
@@ -122,8 +123,27 @@ bool LoadStoredScores(std::string_view stored, Scores& scores) {
   return true;
 }
 
+void KeepAsStored(Scores& scores) {
+  std::copy_n(scores.ScoreTable.begin(), Scores::kTableSize, scores.Stored.begin());
+}
+
+std::vector<TScores> GamesNotStored(const Scores& scores) {
+  std::array<bool, Scores::kTableSize> matched{};
+  std::vector<TScores> games;
+  for (int32_t i = 0; i < Scores::kTableSize; ++i) {
+    const TScores& entry = scores.ScoreTable[i];
+    if (entry.Points == 0) continue;
+    bool found = false;
+    for (int32_t k = 0; k < Scores::kTableSize && !found; ++k)
+      if (!matched[k] && scores.Stored[k] == entry) matched[k] = found = true;
+    if (!found) games.push_back(entry);
+  }
+  return games;
+}
+
 std::string WriteScores(Scores& s, Settings& settings, Rng& rng, bool nameEntryRunning) {
-  const std::string plain = BuildStoredScores(s, settings.PlayerId, rng.RandInt(9));
+  const int32_t prefixDigit = rng.RandInt(9);
+  const std::string plain = BuildStoredScores(s, settings.PlayerId, prefixDigit);
   // Only a running name entry changes the name; the page command on its own
   // must not take another player's name from the table.
   if (nameEntryRunning) {
@@ -131,14 +151,16 @@ std::string WriteScores(Scores& s, Settings& settings, Rng& rng, bool nameEntryR
     const std::string& name = s.ScoreTable[rank].Name;
     if (IsStorableName(name)) settings.PlayerName = name;
   }
-  std::string code = EncodeScrambled(plain, kScoreScramble);
-  SettingsKey key;
-  if (key.Open(settings.StoreCache)) {
-    key.Write("Scores", code);
-    key.Write("Name", settings.PlayerName);
-    key.Close();
-  }
-  return code;
+  StoreChanges changes;
+  changes.ScoresChanged = true;
+  changes.NewScores = GamesNotStored(s);
+  changes.ScoresPlayerId = settings.PlayerId;
+  changes.ScoresPrefixDigit = prefixDigit;
+  changes.Values.Set("Name", settings.PlayerName);
+  settings.Store->Save(ConfigDir(), std::move(changes));
+  // Handed over: a failed save keeps them in the store for its next save.
+  KeepAsStored(s);
+  return EncodeScrambled(plain, kScoreScramble);
 }
 
 }  // namespace kelvarn

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persist/scores_state.h"
 
@@ -43,10 +44,19 @@ void ParseStoredScores(std::string_view plain, Scores& scores);
 // decode to printable text leaves the table empty. False in that case.
 bool LoadStoredScores(std::string_view stored, Scores& scores);
 
+// The entries 0..9 now count as the stored ones.
+void KeepAsStored(Scores& scores);
+// The entries of the table that are not among the stored ones: the games
+// played since the table was read or last handed to the store.
+std::vector<TScores> GamesNotStored(const Scores& scores);
+
 // Stores the table as "Scores" (its first digit drawn from `rng`) and
 // PlayerName as "Name"; when a name entry is running, the entered name first
-// becomes PlayerName. Returns the scrambled table text (also when the store
-// could not be written).
+// becomes PlayerName. The table is merged with the stored one: the games
+// played since it was read join what the file holds, so that another game's
+// scores saved meanwhile stay. Returns the scrambled text of the table in
+// memory (also when the store could not be written); the store's outcome
+// tells whether the save failed.
 std::string WriteScores(Scores& scores, Settings& settings, Rng& rng, bool nameEntryRunning);
 
 }  // namespace kelvarn

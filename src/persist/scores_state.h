@@ -12,6 +12,7 @@ struct TScores {
   int32_t Points = 0;   // Round(Score) at the end of the game
   uint8_t GameType = 0; // 0..3
   uint8_t Skill = 0;    // difficulty 0..3
+  bool operator==(const TScores&) const = default;
 };
 
 // What became of the last request to write the score page.
@@ -25,6 +26,10 @@ struct Scores {
   int32_t NameRank = kCandidate;  // entry being named; 10: the score stayed out of the table
   int32_t NameCursor = 0;         // caret place in the name, 0..length
   int32_t NameBlink = 0;          // caret blink counter, one step per frame
+
+  // Entries 0..9 as last read from the store or handed to it: the games since
+  // are the ones a save adds to the stored table.
+  std::array<TScores, kTableSize> Stored{};
 
   ScorePageStatus PageStatus = ScorePageStatus::None;
   std::string PagePath;           // where the score page was (or should have been) written

@@ -5,11 +5,13 @@
 
 #include "base/numeric.h"
 #include "base/rng.h"
+#include "persist/control_settings.h"
 #include "persist/display_settings.h"
 #include "persist/progress.h"
 #include "persist/scores.h"
 #include "persist/scrambler.h"
 #include "persist/scores_state.h"
+#include "persist/settings_saves.h"
 #include "persist/settings_state.h"
 #include "persist/settings_store.h"
 #include "persist/speed_probe.h"
@@ -53,12 +55,12 @@ void ReadProgress(Settings& settings, SettingsKey& key) {
   settings.LevelProgress = *levels;
 }
 
+// Hands the values `fill` sets over to the store to be saved.
 template <typename Fill>
-bool WriteValues(Settings& settings, Fill&& fill) {
-  SettingsKey key;
-  if (!key.Open(settings.StoreCache)) return false;
-  fill(key);
-  return key.Close();
+SaveOutcome SaveValues(Settings& settings, Fill&& fill) {
+  StoreChanges changes;
+  fill(changes.Values);
+  return settings.Store->Save(ConfigDir(), std::move(changes));
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ bool IsValidHost(std::string_view host) {
 
 void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bool nameEntryRunning) {
   SettingsKey key;
-  if (!key.Open(s.StoreCache)) return;
+  if (!key.Open(*s.Store)) return;
 
   auto id = ReadInRange(key, "id", 0, kMaxPlayerId);
   if (!id) {
@@ -130,7 +132,10 @@ void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bo
 
   // A re-read during a name entry would throw away the score being named.
   if (!nameEntryRunning) {
-    if (const std::string* stored = ReadValue(key, "Scores")) LoadStoredScores(*stored, scores);
+    if (const std::string* stored = ReadValue(key, "Scores")) {
+      LoadStoredScores(*stored, scores);
+      KeepAsStored(scores);
+    }
     const std::string* name = key.Read("Name");
     s.PlayerName = (name && IsStorableName(*name)) ? *name : "NONE";
   }
@@ -139,42 +144,44 @@ void UpdateP(Settings& s, Scores& scores, Rng& rng, const Platform& platform, bo
   s.ScoreSiteHost = (host && IsValidHost(*host)) ? *host : std::string(kDefaultScoreSiteHost);
 
   s.DisplayScaling = ReadScaling(key);
+  s.FrameRate = ReadFrameRate(key);
   s.Window = ReadWindowPlace(key);
+  s.PlayerControls = ReadControls(key, s.ControlWarnings);
 
   key.Close();
 }
 
-bool WriteSettings(Settings& s) {
-  return WriteValues(s, [&s](SettingsKey& key) {
-    key.Write("Music", std::to_string(s.MusicVolume));
-    key.Write("MusicOn", OnOff(s.MusicOn));
-    key.Write("Sound", std::to_string(s.SoundVolume));
-    key.Write("SoundOn", OnOff(s.SoundOn));
-    key.Write("Graphic", std::to_string(s.GraphicLevel));
-    key.Write("TrueColorOn", OnOff(s.TrueColor));
+SaveOutcome WriteSettings(Settings& s) {
+  return SaveValues(s, [&s](SettingsTable& values) {
+    values.Set("Music", std::to_string(s.MusicVolume));
+    values.Set("MusicOn", OnOff(s.MusicOn));
+    values.Set("Sound", std::to_string(s.SoundVolume));
+    values.Set("SoundOn", OnOff(s.SoundOn));
+    values.Set("Graphic", std::to_string(s.GraphicLevel));
+    values.Set("TrueColorOn", OnOff(s.TrueColor));
   });
 }
 
-bool WriteSwitches(Settings& s) {
-  return WriteValues(s, [&s](SettingsKey& key) {
-    key.Write("MusicOn", OnOff(s.MusicOn));
-    key.Write("SoundOn", OnOff(s.SoundOn));
+SaveOutcome WriteSwitches(Settings& s) {
+  return SaveValues(s, [&s](SettingsTable& values) {
+    values.Set("MusicOn", OnOff(s.MusicOn));
+    values.Set("SoundOn", OnOff(s.SoundOn));
   });
 }
 
-bool WriteDifficulty(Settings& s) {
+SaveOutcome WriteDifficulty(Settings& s) {
   const int32_t d = s.Difficulty;
-  return WriteValues(s, [d](SettingsKey& key) { key.Write("dif", std::to_string(d)); });
+  return SaveValues(s, [d](SettingsTable& values) { values.Set("dif", std::to_string(d)); });
 }
 
-bool WriteGameMode(Settings& s) {
+SaveOutcome WriteGameMode(Settings& s) {
   const char code = GameModeCode(s.GameMode);
-  return WriteValues(s, [code](SettingsKey& key) { key.Write("Gm", std::string(1, code)); });
+  return SaveValues(s, [code](SettingsTable& values) { values.Set("Gm", std::string(1, code)); });
 }
 
-bool WriteProgress(Settings& s, Rng& rng) {
+SaveOutcome WriteProgress(Settings& s, Rng& rng) {
   const std::string code = EncodeScrambled(BuildProgressText(s.LevelProgress, rng), kProgressScramble);
-  return WriteValues(s, [&code](SettingsKey& key) { key.Write("lev", code); });
+  return SaveValues(s, [&code](SettingsTable& values) { values.Set("lev", code); });
 }
 
 }  // namespace kelvarn

@@ -17,6 +17,8 @@
 //   "Name"        PlayerName, the last name entered absent: "NONE"
 //   "ScoreSite"   host the score page sends to      absent: kDefaultScoreSiteHost
 //   "Scaling", "Window...", "Display": the window (display_settings.h)
+//   "Key.*", "Pad.*", "MouseSwapped", "PadDeadZone", "PadAimSpeed": the
+//                 controls (control_settings.h)
 // An empty value counts as absent (except "Name", which may be empty).
 // A value that is present but damaged (not a number, out of range, a scrambled
 // text of the wrong form, too long) counts as absent, except that "dif" and
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "persist/progress.h"
+#include "persist/settings_saves.h"
 
 namespace kelvarn {
 
@@ -48,17 +51,20 @@ inline constexpr std::string_view kDefaultScoreSiteHost = "scores.example.org";
 // Leaves everything as it was when the store cannot be opened.
 void UpdateP(Settings& settings, Scores& scores, Rng& rng, const Platform& platform, bool nameEntryRunning);
 
+// The writers hand their values to the store of `settings`, which saves them
+// at once or, once the game runs its saver, in the background; the outcome
+// tells whether the save (or the one before, in the background) failed.
 // The settings screen's values: "Music", "MusicOn", "Sound", "SoundOn",
-// "Graphic", "TrueColorOn". False when the store could not be written.
-// Each writer keeps the store's cache in `settings` up to date.
-bool WriteSettings(Settings& settings);
+// "Graphic", "TrueColorOn".
+SaveOutcome WriteSettings(Settings& settings);
 // "MusicOn" and "SoundOn" (the S and M keys).
-bool WriteSwitches(Settings& settings);
+SaveOutcome WriteSwitches(Settings& settings);
 // "dif" and "Gm", when the game-setup choices change.
-bool WriteDifficulty(Settings& settings);
-bool WriteGameMode(Settings& settings);
-// "lev", the progress of all four game types; the meaningless digits drawn from `rng`.
-bool WriteProgress(Settings& settings, Rng& rng);
+SaveOutcome WriteDifficulty(Settings& settings);
+SaveOutcome WriteGameMode(Settings& settings);
+// "lev", the progress of all four game types; the meaningless digits drawn from
+// `rng`. Merged with the stored progress: each game type keeps its higher level.
+SaveOutcome WriteProgress(Settings& settings, Rng& rng);
 
 // Round(level * 68.2): the detail slider's knob place.
 int32_t GraphicSliderFor(int32_t graphicLevel);

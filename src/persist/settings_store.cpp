@@ -1,12 +1,10 @@
 #include "persist/settings_store.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
-#include "persist/atomic_file.h"
+#include "persist/settings_saves.h"
 
 namespace kelvarn {
 
@@ -22,71 +20,6 @@ int HexDigitValue(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
-}
-
-SettingsCache::Stamp StampOf(const struct stat& st) {
-  SettingsCache::Stamp stamp;
-  stamp.Exists = true;
-  stamp.Device = st.st_dev;
-  stamp.Inode = st.st_ino;
-  stamp.Size = st.st_size;
-  stamp.ModifiedNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
-  return stamp;
-}
-
-// The stamp of the file at `path`; false when it cannot be looked at (a
-// missing file has a stamp that says so).
-bool StampFile(const std::string& path, SettingsCache::Stamp& stamp) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    stamp = {};
-    return errno == ENOENT;
-  }
-  stamp = StampOf(st);
-  return true;
-}
-
-// Feeds every line of the file to the table, in pieces of a fixed size, so a
-// file of any size is read whole without being held in memory. A line longer
-// than kMaxLineLength is dropped as it streams past. A missing file is an
-// empty store.
-bool ReadStoreFile(const std::string& path, SettingsTable& table, SettingsCache::Stamp& stamp) {
-  stamp = {};
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return errno == ENOENT;
-  struct stat st {};
-  if (::fstat(::fileno(f), &st) != 0) {
-    std::fclose(f);
-    return false;
-  }
-  stamp = StampOf(st);
-  std::vector<char> chunk(64 * 1024);
-  std::string line;
-  bool overlong = false;
-  size_t n = 0;
-  while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
-    std::string_view rest(chunk.data(), n);
-    while (!rest.empty()) {
-      const size_t end = rest.find('\n');
-      const std::string_view piece = rest.substr(0, end);
-      if (!overlong && line.size() + piece.size() <= kMaxLineLength) {
-        line.append(piece);
-      } else {
-        overlong = true;
-        line.clear();
-      }
-      if (end == std::string_view::npos) break;
-      if (!overlong) table.AddLine(line);
-      line.clear();
-      overlong = false;
-      rest.remove_prefix(end + 1);
-    }
-  }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return false;
-  if (!overlong && !line.empty()) table.AddLine(line);  // a last line without its LF
-  return true;
 }
 
 // The name and value of a good line.
@@ -218,54 +151,51 @@ SettingsValues ParseSettingsFile(std::string_view text) {
   return table.TakeValues();
 }
 
-bool SettingsKey::Open() { return Open(ConfigDir(), nullptr); }
+SettingsKey::SettingsKey() = default;
 
-bool SettingsKey::Open(SettingsCache& cache) { return Open(ConfigDir(), &cache); }
-
-bool SettingsKey::Open(const std::string& dir, SettingsCache* cache) {
-  open_ = changed_ = false;
-  table_ = SettingsTable();
-  cache_ = cache;
-  if (cache && cache->Held) return false;
-  if (dir.empty() || !MakeDirectories(dir)) return false;
-  path_ = dir + "/" + kSettingsFileName;
-  const bool cached =
-      cache && cache->Valid && cache->Path == path_ && StampFile(path_, stamp_) && stamp_ == cache->FileStamp;
-  // The values are this key's until Close hands them back; values written but
-  // never saved must not pass for the file's contents.
-  if (cache) cache->Valid = false;
-  if (cached) {
-    table_ = std::move(cache->Table);
-  } else {
-    if (!ReadStoreFile(path_, table_, stamp_)) return false;
-    if (cache) ++cache->FileReads;
-  }
-  open_ = true;
-  return true;
+SettingsKey::~SettingsKey() {
+  if (open_) store_->GiveBack(ticket_, std::move(table_));
 }
 
-const std::string* SettingsKey::Read(std::string_view name) const { return table_.Find(name); }
+bool SettingsKey::Open() { return Open(ConfigDir(), nullptr); }
+
+bool SettingsKey::Open(SettingsStore& store) { return Open(ConfigDir(), &store); }
+
+bool SettingsKey::Open(const std::string& dir, SettingsStore* store) {
+  if (open_) store_->GiveBack(ticket_, std::move(table_));
+  open_ = false;
+  table_ = changed_ = written_ = SettingsTable();
+  if (!store) {
+    if (!own_) own_ = std::make_unique<SettingsStore>();
+    store = own_.get();
+  }
+  store_ = store;
+  dir_ = dir;
+  ticket_ = store->Lend(dir, table_, changed_, open_);
+  return open_;
+}
+
+const std::string* SettingsKey::Read(std::string_view name) const {
+  if (const std::string* value = written_.Find(name)) return value;
+  if (const std::string* value = changed_.Find(name)) return value;
+  return table_.Find(name);
+}
 
 void SettingsKey::Write(std::string_view name, std::string_view value) {
   if (!open_ || !IsValidSettingName(name) || value.size() > kMaxValueLength) return;
-  changed_ = true;
-  table_.Set(name, value);
+  written_.Set(name, value);
 }
 
 bool SettingsKey::Close() {
-  bool ok = true;
-  if (open_ && changed_) ok = WriteFileAtomically(path_, FormatSettingsFile(table_.Values()));
-  // The cache takes the values back only when they are what the file now holds.
-  if (open_ && ok && cache_ && (!changed_ || StampFile(path_, stamp_))) {
-    cache_->FileStamp = stamp_;
-    cache_->Path = path_;
-    cache_->Table = std::move(table_);
-    cache_->Valid = true;
-  }
-  open_ = changed_ = false;
-  table_ = SettingsTable();
-  cache_ = nullptr;
-  return ok;
+  if (!open_) return true;
+  open_ = false;
+  store_->GiveBack(ticket_, std::move(table_));
+  table_ = changed_ = SettingsTable();
+  if (written_.Values().empty()) return true;
+  StoreChanges changes;
+  changes.Values = std::move(written_);
+  written_ = SettingsTable();
+  return static_cast<bool>(store_->Save(dir_, std::move(changes)));
 }
 
 }  // namespace kelvarn

@@ -22,14 +22,15 @@
 //   being kept in memory; no line is ever cut short and read as a value.
 //
 // Values are read and written by name through a SettingsKey that lives for one
-// call: Open, Read/Write, Close. Close saves the whole file atomically
-// (temporary file, flush, rename), so a crash never leaves a half-written store.
-// Values the game does not know are kept.
-#include <sys/types.h>
-
+// call: Open, Read/Write, Close. A save rewrites the whole file atomically
+// (temporary file, flush, rename), so a crash never leaves a half-written store,
+// under a lock that lets two games share the folder (settings_saves.h).
+// Values the game does not know are kept. Only a regular file is read or
+// replaced: a folder, a device or a named pipe in its place is refused.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,42 +82,25 @@ std::string FormatSettingsFile(const SettingsValues& values);
 // The values of a file's text; damaged lines are skipped.
 SettingsValues ParseSettingsFile(std::string_view text);
 
-// The store as last read or saved by this program, so that saving a value or
-// two (the S and M keys) need not read the whole file again. It is used only
-// while the file is the very one it came from (same file, size and time of
-// change); a file changed by anyone else is read afresh.
-struct SettingsCache {
-  struct Stamp {
-    bool Exists = false;
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    off_t Size = 0;
-    int64_t ModifiedNs = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  bool Valid = false;
-  std::string Path;
-  Stamp FileStamp;
-  SettingsTable Table;
-  int64_t FileReads = 0;  // times the file was read and parsed
-  // The store is closed to this program: keys opened on this cache neither
-  // read nor write (while the computer plays or a recording plays back).
-  bool Held = false;
-};
+class SettingsStore;
 
+// Reading and writing values by name: Open, Read/Write, Close.
 class SettingsKey {
  public:
-  SettingsKey() = default;
+  SettingsKey();
+  ~SettingsKey();  // a key left open gives its values back unsaved
   SettingsKey(const SettingsKey&) = delete;
   SettingsKey& operator=(const SettingsKey&) = delete;
 
-  // Opens the store in ConfigDir() / `dir`, creating the folder when missing.
-  // False when the folder cannot be made or the file exists but cannot be
-  // read; then nothing is read and nothing will be written. With a cache, the
-  // values come from it while the file is unchanged, and go back into it on Close.
+  // Opens the store in ConfigDir() / `dir`, creating the folder when missing:
+  // through a game's store (settings_saves.h), whose values it reads while the
+  // file is unchanged and whose unsaved changes it sees, or through a store of
+  // the key's own. False when the folder cannot be made, the file exists but
+  // cannot be read (or is not a regular file), or the store is held; then
+  // nothing is read and nothing will be written.
   bool Open();
-  bool Open(SettingsCache& cache);
-  bool Open(const std::string& dir, SettingsCache* cache = nullptr);
+  bool Open(SettingsStore& store);
+  bool Open(const std::string& dir, SettingsStore* store = nullptr);
   bool IsOpen() const { return open_; }
 
   // The value, or nullptr when it is absent.
@@ -124,17 +108,20 @@ class SettingsKey {
   // Sets a value (kept in memory until Close). Ignored for an invalid name or
   // a value longer than kMaxValueLength.
   void Write(std::string_view name, std::string_view value);
-  // Saves the file when something was written. False when that save failed
-  // (the old file is then left untouched).
+  // Saves what was written. False when that save (or, while the game's saver
+  // writes in the background, an earlier one) failed; the old file is then
+  // left untouched and the changes wait in the store for its next save.
   bool Close();
 
  private:
-  std::string path_;
-  SettingsTable table_;
-  SettingsCache* cache_ = nullptr;
-  SettingsCache::Stamp stamp_;  // the file as it was read or saved
+  std::string dir_;
+  SettingsStore* store_ = nullptr;
+  std::unique_ptr<SettingsStore> own_;
+  uint64_t ticket_ = 0;
+  SettingsTable table_;    // the file's values
+  SettingsTable changed_;  // what unsaved changes of the store make of them
+  SettingsTable written_;  // this key's writes
   bool open_ = false;
-  bool changed_ = false;
 };
 
 }  // namespace kelvarn

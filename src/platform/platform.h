@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls.h"
+#include "platform/pad_buttons.h"
+#include "platform/frame_pacing.h"
 #include "platform/window_place.h"
 
 namespace kelvarn {
@@ -18,7 +21,10 @@ struct InputEvent {
     MouseMove,    // X, Y in 800x600 logical pixels
     MouseDown,    // Button at X, Y
     MouseUp,      // Button at X, Y
-    KeyDown,      // Key is the Windows virtual-key code
+    KeyDown,      // Scancode is the key's place, Key its Windows virtual-key code on the layout (0 for none)
+    KeyUp,        // Scancode went up
+    PadDown,      // a controller's button Pad went down (the first of every controller holding it)
+    PadUp,        // ... and up (the last to let go)
     Quit,         // the window was closed
     FocusLost,    // frames stop while the window is not active
     FocusGained,
@@ -28,6 +34,9 @@ struct InputEvent {
   MouseButton Button = MouseButton::Left;
   int32_t X = 0, Y = 0;
   int32_t Key = 0;
+  int32_t Scancode = 0;
+  bool Repeat = false;  // KeyDown: the key's own repeat while it is held
+  PadButton Pad = PadButton::None;
 };
 
 struct DisplayMode {
@@ -43,10 +52,19 @@ class Platform {
 
   // Next pending event; false when there is none.
   virtual bool PollEvent(InputEvent& event) = 0;
-  // The steering states: H, Left, keypad 4 / L, Right, keypad 6, and a
-  // controller's left stick or d-pad.
+  // The steering states: a key or controller button of the steering actions
+  // held down (the controls last given to UseControls).
   virtual bool SteerLeft() const = 0;
   virtual bool SteerRight() const = 0;
+  // The player's controls: the steering keys and buttons, and how the
+  // controller's sticks answer.
+  virtual void UseControls(const Controls& controls) = 0;
+  // The name of the key at `scancode` on the player's own keyboard layout, in
+  // characters of Latin-1 (UTF-8 encoded); a key whose name on the layout has
+  // others is named by its place.
+  virtual std::string KeyName(int32_t scancode) const = 0;
+  // Full screen or window.
+  virtual void ToggleFullscreen() = 0;
 
   // Opens the window (none is shown before) with the place and the scaling
   // kept in the settings; the command line may have chosen otherwise.
@@ -58,8 +76,10 @@ class Platform {
   virtual bool CanDraw() const = 0;
   // Shows the 800x600 back buffer (16 or 32 bits per pixel).
   virtual void Present(const Surface& backBuffer) = 0;
-  // Waits until the next frame is due (20 ms pacing and vsync).
+  // Waits until the next frame is due (platform/frame_pacing.h).
   virtual void WaitForNextFrame() = 0;
+  // Paces the frames from now on: on the display's refresh, or every 20 ms.
+  virtual void SetFramePacing(FramePacing pacing) = 0;
 
   // Monotonic high-resolution clock.
   virtual uint64_t ClockTicks() const = 0;

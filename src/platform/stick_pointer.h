@@ -21,7 +21,9 @@ struct StickPointer {
 float StickAxis(int32_t raw);
 
 // Moves (x, y) for `seconds` of the stick held at (sx, sy), each in -1..1,
-// keeping it on the 800x600 picture. True when it moved.
-bool StepStickPointer(StickPointer& s, float sx, float sy, float seconds, float& x, float& y);
+// keeping it on the 800x600 picture. The player may widen or narrow the dead
+// zone and scale the speeds. True when it moved.
+bool StepStickPointer(StickPointer& s, float sx, float sy, float seconds, float& x, float& y,
+                      float deadZone = kStickDeadZone, float speedScale = 1);
 
 }  // namespace kelvarn

@@ -12,7 +12,6 @@ namespace {
 // Rows above the top bar only; a floe is never thrown that high.
 constexpr int32_t kTopRow = 20;
 
-template <class Writer>
 void DrawIceFloeWith(Renderer& r, const TIceFloe& floe, const ScreenColumns<float>& columnWater) {
   const BlendTableData& table = BlendTable();
   const auto whole = static_cast<int32_t>(Trunc(floe.X));
@@ -53,7 +52,7 @@ void DrawIceFloeWith(Renderer& r, const TIceFloe& floe, const ScreenColumns<floa
       int32_t a = k == rows ? static_cast<int32_t>(Trunc((t - rows) * 255)) : 255;
       if (i == first) a = static_cast<int32_t>(Trunc(a * left));
       if (i == last) a = static_cast<int32_t>(Trunc(a * right));
-      MixPixel<Writer>(r, RowOf(r, y), table, q, IceColour, static_cast<uint8_t>(a));
+      MixPixel(r, RowOf(r, y), table, q, IceColour, static_cast<uint8_t>(a));
     }
   }
 }
@@ -62,7 +61,7 @@ void DrawIceFloeWith(Renderer& r, const TIceFloe& floe, const ScreenColumns<floa
 
 void DrawIceFloe(Renderer& r, const TIceFloe& floe, const ScreenColumns<float>& columnWater) {
   if (r.Target == nullptr) return;
-  WithPixelWriter(r, [&]<class Writer>() { DrawIceFloeWith<Writer>(r, floe, columnWater); });
+  DrawIceFloeWith(r, floe, columnWater);
 }
 
 void DrawIceFloes(Renderer& r, const SlotPool<TIceFloe, 1, kIceSlots>& floes, const ScreenColumns<float>& columnWater) {

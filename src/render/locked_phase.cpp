@@ -11,7 +11,6 @@ namespace kelvarn {
 namespace {
 
 // A rim pixel blends only with the far layer: the island under it is the rim itself.
-template <class Writer>
 void DrawIslandRimsWith(Renderer& r, const Assets& a) {
   const BlendTableData& blend = BlendTable();
   for (int32_t k = 1; k <= 4; ++k) {
@@ -22,7 +21,7 @@ void DrawIslandRimsWith(Renderer& r, const Assets& a) {
       if (sx >= kScreenWidth) continue;
       const int32_t sy = p.Y + kIslandRow;
       const TColor3 d = r.Far(sy, Wrap800[sx + r.FarScroll]);
-      PutPixel<Writer>(RowOf(r, sy), sx, BlendOver(blend, d, p.B, p.G, p.R, p.T));
+      PutPixel(RowOf(r, sy), sx, BlendOver(blend, d, p.B, p.G, p.R, p.T));
     }
   }
 }
@@ -31,7 +30,7 @@ void DrawIslandRimsWith(Renderer& r, const Assets& a) {
 
 void DrawIslandRims(Renderer& r, const Assets& a) {
   if (r.Target == nullptr) return;
-  WithPixelWriter(r, [&]<class Writer>() { DrawIslandRimsWith<Writer>(r, a); });
+  DrawIslandRimsWith(r, a);
 }
 
 void BeginLockedPhase(Renderer& r, Assets& a) {

@@ -13,10 +13,27 @@ namespace kelvarn {
 
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
-constexpr int32_t kFramePixelColumns = 801;   // FramePixels and FarLayer: columns 0..800
+// FramePixels, DrawnMask and FarLayer: columns 0..800, and room past a row's
+// end for the vector loops (render/pixel_kernels.h), which may read and
+// rewrite, unchanged, a few pixels beyond the last one of a run.
+constexpr int32_t kFramePixelColumns = 808;
 constexpr int32_t kFramePixelRows = 601;      // rows 0..600
 constexpr int32_t kIslandLayerColumns = 1601;  // IslandLayer: columns 0..1600
+constexpr int32_t kLayerSlack = 8;             // elements after the last row of a layer, read by the same loops
 constexpr int32_t kIslandRow = 463;            // the islands' top row on the horizon
+
+// A colour in four bytes (the fourth spare, kept 0), so that a run of pixels
+// loads whole into vector registers.
+struct PaddedColour : TColor3 {
+  uint8_t Spare = 0;
+  PaddedColour() = default;
+  PaddedColour(const TColor3& c) : TColor3(c) {}
+  PaddedColour& operator=(const TColor3& c) {
+    TColor3::operator=(c);
+    return *this;
+  }
+};
+static_assert(sizeof(PaddedColour) == 4);
 
 struct Renderer {
   // The finished picture of the frame, 800x600 at the run's depth, which the
@@ -24,13 +41,16 @@ struct Renderer {
   Surface BackBuffer;
 
   // The colour this frame gave each software-drawn pixel; read only where DrawnMask is set.
-  std::vector<TColor3> FramePixels = std::vector<TColor3>(std::size_t{kFramePixelRows} * kFramePixelColumns);
+  std::vector<PaddedColour> FramePixels =
+      std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns);
   // 1 where a pixel was software-drawn this frame; cleared at the start of each game frame.
-  std::vector<uint8_t> DrawnMask = std::vector<uint8_t>(std::size_t{kScreenHeight} * kScreenWidth);
+  std::vector<uint8_t> DrawnMask = std::vector<uint8_t>(std::size_t{kScreenHeight} * kFramePixelColumns);
   // The level backdrop as the blitter shows it before scrolling.
-  std::vector<TColor3> FarLayer = std::vector<TColor3>(std::size_t{kFramePixelRows} * kFramePixelColumns);
+  std::vector<PaddedColour> FarLayer =
+      std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns + kLayerSlack);
   // Solid island pixels on a 1600-wide strip (blue non-zero where there is island), else 0.
-  std::vector<TColor3> IslandLayer = std::vector<TColor3>(std::size_t{kFramePixelRows} * kIslandLayerColumns);
+  std::vector<PaddedColour> IslandLayer =
+      std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kIslandLayerColumns + kLayerSlack);
 
   // The four islands on the 1600-column strip: left column and picture number 1..8.
   struct IslandSlot {
@@ -55,13 +75,15 @@ struct Renderer {
   // the sea-surface pass fills the water with it.
   TColor3 BandColour{};
 
-  TColor3& FramePixel(int32_t y, int32_t x) {
+  PaddedColour& FramePixel(int32_t y, int32_t x) {
     return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x];
   }
-  uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kScreenWidth + x]; }
-  TColor3& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
-  TColor3& Island(int32_t y, int32_t x) { return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x]; }
-  const TColor3& Far(int32_t y, int32_t x) const {
+  uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  PaddedColour& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  PaddedColour& Island(int32_t y, int32_t x) {
+    return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x];
+  }
+  const PaddedColour& Far(int32_t y, int32_t x) const {
     return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x];
   }
 };

@@ -33,7 +33,6 @@ const CanvasPixel* FlameTexel(const FireColumnSet& columns, TSeaStrip s, int32_t
 // Rows above the top bar only; the simulation keeps the sea far below it.
 constexpr int32_t kTopRow = 20;
 
-template <class Writer>
 void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const BlendTableData& t, int32_t x) {
   const float water = sea.ColumnWater[x];
   const TSeaStrip algae[3] = {sea.AlgaeDepth[x - 1], sea.AlgaeDepth[x], sea.AlgaeDepth[x + 1]};
@@ -46,7 +45,7 @@ void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const Bl
     Smoothed s;
     for (const TSeaStrip& strip : algae)
       if (const CanvasPixel* p = AlgaeTexel(a.AlgaeTops, strip, k)) s.Add(t, *p, kThird);
-    if (s.A > 0) MixPixel<Writer>(r, RowOf(r, y), t, x, s.Colour(), static_cast<uint8_t>(s.A));
+    if (s.A > 0) MixPixel(r, RowOf(r, y), t, x, s.Colour(), static_cast<uint8_t>(s.A));
   }
 
   // The three flame bodies stand on the algae: a quarter, a half and a quarter.
@@ -62,15 +61,15 @@ void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const Bl
       for (int32_t j = 0; j < 3; ++j)
         if (const CanvasPixel* p = FlameTexel(a.FireColumns, flame[j], k, layer)) s.Add(t, *p, kWeights[j]);
       if (k == 1 && algae[1].Height != 0) s.A = static_cast<int32_t>(Round((rng.Random() * 0.5 + 0.2) * s.A));
-      if (s.A > 0) MixPixel<Writer>(r, RowOf(r, y), t, x, s.Colour(), static_cast<uint8_t>(s.A));
+      if (s.A > 0) MixPixel(r, RowOf(r, y), t, x, s.Colour(), static_cast<uint8_t>(s.A));
     }
   }
 
   // The water: whole rows of the band's colour, then the part-covered top pixel.
   y = 521;
-  for (auto rows = Trunc(water); rows > 0 && y >= kTopRow; --rows, --y) PutPixel<Writer>(RowOf(r, y), x, r.BandColour);
+  for (auto rows = Trunc(water); rows > 0 && y >= kTopRow; --rows, --y) PutPixel(RowOf(r, y), x, r.BandColour);
   const auto top = static_cast<uint8_t>(ModPos(static_cast<int32_t>(Round((water - Trunc(water)) * 255.0)), 256));
-  if (top != 0 && y >= kTopRow) MixPixel<Writer>(r, RowOf(r, y), t, x, r.BandColour, top);
+  if (top != 0 && y >= kTopRow) MixPixel(r, RowOf(r, y), t, x, r.BandColour, top);
 }
 
 }  // namespace
@@ -78,9 +77,7 @@ void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const Bl
 void DrawSeaSurface(Renderer& r, const Assets& a, const Sea& sea, Rng& rng) {
   if (r.Target == nullptr) return;
   const BlendTableData& t = BlendTable();
-  WithPixelWriter(r, [&]<class Writer>() {
-    for (int32_t x = 0; x < kScreenWidth; ++x) DrawColumn<Writer>(r, a, sea, rng, t, x);
-  });
+  for (int32_t x = 0; x < kScreenWidth; ++x) DrawColumn(r, a, sea, rng, t, x);
 }
 
 }  // namespace kelvarn

@@ -8,6 +8,7 @@
 #include "assets/work_canvas.h"
 #include "base/numeric.h"
 #include "render/pixel_compose.h"
+#include "render/pixel_kernels.h"
 #include "render/round_sample.h"
 #include "world/world_math.h"
 
@@ -40,19 +41,59 @@ template <class Run>
 
 // Largest Radius of a prepared unit: frames are at most 252 pixels high.
 constexpr int32_t kMaxRadius = (WorkCanvas::kHi - 3 + 2) / 2;
+static_assert(kVectorReach <= kTexelSlack);
 
-template <class Writer>
-void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t frame, float angle, int32_t mirror,
+// Composes `n` texels onto screen columns x .. x + n - 1 of the row, in
+// pieces along which neither the island strip nor the far layer wraps.
+[[gnu::always_inline]] inline void ComposeOnRow(const PixelKernels& kernels, const Renderer& r, const ComposeRow& row,
+                                                int32_t x, int32_t n, const Texel* texels) {
+  while (n > 0) {
+    const int32_t island = Wrap1600[x + r.IslandScroll], far = Wrap800[x + r.FarScroll];
+    const int32_t piece = std::min({n, 1600 - island, 800 - far});
+    kernels.Compose(ComposeSpan{texels, row.Frame + x, row.Drawn + x, row.Island + island, row.Far + far, piece});
+    x += piece;
+    texels += piece;
+    n -= piece;
+  }
+}
+
+// The texels a row of steps samples, into `out`: empty where a sample falls
+// outside the sheet (when `checked`) or on an empty part of its row. Returns
+// the first and last step that found a texel (first > last for none).
+struct Found {
+  int32_t First, Last;
+};
+[[gnu::always_inline]] inline Found GatherTexels(const TUnitDC& u, const Texel* frameTexels, const TexelSpan* spans,
+                                                 bool checked, const int32_t* column, const int32_t* row, int32_t n,
+                                                 Texel* out) {
+  const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
+  Found found{n, -1};
+  for (int32_t m = 0; m < n; ++m) {
+    const auto cu = static_cast<uint32_t>(column[m]), cv = static_cast<uint32_t>(row[m]);
+    Texel t;  // empty
+    if ((!checked || (cu < columns && cv < rows)) &&
+        (spans == nullptr || (cu >= spans[cv].First && cu <= spans[cv].Last)))
+      t = frameTexels[cv * columns + cu];
+    out[m] = t;
+    if (t.T != 255) {
+      if (found.First == n) found.First = m;
+      found.Last = m;
+    }
+  }
+  for (int32_t m = n; m < n + kVectorReach; ++m) out[m] = Texel{};
+  return found;
+}
+
+void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t frame, float angle, int32_t mirror,
                   int32_t bottom) {
   const SplitPosition px = Split(F32(pos.X - 0.5)), py = Split(F32(pos.Y - 0.5));
   const float s = F32(std::sin(-static_cast<double>(angle)));
   const float c = F32(std::cos(-static_cast<double>(angle)));
   const float half = F32(u.Size * 0.5 + 0.5);
   const int32_t radius = std::min(u.Radius, kMaxRadius);
-  const double q = u.Smoothing;
   const Texel* texels = &u.At(frame, 0, 0);
-  const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
-  const BlendTableData& table = BlendTable();
+  const TexelSpan* spans = u.SpansOf(frame);
+  const PixelKernels& kernels = Kernels();
   bottom = std::min(bottom, kScreenHeight);
 
   // The column terms (i - gx) c and (i - gx) s are the same on every row; the
@@ -69,9 +110,8 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
   const int32_t scanStart = px.Whole - radius - r.CameraLeft;
   const double halfD = half;
 
-  // Each row in two passes: first where every step samples the frame (or -1),
-  // then the composition of the texels found. Short loops keep it in registers.
-  int32_t sample[2 * kMaxRadius + 1];
+  int32_t sampleColumn[2 * kMaxRadius + 1], sampleRow[2 * kMaxRadius + 1];
+  Texel found[2 * kMaxRadius + 1 + kVectorReach];
   for (int32_t j = -radius; j <= radius; ++j) {
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= bottom) continue;
@@ -83,49 +123,39 @@ void DrawUnitWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
     auto inside = [&](int32_t n) __attribute__((always_inline)) {
       return std::fabs(F32(columnCos[n] - rowSin)) < half && std::fabs(F32(columnSin[n] + rowCos)) < half;
     };
-    ForEachVisibleRun(scanStart, 2 * radius, [&](int32_t first, int32_t last, int32_t) __attribute__((always_inline)) {
-      while (first <= last && !inside(first)) sample[first++] = -1;
-      while (last >= first && !inside(last)) sample[last--] = -1;
-      for (int32_t n = first; n <= last; ++n) {
-        const float su0 = F32(columnCos[n] - rowSin);
-        const float sv0 = F32(columnSin[n] + rowCos);
-        const auto su = static_cast<uint32_t>(RoundSample((su0 + halfD) * q));
-        const auto sv = static_cast<uint32_t>(RoundSample((sv0 + halfD) * q));
-        sample[n] = (!checkIndex || (su < columns && sv < rows)) ? static_cast<int32_t>(su * rows + sv) : -1;
-      }
-    });
     const ComposeRow row = RowOf(r, y);
     ForEachVisibleRun(scanStart, 2 * radius, [&](int32_t first, int32_t last, int32_t toScreen)
                                                   __attribute__((always_inline)) {
-      const ComposeRun run = RunOf<Writer>(row, first + toScreen);
-      const int32_t* runSample = sample + first;
-      const std::ptrdiff_t length = last - first + 1;
-      for (std::ptrdiff_t m = 0; m < length; ++m) {
-        const int32_t at = runSample[m];
-        if (at < 0) continue;
-        const Texel t = texels[at];
-        if (t.T == 255) continue;
-        ComposeInRun<Writer>(r, row, run, table, m, t);
-      }
+      while (first <= last && !inside(first)) ++first;
+      while (last >= first && !inside(last)) --last;
+      const int32_t n = last - first + 1;
+      if (n <= 0) return;
+      kernels.Sample(SampleSpan{columnCos + first, columnSin + first, rowSin, rowCos, halfD, halfD,
+                                static_cast<double>(u.Smoothing), sampleColumn, sampleRow, n});
+      const Found f = GatherTexels(u, texels, spans, checkIndex, sampleColumn, sampleRow, n, found);
+      if (f.First <= f.Last)
+        ComposeOnRow(kernels, r, row, first + f.First + toScreen, f.Last - f.First + 1, found + f.First);
     });
   }
 }
 
-template <class Writer>
-void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t halfWidth, float angle,
-                    int32_t halfHeight, int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset,
-                    float vOffset) {
+void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t halfWidth, float angle,
+                        int32_t halfHeight, int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset,
+                        float vOffset) {
   const bool smoothed = u.Smoothing > 1;
   const SplitPosition px = Split(smoothed ? F32(pos.X - 0.5) : pos.X);
   const SplitPosition py = Split(smoothed ? F32(pos.Y - 0.5) : pos.Y);
   const float s = F32(std::sin(-static_cast<double>(angle)));
   const float c = F32(std::cos(-static_cast<double>(angle)));
-  const double q = u.Smoothing;
   const Texel* texels = &u.At(0, 0, 0);
-  const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
-  const BlendTableData& table = BlendTable();
+  const TexelSpan* spans = u.SpansOf(0);
+  const PixelKernels& kernels = Kernels();
   if (halfWidth <= 0) return;
 
+  // A visible run is at most a screen wide.
+  double columnCos[kScreenWidth], columnSin[kScreenWidth];
+  int32_t sampleColumn[kScreenWidth], sampleRow[kScreenWidth];
+  Texel found[kScreenWidth + kVectorReach];
   for (int32_t j = -halfHeight; j <= halfHeight - 1; ++j) {
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= kUnitBottomRow) continue;
@@ -144,93 +174,73 @@ void DrawUnitDCWith(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t 
                       [&](int32_t first, int32_t last, int32_t toScreen) __attribute__((always_inline)) {
       while (first <= last && !inside(first)) ++first;
       while (last >= first && !inside(last)) --last;
-      if (first > last) return;
-      const ComposeRun run = RunOf<Writer>(row, first + toScreen);
-      for (int32_t n = first; n <= last; ++n) {
-        const int32_t su = RoundSample((static_cast<double>(windowU(n)) + uOffset) * q);
-        const int32_t sv = RoundSample((static_cast<double>(windowV(n)) + vOffset) * q);
-        // The caller's window should keep inside the sheet; a sample outside is skipped.
-        if (static_cast<uint32_t>(su) >= columns || static_cast<uint32_t>(sv) >= rows) continue;
-        const Texel t = texels[static_cast<uint32_t>(su) * rows + static_cast<uint32_t>(sv)];
-        if (t.T == 255) continue;
-        ComposeInRun<Writer>(r, row, run, table, n - first, t);
+      const int32_t n = last - first + 1;
+      if (n <= 0) return;
+      for (int32_t m = 0; m < n; ++m) {
+        const double dx = first + m - halfWidth - static_cast<double>(px.Fraction);
+        columnCos[m] = dx * c;
+        columnSin[m] = dx * s;
       }
+      kernels.Sample(SampleSpan{columnCos, columnSin, rowSin, rowCos, uOffset, vOffset,
+                                static_cast<double>(u.Smoothing), sampleColumn, sampleRow, n});
+      // The caller's window should keep inside the sheet; a sample outside is skipped.
+      const Found f = GatherTexels(u, texels, spans, true, sampleColumn, sampleRow, n, found);
+      if (f.First <= f.Last)
+        ComposeOnRow(kernels, r, row, first + f.First + toScreen, f.Last - f.First + 1, found + f.First);
     });
   }
 }
 
-// The pixel list of a blast frame for the sub-pixel phase of pos, and the whole
-// pixel it is placed from. False when nothing is to be drawn.
-bool FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int32_t& ix, int32_t& iy,
-                   const BlastPixel*& first, const BlastPixel*& last) {
+// The list of a blast frame for the sub-pixel phase of pos, and the whole
+// pixel it is placed from; -1 when nothing is to be drawn.
+int32_t FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int32_t& ix, int32_t& iy) {
   // Further off than any blast reaches onto the screen (and than a whole number fits).
   constexpr float kFarOff = 1 << 20;
-  if (!(pos.Y >= 0 && pos.Y < kFarOff && std::fabs(pos.X) < kFarOff)) return false;
-  if (frame < 0 || frame >= k.FrameCount || k.Phases <= 0) return false;
+  if (!(pos.Y >= 0 && pos.Y < kFarOff && std::fabs(pos.X) < kFarOff)) return -1;
+  if (frame < 0 || frame >= k.FrameCount || k.Phases <= 0) return -1;
   const int32_t n = k.Phases;
   // Left of x 0 the whole part steps down, so the phase stays within 0..N-1.
   ix = static_cast<int32_t>(pos.X >= 0 ? Trunc(pos.X) : std::floor(pos.X));
   iy = static_cast<int32_t>(Trunc(pos.Y));
   const auto pxPhase = static_cast<int32_t>(Trunc((pos.X - static_cast<float>(ix)) * static_cast<double>(n)));
   const auto pyPhase = static_cast<int32_t>(Trunc((pos.Y - static_cast<float>(iy)) * static_cast<double>(n)));
-  const int32_t list = k.ListIndex(frame, n - 1 - pxPhase, n - 1 - pyPhase);
-  first = k.Pixels.data() + k.ListStart[static_cast<std::size_t>(list)];
-  last = k.Pixels.data() + k.ListStart[static_cast<std::size_t>(list) + 1];
-  return first != last;
+  return k.ListIndex(frame, n - 1 - pxPhase, n - 1 - pyPhase);
 }
 
-// The pixels of a blast list placed at screen column `base` (before wrapping)
-// and row iy. Records come row by row: the row's buffers are found once per
-// row. `Clipped` wraps and clips every column; without it the caller has made
-// sure that every column lands on the screen.
-template <class Writer, bool Clipped>
-[[gnu::always_inline]] inline void DrawBlastPixels(Renderer& r, const BlastPixel* p, const BlastPixel* end,
-                                                   int32_t base, int32_t iy) {
-  const BlendTableData& table = BlendTable();
-  int32_t rowDY = INT32_MIN;
-  bool rowShown = false;
-  ComposeRow row{};
-  for (; p != end; ++p) {
-    if (p->DY != rowDY) {
-      rowDY = p->DY;
-      const int32_t y = iy + rowDY;
-      rowShown = y > kTopClipRow && y < kBlastBottomRow;
-      if (rowShown) row = RowOf(r, y);
-    }
-    if (!rowShown) continue;
-    int32_t x = base + p->DX;
-    if constexpr (Clipped) {
-      if (x >= kWorldWidth) x -= kWorldWidth;
-      else if (x < 0) x += kWorldWidth;
-      if (x >= kScreenWidth) continue;
-    }
-    ComposePixel<Writer>(r, row, table, x, p->B, p->G, p->R, p->T);
-  }
-}
-
-template <class Writer>
-void DrawBlastWith(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame) {
+void DrawBlastRuns(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame) {
   int32_t ix, iy;
-  const BlastPixel *p, *end;
-  if (!FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy, p, end)) return;
+  const int32_t list = FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy);
+  if (list < 0 || static_cast<std::size_t>(list) + 1 >= k.RunStart.size()) return;
+  const PixelKernels& kernels = Kernels();
+  const BlastRun* run = k.Runs.data() + k.RunStart[static_cast<std::size_t>(list)];
+  const BlastRun* const end = k.Runs.data() + k.RunStart[static_cast<std::size_t>(list) + 1];
+  const Texel* texels = k.RunTexels.data() + k.TexelStart[static_cast<std::size_t>(list)];
+  // The screen column of the list's column 0 before wrapping: a run lands on
+  // columns base + DX .. base + DX + Length - 1, of which those that wrap
+  // onto 0..799 are shown.
   const int32_t base = Wrap3200[ix - r.CameraLeft];
-  // A list's column offsets are bytes: a blast that far inside the screen
-  // needs no wrap nor clip per pixel, and most blasts are.
-  constexpr int32_t kReach = 128;
-  if (base >= kReach && base < kScreenWidth - kReach)
-    DrawBlastPixels<Writer, false>(r, p, end, base, iy);
-  else
-    DrawBlastPixels<Writer, true>(r, p, end, base, iy);
+  for (; run != end; texels += run->Length, ++run) {
+    const int32_t y = iy + run->DY;
+    if (y <= kTopClipRow || y >= kBlastBottomRow) continue;
+    const ComposeRow row = RowOf(r, y);
+    const int32_t x = base + run->DX, stop = x + run->Length;
+    for (const int32_t wrap : {0, kWorldWidth}) {
+      const int32_t from = std::max(x, wrap), to = std::min(stop, wrap + kScreenWidth);
+      if (from < to) ComposeOnRow(kernels, r, row, from - wrap, to - from, texels + (from - x));
+    }
+  }
 }
 
 template <class Writer>
 void DrawBlastUpWith(uint8_t* first, int32_t pitch, int32_t width, int32_t height, const TBlastC& k,
                      const TPoint2f& pos, int32_t frame) {
   int32_t ix, iy;
-  const BlastPixel *p, *end;
-  if (!FindBlastList(k, pos, frame, ix, iy, p, end)) return;
+  const int32_t list = FindBlastList(k, pos, frame, ix, iy);
+  if (list < 0) return;
   const BlendTableData& table = BlendTable();
   const int32_t maxX = std::min(width, kScreenWidth), maxY = std::min(height, kScreenHeight);
+  const BlastPixel* p = k.Pixels.data() + k.ListStart[static_cast<std::size_t>(list)];
+  const BlastPixel* const end = k.Pixels.data() + k.ListStart[static_cast<std::size_t>(list) + 1];
   for (; p != end; ++p) {
     const int32_t x = ix + p->DX, y = iy + p->DY;
     if (x < 0 || x >= maxX || y < 0 || y >= maxY) continue;
@@ -251,6 +261,15 @@ void SetScrollFromCamera(Renderer& r, float cameraX) {
 
 void ClearDrawnMask(Renderer& r) { std::memset(r.DrawnMask.data(), 0, r.DrawnMask.size()); }
 
+void WriteDrawnPixels(Renderer& r) {
+  if (r.Target == nullptr) return;
+  const PixelKernels& kernels = Kernels();
+  const auto write = r.TargetBits == 16 ? kernels.WriteDrawn16 : kernels.WriteDrawn32;
+  for (int32_t y = 0; y < kScreenHeight; ++y)
+    write(&r.FramePixel(y, 0), &r.Drawn(y, 0), r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch,
+          kScreenWidth);
+}
+
 void AttachTarget(Renderer& r, Surface& surface) {
   // The world renderers write anywhere in 800x600; a smaller surface gets nothing.
   if (surface.Width() < kScreenWidth || surface.Height() < kScreenHeight) {
@@ -268,6 +287,7 @@ void LockFrameSurface(Renderer& r, Surface& frame) {
 }
 
 void UnlockFrameSurface(Renderer& r, Surface& frame) {
+  WriteDrawnPixels(r);
   frame.Unlock();
   r.Target = nullptr;
 }
@@ -277,10 +297,7 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
-  if (r.TargetBits == 16)
-    DrawUnitWith<PixelWriter16>(r, u, pos, frame, angle, mirror, bottom);
-  else
-    DrawUnitWith<PixelWriter32>(r, u, pos, frame, angle, mirror, bottom);
+  DrawUnitRows(r, u, pos, frame, angle, mirror, bottom);
 }
 
 void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
@@ -288,19 +305,12 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(0)) return;
-  if (r.TargetBits == 16)
-    DrawUnitDCWith<PixelWriter16>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
-  else
-    DrawUnitDCWith<PixelWriter32>(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
+  DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
 }
 
 void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
   if (kind >= kBlastSpriteKinds || r.Target == nullptr) return;
-  const TBlastC& k = a.BlastSprites[kind];
-  if (r.TargetBits == 16)
-    DrawBlastWith<PixelWriter16>(r, k, pos, frame);
-  else
-    DrawBlastWith<PixelWriter32>(r, k, pos, frame);
+  DrawBlastRuns(r, a.BlastSprites[kind], pos, frame);
 }
 
 void DrawBlastUp(const Assets& a, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {

@@ -22,7 +22,12 @@ void SetScrollFromCamera(Renderer& r, float cameraX);
 void ClearDrawnMask(Renderer& r);
 // Locks the frame surface and points the renderer at it (pixel format from the surface).
 void LockFrameSurface(Renderer& r, Surface& frame);
+// Writes the pixels drawn this frame to the surface and unlocks it.
 void UnlockFrameSurface(Renderer& r, Surface& frame);
+// Writes every pixel drawn so far (FramePixels where DrawnMask is set) to the
+// locked surface, in its pixel format. The drawing itself touches only the
+// renderer's own copy; this is how the surface gets it.
+void WriteDrawnPixels(Renderer& r);
 // Points the renderer at any locked surface of 16 or 32 bits (tests, benchmarks).
 void AttachTarget(Renderer& r, Surface& surface);
 

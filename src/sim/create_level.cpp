@@ -25,7 +25,7 @@ void LoadLevelQueue(Game& g, int32_t level) {
   p.Level = level;
   p.EnemiesLeft = 0;
   QueueRow& live = p.SpawnQueue;
-  const QueueRow& fixed = LevelComposition(gt, level);
+  const QueueRow& fixed = LevelComposition(p.Levels, gt, level);
   for (int32_t t = 0; t < kQueuedTypes; ++t) {
     if (IsAircraft(t)) {
       // The share is a 32-bit real: 5 x 0.6f is just above 3 and rounds to 3.

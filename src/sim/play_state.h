@@ -28,6 +28,9 @@ struct Play {
   float BonusRarity = 0;
 
   QueueRow SpawnQueue{};  // what the level being played has still to release
+
+  // What every level sends: the level table read at start (app/level_file.h).
+  LevelCompositions Levels;
 };
 
 }  // namespace kelvarn

@@ -42,7 +42,7 @@ void ReleaseFriend(Game& g) {
   Play& p = g.play;
   if (p.SideCount[kFriend] >= Round(p.MaxEnemies - 1)) return;
   // Friends come from the level's own composition, which never runs out.
-  const QueueRow& row = LevelComposition(static_cast<int32_t>(GameType::FlakBattery), p.Level);
+  const QueueRow& row = LevelComposition(p.Levels, static_cast<int32_t>(GameType::FlakBattery), p.Level);
   for (int32_t t = 0; t < kAircraftTypes; ++t) {
     if (row[t] <= 0 || !g.rng.OneIn(20)) continue;
     const int32_t s = g.rng.RandomSign();

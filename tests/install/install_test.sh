@@ -13,12 +13,12 @@ fail() { echo "install test: $*" >&2; exit 1; }
 prefix=$scratch/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/kelvarn share/kelvarn/pdata.dat share/kelvarn/mdata.dat share/kelvarn/m2data.dat \
+for f in bin/kelvarn share/kelvarn/pdata.dat share/kelvarn/mdata.dat share/kelvarn/m2data.dat share/kelvarn/levels.txt \
          share/kelvarn/img/scorehead.jpg share/applications/kelvarn.desktop share/man/man6/kelvarn.6 \
          share/metainfo/kelvarn.metainfo.xml; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-for f in pdata.dat mdata.dat m2data.dat img; do
+for f in pdata.dat mdata.dat m2data.dat levels.txt img; do
   [ ! -e "$prefix/bin/$f" ] || fail "$f lies beside the installed executable"
 done
 

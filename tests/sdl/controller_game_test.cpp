@@ -9,6 +9,7 @@
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
 #include "app/run_loop.h"
+#include "persist_test_support.h"
 #include "platform/virtual_keys.h"
 #include "sdl_test_support.h"
 
@@ -151,3 +152,57 @@ TEST_P(ControllerShip, LeftStickAndDpadSailTheShip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CruiserAndGunboat, ControllerShip, ::testing::Values(2, 3));
+
+// The controls screen with the controller alone: the d-pad moves about the
+// menus, A chooses, B goes back. The bomb is bound to X, and X drops bombs.
+TEST_F(ControllerGame, ABombBoundToXOnTheControlsScreenDropsBombsWithX) {
+  auto tap = [this](SDL_GameControllerButton b, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      pad.Button(b, true);
+      Frame();
+      pad.Button(b, false);
+      Frame();
+    }
+  };
+  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 3);  // New game, Scores, Settings
+  tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app->shell.GameScreen, kScreenSettings);
+  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 6);  // the switches and sliders, then Controls
+  tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app->shell.GameScreen, kScreenControls);
+  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 4);  // steering left and right, fire, the bomb
+  tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app->shell.ControlsScreen.Waiting, static_cast<int32_t>(Action::Bomb));
+  tap(SDL_CONTROLLER_BUTTON_X);
+  const ActionButtons bomb = g->settings.PlayerControls.Buttons[ActionIndex(Action::Bomb)];
+  EXPECT_EQ(bomb[0], PadButton::X);
+  EXPECT_EQ(ButtonCount(bomb), 1);
+  EXPECT_EQ(app->shell.ControlsScreen.Message, "DROP A BOMB: X");
+  EXPECT_EQ(kelvarn::testing::StoredValue("Pad.Bomb"), "X");
+
+  tap(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_EQ(app->shell.GameScreen, kScreenSettings);
+  tap(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_EQ(app->shell.GameScreen, kScreenMainMenu);
+  g->settings.GameMode = 0;
+  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // New game
+  tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app->shell.GameScreen, kScreenGameSetup);
+  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 9);  // four difficulties, four game types, level 1
+  tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app->shell.GameScreen, kScreenGame);
+  g->play.LevelBannerTime = 0;
+  g->frame.Paused = false;
+  Frames(2);
+
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1);
+  Events();
+  EXPECT_FALSE(g->frame.RightPressed) << "the left trigger drops bombs no more";
+  pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+  Frame();
+  pad.Button(SDL_CONTROLLER_BUTTON_X, true);
+  Events();
+  EXPECT_TRUE(g->frame.RightPressed) << "X drops a bomb";
+  pad.Button(SDL_CONTROLLER_BUTTON_X, false);
+  Frame();
+}

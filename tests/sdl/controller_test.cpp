@@ -1,7 +1,14 @@
-// A game controller, attached as SDL's virtual joystick, plays as the mouse
-// and keys do: what the platform reports for each stick, trigger and button.
+// A game controller, attached as SDL's virtual joystick: what the platform
+// reports for each stick, trigger and button, and what the player's controls
+// make of it, as the mouse and keys would.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "app/control_input.h"
 #include "platform/virtual_keys.h"
 #include "sdl_test_support.h"
 
@@ -40,54 +47,103 @@ struct ControllerFixture : ::testing::Test {
   }
 };
 
-bool Has(const std::vector<InputEvent>& events, T kind, MouseButton button = MouseButton::Left) {
+bool Has(const std::vector<InputEvent>& events, T kind, PadButton button) {
   for (const InputEvent& e : events)
-    if (e.Kind == kind && (kind != T::MouseDown && kind != T::MouseUp ? true : e.Button == button)) return true;
+    if (e.Kind == kind && e.Pad == button) return true;
   return false;
 }
 
-int32_t KeyOf(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events)
-    if (e.Kind == T::KeyDown) return e.Key;
-  return 0;
+// The game's events the player's controls (the defaults) make of the
+// platform's, in a game or in a menu.
+std::vector<ScriptEvent> Played(App& app, const std::vector<InputEvent>& events) {
+  std::vector<ScriptEvent> out;
+  for (const InputEvent& e : events) {
+    std::array<ScriptEvent, kMaxControlEvents> made;
+    const int32_t n = ControlEvents(app, e, made);
+    out.insert(out.end(), made.begin(), made.begin() + n);
+  }
+  return out;
 }
+
+std::string Text(const std::vector<ScriptEvent>& events) {
+  std::string text;
+  for (const ScriptEvent& e : events) {
+    using S = ScriptEvent::Type;
+    switch (e.Kind) {
+      case S::Key: text += "key " + std::to_string(e.Key) + ";"; break;
+      case S::Hold: text += "hold " + std::to_string(e.Key) + ";"; break;
+      case S::Release: text += "release " + std::to_string(e.Key) + ";"; break;
+      case S::Down: text += e.Right ? "down right;" : "down left;"; break;
+      case S::Up: text += e.Right ? "up right;" : "up left;"; break;
+      default: text += "other;"; break;
+    }
+  }
+  return text;
+}
+
+void PressTrigger(VirtualPad& p, SDL_GameControllerAxis axis, bool down) { p.Trigger(axis, down ? 1 : 0); }
+
+// A button, a trigger or the left stick pressed and let go.
+struct Press {
+  const char* name;
+  PadButton reported;
+  void (*press)(VirtualPad&, bool);
+};
+
+const Press kPresses[] = {
+    {"right trigger", PadButton::RightTrigger,
+     [](VirtualPad& p, bool d) { PressTrigger(p, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, d); }},
+    {"left trigger", PadButton::LeftTrigger,
+     [](VirtualPad& p, bool d) { PressTrigger(p, SDL_CONTROLLER_AXIS_TRIGGERLEFT, d); }},
+    {"A", PadButton::A, [](VirtualPad& p, bool d) { p.Button(SDL_CONTROLLER_BUTTON_A, d); }},
+    {"Start", PadButton::Start, [](VirtualPad& p, bool d) { p.Button(SDL_CONTROLLER_BUTTON_START, d); }},
+    {"Back", PadButton::Back, [](VirtualPad& p, bool d) { p.Button(SDL_CONTROLLER_BUTTON_BACK, d); }},
+    {"left stick left", PadButton::LeftStickLeft,
+     [](VirtualPad& p, bool d) { p.Axis(SDL_CONTROLLER_AXIS_LEFTX, d ? -32768 : 0); }},
+};
 
 }  // namespace
 
-TEST_F(ControllerFixture, StartPausesAndBackOpensTheExitBox) {
-  struct Case {
-    SDL_GameControllerButton button;
-    int32_t key;
-  };
-  for (const Case c : {Case{SDL_CONTROLLER_BUTTON_START, kVkPause}, Case{SDL_CONTROLLER_BUTTON_BACK, kVkEscape}}) {
-    pad.Button(c.button, true);
-    EXPECT_EQ(KeyOf(Frame()), c.key);
-    pad.Button(c.button, false);
-    EXPECT_EQ(KeyOf(Frame()), 0) << "a button let go is no key";
+TEST_F(ControllerFixture, EveryButtonTriggerAndStickDirectionIsReportedAsItGoesDownAndUp) {
+  for (const Press& p : kPresses) {
+    p.press(pad, true);
+    const auto down = Frame();
+    EXPECT_TRUE(Has(down, T::PadDown, p.reported)) << p.name;
+    EXPECT_FALSE(Has(down, T::PadUp, p.reported)) << p.name;
+    EXPECT_TRUE(Frame().empty()) << p.name << ": held, nothing new";
+    p.press(pad, false);
+    EXPECT_TRUE(Has(Frame(), T::PadUp, p.reported)) << p.name;
   }
 }
 
-TEST_F(ControllerFixture, TriggersAndAAreTheMouseButtons) {
+TEST_F(ControllerFixture, StartPausesBackOpensTheExitBoxTriggersAndAFireAndBomb) {
+  // What the default controls make of each press, in a game and in a menu.
   struct Case {
     const char* name;
-    void (*press)(VirtualPad&, bool);
-    MouseButton button;
+    bool inGame;
+    size_t press;  // of kPresses
+    const char *down, *up;
   };
   const Case cases[] = {
-      {"right trigger fires",
-       [](VirtualPad& p, bool d) { p.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, d ? 1 : 0); }, MouseButton::Left},
-      {"A clicks", [](VirtualPad& p, bool d) { p.Button(SDL_CONTROLLER_BUTTON_A, d); }, MouseButton::Left},
-      {"left trigger drops a bomb",
-       [](VirtualPad& p, bool d) { p.Trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, d ? 1 : 0); }, MouseButton::Right},
+      {"game: right trigger fires", true, 0, "hold 1;", "release 1;"},
+      {"game: left trigger drops a bomb", true, 1, "hold 2;", "release 2;"},
+      {"game: A fires", true, 2, "hold 1;", "release 1;"},
+      {"game: Start pauses", true, 3, "key 19;", ""},
+      {"game: Back opens the exit box", true, 4, "key 27;", ""},
+      {"menu: right trigger is the left mouse button", false, 0, "down left;", "up left;"},
+      {"menu: left trigger is the right mouse button", false, 1, "down right;", "up right;"},
+      {"menu: A clicks", false, 2, "down left;", "up left;"},
+      {"menu: Back goes back", false, 4, "key 27;", ""},
+      {"menu: the left stick moves the focus", false, 5, "key 37;", ""},
   };
   for (const Case& c : cases) {
-    c.press(pad, true);
-    const auto down = Frame();
-    EXPECT_TRUE(Has(down, T::MouseDown, c.button)) << c.name;
-    EXPECT_FALSE(Has(down, T::MouseUp, c.button)) << c.name;
-    EXPECT_TRUE(Frame().empty()) << c.name << ": held, nothing new";
-    c.press(pad, false);
-    EXPECT_TRUE(Has(Frame(), T::MouseUp, c.button)) << c.name;
+    auto app = std::make_unique<App>(platform);
+    EnterScreen(*app, c.inGame ? kScreenGame : kScreenSettings);
+    const Press& p = kPresses[c.press];
+    p.press(pad, true);
+    EXPECT_EQ(Text(Played(*app, Frame())), c.down) << c.name;
+    p.press(pad, false);
+    EXPECT_EQ(Text(Played(*app, Frame())), c.up) << c.name;
   }
 }
 
@@ -97,8 +153,10 @@ TEST_F(ControllerFixture, ATappedBetweenTwoFramesStillClicks) {
   pad.Button(SDL_CONTROLLER_BUTTON_A, false);
   const auto events = Frame();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].Kind, T::MouseDown);
-  EXPECT_EQ(events[1].Kind, T::MouseUp);
+  EXPECT_EQ(events[0].Kind, T::PadDown);
+  EXPECT_EQ(events[1].Kind, T::PadUp);
+  auto app = std::make_unique<App>(platform);
+  EXPECT_EQ(Text(Played(*app, events)), "down left;up left;") << "a click in the menus";
 }
 
 TEST_F(ControllerFixture, TriggerPressedHalfWayAndEasedOffDoesNotChatter) {
@@ -106,11 +164,11 @@ TEST_F(ControllerFixture, TriggerPressedHalfWayAndEasedOffDoesNotChatter) {
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4f);
   EXPECT_TRUE(Frame().empty()) << "not yet pressed";
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.6f);
-  EXPECT_TRUE(Has(Frame(), T::MouseDown));
+  EXPECT_TRUE(Has(Frame(), T::PadDown, PadButton::RightTrigger));
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4f);
   EXPECT_TRUE(Frame().empty());
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.15f);
-  EXPECT_TRUE(Has(Frame(), T::MouseUp));
+  EXPECT_TRUE(Has(Frame(), T::PadUp, PadButton::RightTrigger));
 }
 
 TEST_F(ControllerFixture, LeftStickAndDpadSteer) {
@@ -152,12 +210,16 @@ TEST_F(ControllerFixture, RightStickMovesThePointerFasterTheLongerItIsHeld) {
 }
 
 TEST_F(ControllerFixture, PulledOutWithATriggerHeldLetsGoAndAnotherCanPlay) {
+  auto app = std::make_unique<App>(platform);
+  EnterScreen(*app, kScreenGame);
   pad.Trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1);
   pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
-  EXPECT_TRUE(Has(Frame(), T::MouseDown));
+  const std::string held = Text(Played(*app, Frame()));
+  EXPECT_NE(held.find("hold 1;"), std::string::npos) << held;
+  EXPECT_NE(held.find("key 37;"), std::string::npos) << held;
   EXPECT_TRUE(platform.SteerLeft());
   pad.Unplug();
-  EXPECT_TRUE(Has(Frame(), T::MouseUp)) << "a gun held by a pulled controller stops";
+  EXPECT_EQ(Text(Played(*app, Frame())), "release 1;") << "a gun held by a pulled controller stops";
   EXPECT_FALSE(platform.SteerLeft());
   EXPECT_EQ(platform.ControllerCount(), 0);
 
@@ -166,5 +228,5 @@ TEST_F(ControllerFixture, PulledOutWithATriggerHeldLetsGoAndAnotherCanPlay) {
   Frame();
   EXPECT_EQ(platform.ControllerCount(), 1);
   other.Button(SDL_CONTROLLER_BUTTON_START, true);
-  EXPECT_EQ(KeyOf(Frame()), kVkPause);
+  EXPECT_EQ(Text(Played(*app, Frame())), "key 19;");
 }

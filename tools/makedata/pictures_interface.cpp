@@ -1,8 +1,11 @@
 // Interface pictures: menu buttons, check box and slider knob, digit and letter
 // strips, the top bar, damage bars, icon sheets, banners, the exit box and pointers.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "assets/controls_layout.h"
+#include "assets/manifest.h"
 #include "icons.h"
 #include "painters.h"
 #include "style.h"
@@ -235,6 +238,67 @@ void UpBar(cairo_t* cr) {
   TextFancy(cr, "KELVARN", 400, 15, Hex(0xffffff), Hex(0x8ad0ff), Hex(0x0a1420), 1.0);
 }
 
+// The letters of the key names: each glyph on its own cell, colour-keyed,
+// its soft edges blended into the wells it is set on rather than into black,
+// so that no dark fringe shows round it.
+Picture24 KeyLetters(const PictureInfo& info) {
+  const Rgb inks[kKeyLetterInks] = {style::kText, Hex(0xffc860), Hex(0x7a8ea4)};
+  Picture24 out = MakePicture(info.Width, info.Height);
+  for (int32_t ink = 0; ink < kKeyLetterInks; ++ink) {
+    Canvas c(info.Width, kKeyLetterRows * kKeyLetterCellHeight);
+    cairo_t* cr = c.Cr();
+    SelectFont(cr, Font::SansBold, 13);
+    SetColour(cr, Hex(0xffffff));
+    for (uint32_t ch = 32; ch < 256; ++ch) {
+      const int32_t cell = KeyLetterCell(ch);
+      if (cell < 0) continue;
+      std::string utf8;  // the character as cairo reads it
+      if (ch < 0x80) {
+        utf8 += static_cast<char>(ch);
+      } else {
+        utf8 += static_cast<char>(0xC0 | (ch >> 6));
+        utf8 += static_cast<char>(0x80 | (ch & 0x3F));
+      }
+      const double cx = (cell % kKeyLetterColumns + 0.5) * kKeyLetterCellWidth;
+      const double baseline = (cell / kKeyLetterColumns) * kKeyLetterCellHeight + 14;
+      TextCentred(cr, utf8, std::round(cx), baseline);
+    }
+    c.Flush();
+    const Rgb ground = style::kKeyWell, fg = inks[ink];
+    for (int32_t y = 0; y < c.Height(); ++y) {
+      uint8_t* row = out.Row(ink * kKeyLetterRows * kKeyLetterCellHeight + y);
+      for (int32_t x = 0; x < c.Width(); ++x) {
+        uint8_t r, g, b, a;
+        c.Pixel(x, y, r, g, b, a);
+        if (a < 48) continue;  // the faintest edge stays keyed out
+        const double k = a / 255.0;
+        const Rgb m = Mix(ground, fg, k);
+        uint8_t* p = row + x * 3;
+        p[0] = static_cast<uint8_t>(std::max(8.0, std::round(m.B * 255)));
+        p[1] = static_cast<uint8_t>(std::max(8.0, std::round(m.G * 255)));
+        p[2] = static_cast<uint8_t>(std::max(8.0, std::round(m.R * 255)));
+      }
+    }
+  }
+  return out;
+}
+
+// Rims round what the keys or the controller chose (controls_layout.h).
+void FocusRims(cairo_t* cr) {
+  auto rim = [cr](double x, double y, double w, double h, double r, Rgb c, double width) {
+    RoundedRect(cr, x + width / 2 + 0.5, y + width / 2 + 0.5, w - width - 1, h - width - 1, r);
+    SetColour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  };
+  // A chosen row: an amber rim; one waiting for a key: a bright cyan double rim.
+  rim(0, kRimRowY, kControlsRowWidth, kControlsRowHeight, 7, style::kAmber, 2);
+  rim(0, kRimWaitingRowY, kControlsRowWidth, kControlsRowHeight, 7, style::kAccent, 2.4);
+  rim(3, kRimWaitingRowY + 3, kControlsRowWidth - 6, kControlsRowHeight - 6, 5, Hex(0xbfe8ff), 1);
+  rim(0, kRimSliderY, kRimSliderWidth, kRimSliderHeight, 9, style::kAmber, 2);
+  rim(kRimBoxX, kRimSliderY, kRimBoxSize, kRimBoxSize, 6, style::kAmber, 2);
+}
+
 void Crosshair(cairo_t* cr) {
   for (int pass = 0; pass < 2; ++pass) {
     SetColour(cr, pass ? Hex(0xffffff) : Hex(0x203040));
@@ -339,6 +403,10 @@ bool PaintInterface(const PictureInfo& info, uint64_t, Picture24& out) {
     out = Keyed(info, ExitBox);
   } else if (key == "UpBarPic") {
     out = Keyed(info, UpBar);
+  } else if (key == "KeyLetters") {
+    out = KeyLetters(info);
+  } else if (key == "FocusRims") {
+    out = Keyed(info, FocusRims);
   } else {
     return false;
   }

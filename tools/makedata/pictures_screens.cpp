@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/controls_layout.h"
 #include "icons.h"
 #include "noise.h"
 #include "painters.h"
@@ -147,7 +148,17 @@ void MainMenu(cairo_t* cr, uint64_t seed) {
   Veil(cr, 618, 246, 176, 346);
   SelectFont(cr, Font::Sans, 11);
   SetColour(cr, Hex(0x8aa0b8));
-  TextCentred(cr, "Enter: new game   Esc: exit", 706, 505);
+  TextCentred(cr, "Enter: new game   Esc: exit", 706, 497);
+  TextCentred(cr, "Arrows or d-pad: choose", 706, 513);
+}
+
+// A menu screen's ground: the seascape darkened by `shade`, its title on top.
+void MenuBackdrop(cairo_t* cr, uint64_t seed, double shade, const char* title) {
+  Seascape(cr, seed);
+  cairo_rectangle(cr, 0, 0, 800, 600);
+  SetColour(cr, Hex(0x000000), shade);
+  cairo_fill(cr);
+  Title(cr, title, 400, 52, 36);
 }
 
 void ChoiceColumn(cairo_t* cr, const std::vector<std::pair<int, int>>& rowsAt) {
@@ -158,11 +169,7 @@ void ChoiceColumn(cairo_t* cr, const std::vector<std::pair<int, int>>& rowsAt) {
 }
 
 void GameSetup(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.35);
-  cairo_fill(cr);
-  Title(cr, "NEW GAME", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.35, "NEW GAME");
   Veil(cr, 10, 72, 172, 242);
   Veil(cr, 10, 316, 172, 250);
   Heading(cr, "DIFFICULTY", 24, 92);
@@ -204,29 +211,43 @@ void GameSetup(cairo_t* cr, uint64_t seed) {
   }
 }
 
+// The controls' table of the help and controls screens: the column headings
+// and a plate per action with its label; the names come at run time.
+void ColumnHeading(cairo_t* cr, const char* text, double x, double baseline) {
+  SelectFont(cr, Font::SansBold, 11);
+  SetColour(cr, Hex(0x8aa0b8));
+  TextLeft(cr, text, x, baseline);
+}
+
 void Help(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.4);
-  cairo_fill(cr);
-  Title(cr, "HOW TO PLAY", 400, 52, 36);
-  Veil(cr, 20, 72, 370, 440);
-  Heading(cr, "CONTROLS", 36, 100);
-  Paragraph(cr,
-            {"Mouse: aim. Your guns fire where the pointer is.", "Left button (hold): fire the guns.",
-             "Right button: drop a bomb at the pointer.", "Left / Right arrow (H, L, keypad 4, 6):",
-             "    steer the ship, or scroll the sea.", "P: pause.   Esc: leave the game.",
-             "S: sound on/off.   M: music on/off.", "", "Shoot down every enemy aircraft to clear",
-             "a level. Shoot the parachutes' crates to", "collect them: repairs, new equipment and",
-             "special weapons. Green brackets mark", "friendly aircraft: do not fire on them."},
-            36, 126, 13, Hex(0xd0dcea));
-  Heading(cr, "GAME CONTROLLER", 36, 382);
-  Paragraph(cr,
-            {"Left stick or d-pad: steer, or scroll.", "Right stick: aim.   Right trigger: fire.",
-             "Left trigger: drop a bomb.   A: click.", "Start: pause.   Back: leave the game."},
-            36, 408, 13, Hex(0xd0dcea));
-  Veil(cr, 404, 72, 376, 440);
-  Heading(cr, "GAME TYPES", 420, 100);
+  MenuBackdrop(cr, seed, 0.4, "HOW TO PLAY");
+  // The controls: the keys and buttons the player has, written in at run time.
+  Veil(cr, 20, 72, 760, 292);
+  Heading(cr, "CONTROLS", 36, 96);
+  ColumnHeading(cr, "KEYBOARD AND MOUSE", kHelpKeyX, 96);
+  ColumnHeading(cr, "CONTROLLER", kHelpPadX, 96);
+  auto row = [cr](int32_t i, const char* label) {
+    const double y = kHelpRowTop + kHelpRowPitch * i;
+    RoundedRect(cr, 30, y, 740, kHelpRowPitch - 2, 5);
+    SetColour(cr, style::kKeyWell, 0.85);
+    cairo_fill(cr);
+    SelectFont(cr, Font::SansBold, 12);
+    SetColour(cr, style::kText);
+    TextLeft(cr, label, 44, y + 14.5);
+  };
+  row(-1, "AIM");
+  SelectFont(cr, Font::SansBold, 13);
+  SetColour(cr, style::kText);
+  TextLeft(cr, "MOUSE POINTER", kHelpKeyX, kHelpRowTop - kHelpRowPitch + 15);
+  TextLeft(cr, "RIGHT STICK", kHelpPadX, kHelpRowTop - kHelpRowPitch + 15);
+  for (int32_t i = 0; i < static_cast<int32_t>(kActionLabels.size()); ++i) row(i, kActionLabels[static_cast<size_t>(i)]);
+  SelectFont(cr, Font::Sans, 11.5);
+  SetColour(cr, Hex(0x8aa0b8));
+  TextLeft(cr, "Your own keys and buttons: Settings, Controls.   In the menus the arrows, Enter and Esc "
+               "(d-pad, A and B) move about.",
+           36, 350);
+  Veil(cr, 20, 372, 370, 150);
+  Heading(cr, "GAME TYPES", 36, 394);
   const std::pair<Icon, const char*> kinds[4] = {
       {Icon::FlakBattery, "FLAK BATTERY: the whole sea, against the clock."},
       {Icon::Warship, "BATTLESHIP: lies still, four turrets."},
@@ -234,25 +255,24 @@ void Help(cairo_t* cr, uint64_t seed) {
       {Icon::Gunboat, "GUNBOAT: fast, one gun with shells and ammo."},
   };
   for (int i = 0; i < 4; ++i) {
-    const double y = 118 + 62 * i;
-    RoundedRect(cr, 420, y, 48, 48, 8);
+    const double y = 404 + 28 * i;
+    RoundedRect(cr, 36, y, 26, 26, 5);
     SetColour(cr, Hex(0x1c2a3a));
     cairo_fill(cr);
-    DrawIcon(cr, kinds[i].first, 444, y + 24, 42, Hex(0xc8d8e8));
-    Paragraph(cr, {kinds[i].second}, 478, y + 29, 11.5, Hex(0xd0dcea));
+    DrawIcon(cr, kinds[i].first, 49, y + 13, 23, Hex(0xc8d8e8));
+    Paragraph(cr, {kinds[i].second}, 72, y + 17, 11.5, Hex(0xd0dcea));
   }
-  Heading(cr, "HEAD-UP PANEL", 420, 378);
-  Paragraph(cr, {"Bars: shield, hull (or ammunition).", "Icons: your equipment and its grade,",
-                 "and the special effect now running.", "Right: enemies left and your score."},
-            420, 402, 12, Hex(0xd0dcea));
+  Veil(cr, 404, 372, 376, 150);
+  Heading(cr, "PLAYING", 420, 394);
+  Paragraph(cr,
+            {"Shoot down every enemy aircraft to clear a level.", "Shoot the parachutes' crates to collect them:",
+             "repairs, new equipment and special weapons.", "Green brackets mark friendly aircraft: spare them.",
+             "The panel below: shield, hull (or ammunition),", "equipment, enemies left and your score."},
+            420, 414, 11.5, Hex(0xd0dcea));
 }
 
 void Settings(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.4);
-  cairo_fill(cr);
-  Title(cr, "SETTINGS", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.4, "SETTINGS");
   Veil(cr, 20, 160, 410, 370);
   struct Row {
     const char* Label;
@@ -291,18 +311,65 @@ void Settings(cairo_t* cr, uint64_t seed) {
   }
   Veil(cr, 450, 160, 330, 200);
   Heading(cr, "TIPS", 466, 188);
-  Paragraph(cr, {"S and M switch sound and music", "on and off at any time.", "",
+  Paragraph(cr, {"The keys beside MUSIC and SOUND switch", "them on and off at any time.", "",
                  "Graphic detail sets the smoothness of", "sprites, spray and foam. A change",
-                 "takes effect at the next start."},
+                 "takes effect at the next start.", "", "CONTROLS: your own keys and buttons."},
             466, 212, 12, Hex(0xd0dcea));
 }
 
+// The controls screen: a plate per action with wells for its keys and its
+// controller buttons, the status line, the mouse and the sticks.
+void Controls(cairo_t* cr, uint64_t seed) {
+  MenuBackdrop(cr, seed, 0.4, "CONTROLS");
+  Veil(cr, 20, 72, 760, 326);
+  ColumnHeading(cr, "ACTION", kControlsLabelX, 96);
+  ColumnHeading(cr, "KEYBOARD", kControlsKeyWellX + kControlsTextInset, 96);
+  ColumnHeading(cr, "CONTROLLER", kControlsPadWellX + kControlsTextInset, 96);
+  for (int32_t i = 0; i < static_cast<int32_t>(kActionLabels.size()); ++i) {
+    const double y = ControlsRowY(i);
+    RoundedRect(cr, kControlsRowLeft + 1, y + 1, kControlsRowWidth - 2, kControlsRowHeight - 2, 7);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + kControlsRowHeight);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.17, 0.25, 0.34);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.09, 0.14, 0.2);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    SelectFont(cr, Font::SansBold, 13);
+    SetColour(cr, style::kText);
+    TextLeft(cr, kActionLabels[static_cast<size_t>(i)], kControlsLabelX, y + 17.5);
+    for (const double x : {kControlsKeyWellX, kControlsPadWellX}) {
+      cairo_rectangle(cr, x, y + kControlsWellInset, kControlsWellWidth, kControlsRowHeight - 2 * kControlsWellInset);
+      SetColour(cr, style::kKeyWell);
+      cairo_fill(cr);
+    }
+  }
+  style::Recess(cr, kControlsStatusX, kControlsStatusY, kControlsStatusWidth, kControlsStatusHeight, style::kKeyWell);
+  // The mouse and the sticks, as the settings' check boxes and sliders look.
+  Veil(cr, 20, 404, 420, 186);
+  Heading(cr, "MOUSE", 41, kControlsSwapBoxY - 8);
+  style::Recess(cr, kControlsSwapBoxX, kControlsSwapBoxY, 25, 25, Hex(0x0b131c));
+  SelectFont(cr, Font::Sans, 12);
+  SetColour(cr, Hex(0xd0dcea));
+  TextLeft(cr, "Left hand: the right button fires, the left drops bombs", 76, kControlsSwapBoxY + 17);
+  const std::pair<const char*, double> sliders[2] = {{"STICK DEAD ZONE", kControlsDeadZoneY},
+                                                     {"AIMING SPEED (RIGHT STICK)", kControlsAimSpeedY}};
+  for (const auto& [label, top] : sliders) {
+    Heading(cr, label, 41, top - 8);
+    const double y = top + 16;
+    style::Recess(cr, 92, y - 3, 281, 6, Hex(0x0b131c));
+    cairo_rectangle(cr, 92, y - 1, 281, 2);
+    SetColour(cr, style::kAccent, 0.6);
+    cairo_fill(cr);
+  }
+  Veil(cr, 454, 404, 164, 186);
+  Heading(cr, "HOW", 468, 426);
+  Paragraph(cr, {"Choose a row, then press", "the key or the controller", "button it should have.",
+                 "A key another action has", "goes over to it in", "exchange. Esc cancels."},
+            468, 446, 11.5, Hex(0xd0dcea));
+}
+
 void Scores(cairo_t* cr, uint64_t seed) {
-  Seascape(cr, seed);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColour(cr, Hex(0x000000), 0.45);
-  cairo_fill(cr);
-  Title(cr, "BEST SCORES", 400, 52, 36);
+  MenuBackdrop(cr, seed, 0.45, "BEST SCORES");
   SelectFont(cr, Font::SansBold, 11);
   SetColour(cr, Hex(0x8aa0b8));
   TextLeft(cr, "NAME", 27, 108);
@@ -340,6 +407,7 @@ bool PaintScreens(const PictureInfo& info, uint64_t seed, Picture24& out) {
   else if (key == "HelpFon") draw = Help;
   else if (key == "SettingsFon") draw = Settings;
   else if (key == "ScoresFon") draw = Scores;
+  else if (key == "ControlsFon") draw = Controls;
   else return false;
   Canvas c(info.Width, info.Height);
   draw(c.Cr(), seed + 909);

@@ -95,6 +95,8 @@ const char* ButtonRowLabel(int row) {
     case 17: return "EXIT";
     case 18: return "YES";
     case 19: return "NO";
+    case 26: return "CONTROLS";
+    case 27: return "DEFAULTS";
     default: return "";
   }
 }

@@ -19,6 +19,9 @@ enum class ButtonLook { Dim, Normal, Highlight };
 void ButtonPlate(cairo_t* cr, double x, double y, double w, double h, ButtonLook look);
 void ButtonLabel(cairo_t* cr, const char* text, double cx, double y, double h, ButtonLook look, double size);
 
+// The well of a controls row that holds the names of keys or buttons, and the
+// colour the key letters are set on (their edges blend into it).
+const Rgb kKeyWell = Hex(0x0d1722);
 // A recessed window (number displays, bar troughs).
 void Recess(cairo_t* cr, double x, double y, double w, double h, Rgb fill);
 // A brushed-steel panel with a light top edge.
@@ -35,5 +38,5 @@ struct LevelPair {
   int Left = 0, Right = 0;
 };
 LevelPair LevelButtonRowLevels(int row);
-constexpr int kButtonRows = 25;
+constexpr int kButtonRows = 27;
 }  // namespace kelvarn::makedata::style

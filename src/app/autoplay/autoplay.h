@@ -19,10 +19,15 @@ constexpr int32_t kMaxAutoplayEvents = 8;
 int32_t AutoplayEvents(const Game& g, const AutoplayIntent& intent, std::array<ScriptEvent, kMaxAutoplayEvents>& out);
 
 // Where a sailing ship is best off now, world x: away from what falls or runs
-// at it, under the bonuses coming down.
-float ChooseShipGoal(const Game& g, AutoplayState& s);
+// at it, under the bonuses coming down. A human player (`human` not null)
+// weighs only what it has seen, misjudges where things land by its error of
+// their speed, wants bonuses less and, among several threats, may overlook some.
+float ChooseShipGoal(const Game& g, AutoplayState& s, HumanState* human);
 
 // The side the ship should go to reach world x `goal` (-1, 0, +1), braking in time.
 int32_t SteerToward(const Game& g, float goal);
+
+// The generator of a human skill's own draws for a run of seed `seed`.
+uint64_t HumanDiceSeed(uint64_t seed);
 
 }  // namespace kelvarn

@@ -17,11 +17,17 @@ class HeadlessPlatform : public Platform {
   bool PollEvent(InputEvent& event) override;
   bool SteerLeft() const override { return steerLeft; }
   bool SteerRight() const override { return steerRight; }
+  void UseControls(const Controls& c) override { controls = c; }
+  // A fixed name: the key's name on a US layout.
+  std::string KeyName(int32_t scancode) const override { return UsKeyName(scancode); }
+  void ToggleFullscreen() override { ++fullscreenToggles; }
   void OpenWindow(const WindowPlace& kept, Scaling scaling) override;
   WindowPlace CurrentWindowPlace() const override { return windowPlace; }
   bool CanDraw() const override { return canDraw; }
   void Present(const Surface& backBuffer) override;
   void WaitForNextFrame() override;
+  // Headless frames keep the fixed clock whatever the pacing, so runs repeat.
+  void SetFramePacing(FramePacing pacing) override { framePacing = pacing; }
   uint64_t ClockTicks() const override;
   uint64_t ClockFrequency() const override { return kFrequency; }
   std::vector<DisplayMode> DisplayModes() const override { return modes; }
@@ -38,9 +44,13 @@ class HeadlessPlatform : public Platform {
 
   static constexpr uint64_t kFrequency = 1000000;  // microseconds
 
+  // The steering states as the controls make them; a test sets them.
   bool steerLeft = false, steerRight = false;
+  Controls controls = DefaultControls();  // as the game last gave them
+  int32_t fullscreenToggles = 0;
   bool canDraw = true;
   int64_t framesPresented = 0;
+  FramePacing framePacing = FramePacing::Display;  // as the game asked
   std::vector<DisplayMode> modes{{800, 600, 32}, {800, 600, 16}};
   std::string dataDir;
   bool dataInstalled = false;

@@ -1,8 +1,7 @@
 #include "platform/sdl/sdl_controllers.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "platform/virtual_keys.h"
 
 namespace kelvarn {
 
@@ -11,21 +10,13 @@ namespace {
 // A trigger counts as pressed past kTriggerPress and as let go below
 // kTriggerRelease, so one resting near a single point does not chatter.
 constexpr float kTriggerPress = 0.5f, kTriggerRelease = 0.3f;
-// The left stick steers past this deflection.
-constexpr float kSteerDeflection = 0.4f;
+// The left stick is pressed toward a side past this deflection (or past the
+// dead zone, when the player made that wider), and let go below three
+// quarters of it.
+constexpr float kStickPress = 0.4f, kStickRelease = 0.75f;
 
-struct KeyButton {
-  SDL_GameControllerButton Button;
-  int32_t Key;
-};
-constexpr KeyButton kKeyButtons[] = {
-    {SDL_CONTROLLER_BUTTON_START, kVkPause},
-    {SDL_CONTROLLER_BUTTON_BACK, kVkEscape},
-};
-
-bool TriggerHeld(bool held, int16_t raw) {
-  const float value = StickAxis(raw);
-  return held ? value >= kTriggerRelease : value >= kTriggerPress;
+bool PastPoint(bool held, float value, float press, float release) {
+  return held ? value >= release : value >= press;
 }
 
 }  // namespace
@@ -58,61 +49,75 @@ void SdlControllers::Open(int32_t deviceIndex) {
     }
 }
 
-bool SdlControllers::Translate(const SDL_Event& e, InputEvent& out) {
+void SdlControllers::Use(const Controls& c) {
+  steerLeft_ = c.Buttons[ActionIndex(Action::SteerLeft)];
+  steerRight_ = c.Buttons[ActionIndex(Action::SteerRight)];
+  deadZone_ = static_cast<float>(std::clamp(c.DeadZone, kMinDeadZone, kMaxDeadZone)) / 100.0f;
+  aimSpeed_ = static_cast<float>(std::clamp(c.AimSpeed, kMinAimSpeed, kMaxAimSpeed)) / 100.0f;
+}
+
+void SdlControllers::AxisMoved(Pad& p, SDL_GameControllerAxis axis, int16_t raw) {
+  auto held = [&p](PadButton b) -> bool& { return p.Held[static_cast<size_t>(PadIndex(b))]; };
+  const float v = StickAxis(raw);
+  const float press = std::max(kStickPress, deadZone_), release = press * kStickRelease;
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      held(PadButton::LeftTrigger) = PastPoint(held(PadButton::LeftTrigger), v, kTriggerPress, kTriggerRelease);
+      break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      held(PadButton::RightTrigger) = PastPoint(held(PadButton::RightTrigger), v, kTriggerPress, kTriggerRelease);
+      break;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      held(PadButton::LeftStickLeft) = PastPoint(held(PadButton::LeftStickLeft), -v, press, release);
+      held(PadButton::LeftStickRight) = PastPoint(held(PadButton::LeftStickRight), v, press, release);
+      break;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      held(PadButton::LeftStickUp) = PastPoint(held(PadButton::LeftStickUp), -v, press, release);
+      held(PadButton::LeftStickDown) = PastPoint(held(PadButton::LeftStickDown), v, press, release);
+      break;
+    default: break;
+  }
+}
+
+bool SdlControllers::Translate(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: Open(e.cdevice.which); return false;
+    case SDL_CONTROLLERDEVICEADDED: Open(e.cdevice.which); return true;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (Pad* p = Find(e.cdevice.which)) {
         SDL_GameControllerClose(p->Controller);
         *p = Pad{};  // what it held is let go
       }
-      return false;
+      return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       Pad* p = Find(e.cbutton.which);
-      if (!p) return false;
-      const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) p->A = down;
-      if (!down) return false;
-      for (const KeyButton& k : kKeyButtons)
-        if (e.cbutton.button == k.Button) {
-          out = InputEvent{};
-          out.Kind = InputEvent::Type::KeyDown;
-          out.Key = k.Key;
-          return true;
-        }
-      return false;
+      if (p && e.cbutton.button < SDL_CONTROLLER_BUTTON_MAX && e.cbutton.button < kPadButtonCount)
+        p->Held[e.cbutton.button] = e.type == SDL_CONTROLLERBUTTONDOWN;
+      return true;
     }
-    case SDL_CONTROLLERAXISMOTION: {
-      Pad* p = Find(e.caxis.which);
-      if (!p) return false;
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) p->FireTrigger = TriggerHeld(p->FireTrigger, e.caxis.value);
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) p->BombTrigger = TriggerHeld(p->BombTrigger, e.caxis.value);
-      return false;
-    }
+    case SDL_CONTROLLERAXISMOTION:
+      if (Pad* p = Find(e.caxis.which)) AxisMoved(*p, static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value);
+      return true;
     default: return false;
   }
 }
 
-bool SdlControllers::NextButtonChange(int32_t x, int32_t y, InputEvent& out) {
-  bool fire = false, bomb = false;
-  for (const Pad& p : pads_) {
-    fire = fire || p.A || p.FireTrigger;
-    bomb = bomb || p.BombTrigger;
-  }
-  out = InputEvent{};
-  out.X = x;
-  out.Y = y;
-  if (fire != fireHeld_) {
-    fireHeld_ = fire;
-    out.Kind = fire ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
-    out.Button = MouseButton::Left;
-    return true;
-  }
-  if (bomb != bombHeld_) {
-    bombHeld_ = bomb;
-    out.Kind = bomb ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
-    out.Button = MouseButton::Right;
+bool SdlControllers::Held(PadButton button) const {
+  if (!IsPadButton(button)) return false;
+  for (const Pad& p : pads_)
+    if (p.Controller && p.Held[static_cast<size_t>(PadIndex(button))]) return true;
+  return false;
+}
+
+bool SdlControllers::NextButtonChange(InputEvent& out) {
+  for (int32_t i = 0; i < kPadButtonCount; ++i) {
+    const PadButton b = static_cast<PadButton>(i);
+    const bool held = Held(b);
+    if (held == reported_[static_cast<size_t>(i)]) continue;
+    reported_[static_cast<size_t>(i)] = held;
+    out = InputEvent{};
+    out.Kind = held ? InputEvent::Type::PadDown : InputEvent::Type::PadUp;
+    out.Pad = b;
     return true;
   }
   return false;
@@ -128,22 +133,17 @@ float SdlControllers::Axis(SDL_GameControllerAxis axis) const {
   return strongest;
 }
 
-bool SdlControllers::Button(SDL_GameControllerButton button) const {
-  for (const Pad& p : pads_)
-    if (p.Controller && SDL_GameControllerGetButton(p.Controller, button)) return true;
-  return false;
+bool SdlControllers::Steering(Action side) const {
+  const ActionButtons& buttons = side == Action::SteerLeft ? steerLeft_ : steerRight_;
+  return std::any_of(buttons.begin(), buttons.end(), [this](PadButton b) { return Held(b); });
 }
 
-bool SdlControllers::SteerLeft() const {
-  return Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || Axis(SDL_CONTROLLER_AXIS_LEFTX) <= -kSteerDeflection;
-}
-
-bool SdlControllers::SteerRight() const {
-  return Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || Axis(SDL_CONTROLLER_AXIS_LEFTX) >= kSteerDeflection;
-}
+bool SdlControllers::SteerLeft() const { return Steering(Action::SteerLeft); }
+bool SdlControllers::SteerRight() const { return Steering(Action::SteerRight); }
 
 bool SdlControllers::MovePointer(float seconds, float& x, float& y) {
-  return StepStickPointer(stick_, Axis(SDL_CONTROLLER_AXIS_RIGHTX), Axis(SDL_CONTROLLER_AXIS_RIGHTY), seconds, x, y);
+  return StepStickPointer(stick_, Axis(SDL_CONTROLLER_AXIS_RIGHTX), Axis(SDL_CONTROLLER_AXIS_RIGHTY), seconds, x, y,
+                          deadZone_, aimSpeed_);
 }
 
 }  // namespace kelvarn

@@ -1,16 +1,15 @@
 #pragma once
 // Game controllers through SDL's game controller API, plugged in and out at
-// any time. They play as the mouse and keys do:
-//   left stick / d-pad   steer the ship or scroll the sea (the steering states)
-//   right stick          moves the pointer (stick_pointer.h)
-//   right trigger, A     the left mouse button (fire; A clicks in the menus)
-//   left trigger         the right mouse button (drop a bomb)
-//   Start                Pause (pauses as P does, and types no letter into a name)
-//   Back                 Esc (the exit box, or back from a menu)
+// any time. Their buttons are reported as they are (pad_buttons.h): the
+// triggers and the left stick's directions count as buttons pressed past a
+// point of their travel. The application gives them their actions; the
+// steering buttons of the controls are held here for the steering states.
+// The right stick moves the pointer (stick_pointer.h).
 #include <SDL.h>
 
 #include <array>
 
+#include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/stick_pointer.h"
 
@@ -24,16 +23,18 @@ class SdlControllers {
   ~SdlControllers();
 
   // Takes the controller events among SDL's: plugging opens or closes a
-  // controller, Start and Back become key presses, A and the triggers are
-  // noted as held or not. True with `out` filled when the event makes an
-  // input event of the game.
-  bool Translate(const SDL_Event& e, InputEvent& out);
-  // The next change of the mouse buttons the controllers hold (also when a
-  // controller is pulled out with a trigger held), at the pointer (x, y).
-  // Asked before each further event, so a press and release between two
-  // frames still makes a click. False when there is none.
-  bool NextButtonChange(int32_t x, int32_t y, InputEvent& out);
+  // controller; buttons, triggers and the left stick are noted as held or
+  // not. True when the event was a controller's.
+  bool Translate(const SDL_Event& e);
+  // The next change of the buttons held over all controllers (also when a
+  // controller is pulled out with a button held). Asked before each further
+  // event, so a press and release between two frames still come in order.
+  // False when there is none.
+  bool NextButtonChange(InputEvent& out);
 
+  // The steering buttons and the sticks' dead zone and speed.
+  void Use(const Controls& controls);
+  bool Held(PadButton button) const;  // by any controller
   bool SteerLeft() const;
   bool SteerRight() const;
   // Moves the pointer (x, y) by the right stick for `seconds`; true when it moved.
@@ -45,21 +46,24 @@ class SdlControllers {
   struct Pad {
     SDL_GameController* Controller = nullptr;
     SDL_JoystickID Id = -1;
-    bool A = false;            // held
-    bool FireTrigger = false;  // the right trigger past its press point
-    bool BombTrigger = false;  // the left trigger likewise
+    std::array<bool, kPadButtonCount> Held{};
   };
 
   void Open(int32_t deviceIndex);
   Pad* Find(SDL_JoystickID id);
+  // The left stick's directions and the triggers of a controller from an axis' new place.
+  void AxisMoved(Pad& p, SDL_GameControllerAxis axis, int16_t raw);
   // The strongest deflection of an axis over every controller, -1..1.
   float Axis(SDL_GameControllerAxis axis) const;
-  bool Button(SDL_GameControllerButton button) const;
+  bool Steering(Action side) const;
 
   static constexpr size_t kMaxControllers = 4;
   std::array<Pad, kMaxControllers> pads_{};
-  bool fireHeld_ = false;  // reported as the left mouse button
-  bool bombHeld_ = false;  // reported as the right mouse button
+  std::array<bool, kPadButtonCount> reported_{};  // held as last reported
+  ActionButtons steerLeft_ = kDefaultButtons[ActionIndex(Action::SteerLeft)];
+  ActionButtons steerRight_ = kDefaultButtons[ActionIndex(Action::SteerRight)];
+  float deadZone_ = kStickDeadZone;
+  float aimSpeed_ = 1;
   StickPointer stick_;
 };
 

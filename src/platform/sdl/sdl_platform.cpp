@@ -91,6 +91,7 @@ void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
 #endif
   if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  ApplyVsync();
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
   WindowChanged();
 }
@@ -125,6 +126,10 @@ void SdlPlatform::WindowChanged() {
   if (!window_) return;
   const bool fullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   PlaceAsWindow(windowed_);
+  // The refresh of the monitor the window is on now.
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  refreshHz_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
   // Full screen, the hidden system pointer stays over the picture, so the
   // game's pointer follows the mouse straight back out of a side bar. A
   // window lets it go, so the player can reach the desktop.
@@ -206,13 +211,21 @@ bool SdlPlatform::TranslateEvent(const SDL_Event& e, InputEvent& out) {
       }
       return true;
     case SDL_KEYDOWN:
+      // Alt+Enter is the desktop's own way to full screen and back, whatever
+      // the controls say.
       if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
         if (!e.key.repeat) ToggleFullscreen();
         return false;
       }
       out.Kind = InputEvent::Type::KeyDown;
       out.Key = VirtualKeyOf(e.key.keysym.sym);
-      return out.Key != 0;
+      out.Scancode = e.key.keysym.scancode;
+      out.Repeat = e.key.repeat != 0;
+      return IsScancode(out.Scancode);
+    case SDL_KEYUP:
+      out.Kind = InputEvent::Type::KeyUp;
+      out.Scancode = e.key.keysym.scancode;
+      return IsScancode(out.Scancode);
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: out.Kind = InputEvent::Type::FocusLost; return true;
@@ -230,14 +243,14 @@ bool SdlPlatform::TranslateEvent(const SDL_Event& e, InputEvent& out) {
       out.Kind = InputEvent::Type::SurfacesLost;
       return true;
     default:
-      return controllers_.Translate(e, out);
+      controllers_.Translate(e);
+      return false;
   }
 }
 
 bool SdlPlatform::PollEvent(InputEvent& out) {
   for (;;) {
-    if (controllers_.NextButtonChange(static_cast<int32_t>(pointerX_), static_cast<int32_t>(pointerY_), out))
-      return true;
+    if (controllers_.NextButtonChange(out)) return true;
     SDL_Event e;
     if (!SDL_PollEvent(&e)) break;
     if (TranslateEvent(e, out)) return true;
@@ -272,14 +285,35 @@ bool SdlPlatform::MovePointerByStick(InputEvent& out) {
   return true;
 }
 
-bool SdlPlatform::SteerLeft() const {
-  const Uint8* k = SDL_GetKeyboardState(nullptr);
-  return k[SDL_SCANCODE_H] || k[SDL_SCANCODE_LEFT] || k[SDL_SCANCODE_KP_4] || controllers_.SteerLeft();
+bool SdlPlatform::KeyHeld(Action side) const {
+  int count = 0;
+  const Uint8* k = SDL_GetKeyboardState(&count);
+  for (const int16_t sc : side == Action::SteerLeft ? steerLeftKeys_ : steerRightKeys_)
+    if (sc > 0 && sc < count && k[sc]) return true;
+  return false;
 }
 
-bool SdlPlatform::SteerRight() const {
-  const Uint8* k = SDL_GetKeyboardState(nullptr);
-  return k[SDL_SCANCODE_L] || k[SDL_SCANCODE_RIGHT] || k[SDL_SCANCODE_KP_6] || controllers_.SteerRight();
+bool SdlPlatform::SteerLeft() const { return KeyHeld(Action::SteerLeft) || controllers_.SteerLeft(); }
+
+bool SdlPlatform::SteerRight() const { return KeyHeld(Action::SteerRight) || controllers_.SteerRight(); }
+
+void SdlPlatform::UseControls(const Controls& c) {
+  steerLeftKeys_ = c.Keys[ActionIndex(Action::SteerLeft)];
+  steerRightKeys_ = c.Keys[ActionIndex(Action::SteerRight)];
+  controllers_.Use(c);
+}
+
+std::string SdlPlatform::KeyName(int32_t scancode) const {
+  if (!IsScancode(scancode)) return "";
+  const char* name = SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)));
+  // The game's letters are those of Latin-1: a layout's key beyond them (a
+  // Cyrillic or Greek letter) is named by its place, as on a US keyboard.
+  // (UTF-8 writes Latin-1 with lead bytes up to 0xC3.)
+  bool latin1 = name && *name;
+  for (const char* p = name; latin1 && *p; ++p) latin1 = static_cast<unsigned char>(*p) < 0xC4;
+  if (latin1) return name;
+  const char* place = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+  return place && *place ? std::string(place) : UsKeyName(scancode);
 }
 
 bool SdlPlatform::CanDraw() const {
@@ -320,18 +354,42 @@ void SdlPlatform::Present(const Surface& back) {
 
 void SdlPlatform::WaitForNextFrame() {
   stickMovedThisFrame_ = false;
-#if !defined(__EMSCRIPTEN__)  // a browser calls for the next frame with its animation frames
-  // Frames are due every 20 ms; sleep most of the wait, then yield to the edge.
+#if defined(__EMSCRIPTEN__)
+  return;  // a browser calls for the next frame with its animation frames
+#endif
   const uint64_t freq = SDL_GetPerformanceFrequency();
-  const uint64_t period = freq / 50;
+  const uint64_t period = FramePeriod(pacing_, refreshHz_, freq);
   uint64_t now = SDL_GetPerformanceCounter();
-  if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;
-  nextFrameAt_ += period;
+  if (pacing_ == FramePacing::Display && vsync_) {
+    nextFrameAt_ = NextFrameDue(frameStartedAt_, period, true);
+  } else {
+    // Frames are due a period apart; one late by more than a period starts the count anew.
+    if (nextFrameAt_ == 0 || now > nextFrameAt_ + period) nextFrameAt_ = now;
+    nextFrameAt_ = NextFrameDue(nextFrameAt_, period, false);
+  }
+  // Sleep most of the wait, then yield to the edge.
   while ((now = SDL_GetPerformanceCounter()) < nextFrameAt_) {
     const uint64_t leftMs = (nextFrameAt_ - now) * 1000 / freq;
     SDL_Delay(leftMs > 2 ? static_cast<Uint32>(leftMs - 1) : 0);
   }
+  frameStartedAt_ = now;
+}
+
+void SdlPlatform::SetFramePacing(FramePacing pacing) {
+  pacing_ = pacing;
+  nextFrameAt_ = 0;
+  ApplyVsync();
+}
+
+void SdlPlatform::ApplyVsync() {
+#if defined(__EMSCRIPTEN__)
+  return;  // the browser's animation frames follow the display
 #endif
+  if (!renderer_) return;
+  const bool wanted = pacing_ == FramePacing::Display;
+  SDL_RendererInfo info;
+  vsync_ = SDL_RenderSetVSync(renderer_, wanted ? 1 : 0) == 0 && wanted && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
@@ -361,6 +419,7 @@ void SdlPlatform::ToggleFullscreen() {
       document.documentElement.requestFullscreen().catch(function() {});
   });
 #else
+  if (!window_) return;
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (full) {

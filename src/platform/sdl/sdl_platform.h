@@ -28,12 +28,16 @@ class SdlPlatform : public Platform {
   bool PollEvent(InputEvent& event) override;
   bool SteerLeft() const override;
   bool SteerRight() const override;
+  void UseControls(const Controls& controls) override;
+  std::string KeyName(int32_t scancode) const override;
+  void ToggleFullscreen() override;
   // Throws std::runtime_error when the window cannot open.
   void OpenWindow(const WindowPlace& kept, Scaling scaling) override;
   WindowPlace CurrentWindowPlace() const override;
   bool CanDraw() const override;
   void Present(const Surface& backBuffer) override;
   void WaitForNextFrame() override;
+  void SetFramePacing(FramePacing pacing) override;
   uint64_t ClockTicks() const override { return SDL_GetPerformanceCounter(); }
   uint64_t ClockFrequency() const override { return SDL_GetPerformanceFrequency(); }
   std::vector<DisplayMode> DisplayModes() const override;
@@ -48,7 +52,10 @@ class SdlPlatform : public Platform {
   int32_t ControllerCount() const { return controllers_.Count(); }
 
  private:
-  void ToggleFullscreen();
+  bool KeyHeld(Action side) const;
+  // Asks the renderer to present on the vertical blank when the pacing
+  // follows the display, and notes whether it does.
+  void ApplyVsync();
   bool EnsureTexture(int32_t bitsPerPixel);
   // Notes the window's place while it is a window, and keeps the mouse on
   // the picture while it fills the screen.
@@ -74,12 +81,16 @@ class SdlPlatform : public Platform {
   SDL_AudioDeviceID audio_ = 0;
   AudioCallback audioCallback_ = nullptr;
   void* audioUser_ = nullptr;
-#if !defined(__EMSCRIPTEN__)  // a browser paces the frames itself
   uint64_t nextFrameAt_ = 0;
-#endif
+  uint64_t frameStartedAt_ = 0;  // clock when the last wait ended
+  FramePacing pacing_ = FramePacing::Display;
+  bool vsync_ = false;       // the present waits for the vertical blank
+  int32_t refreshHz_ = 0;    // the window's display, 0 when it does not say
 
   WindowPlace windowed_;  // the place as a window, kept when it goes full screen
   SdlControllers controllers_;
+  ActionKeys steerLeftKeys_ = kDefaultKeys[ActionIndex(Action::SteerLeft)];
+  ActionKeys steerRightKeys_ = kDefaultKeys[ActionIndex(Action::SteerRight)];
   float pointerX_ = kPictureWidth / 2, pointerY_ = kPictureHeight / 2;  // in picture pixels
   bool warped_ = false;  // the mouse was set to warpX_, warpY_ (window) by the stick
   int32_t warpX_ = 0, warpY_ = 0;

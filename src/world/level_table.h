@@ -1,8 +1,9 @@
 #pragma once
 // The designed levels, as the designer writes them in data/levels.txt: one
 // level a line, the aircraft it sends and the bonuses it drops. Reading checks
-// every line, so a slip in the table stops the build with the line named
-// instead of making a level nobody meant.
+// every line, so a slip in the table stops the build, or the start of a game
+// given a table of its own, with the line named instead of making a level
+// nobody meant.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,5 +38,8 @@ struct LevelTable {
 // Reads the table's text; `name` is the file name the errors start with.
 // Every game type must have every level 1..64 exactly once.
 LevelTable ReadLevelTable(std::string_view text, std::string_view name);
+
+// The compositions a sound table gives (levels not in it stay empty).
+LevelCompositions CompositionsOf(const LevelTable& table);
 
 }  // namespace kelvarn::levels

@@ -1,4 +1,4 @@
-#include "level_table.h"
+#include "world/level_table.h"
 
 #include <array>
 #include <charconv>
@@ -145,6 +145,16 @@ LevelTable ReadLevelTable(std::string_view text, std::string_view name) {
       table.Errors.push_back(where + ": game type " + std::to_string(gt) + " has no line for level " + missing);
   }
   return table;
+}
+
+LevelCompositions CompositionsOf(const LevelTable& table) {
+  LevelCompositions out;
+  for (const LevelLine& line : table.Lines) {
+    QueueRow& row = out.Rows[static_cast<size_t>(line.GameType)][static_cast<size_t>(line.Level)];
+    for (const auto* part : {&line.Aircraft, &line.Bonuses})
+      for (const TypeCount& c : *part) row[static_cast<size_t>(c.Type)] = c.Count;
+  }
+  return out;
 }
 
 }  // namespace kelvarn::levels

@@ -1,0 +1,312 @@
+#include "render/pixel_kernels.h"
+
+#include <cstring>
+
+#include "base/numeric.h"
+#include "render/blend_table.h"
+#include "render/pixel_compose.h"
+#include "render/round_sample.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace kelvarn {
+
+namespace {
+
+// ---- The plain loops: the rules as they read, one pixel at a time. ----
+
+void ComposePlain(const ComposeSpan& s) {
+  const BlendTableData& table = BlendTable();
+  for (int32_t i = 0; i < s.Length; ++i) {
+    const Texel t = s.Texels[i];
+    if (t.T == 255) continue;
+    PaddedColour& out = s.Frame[i];
+    if (t.T == 0) {
+      out = TColor3{t.B, t.G, t.R};
+    } else {
+      const TColor3 d = s.Drawn[i] ? out : (s.Island[i].B != 0 ? s.Island[i] : s.Far[i]);
+      out = BlendOver(table, d, t.B, t.G, t.R, t.T);
+    }
+    s.Drawn[i] = 1;
+  }
+}
+
+void SamplePlain(const SampleSpan& s) {
+  for (int32_t n = 0; n < s.Length; ++n) {
+    const float u = F32(s.ColumnCos[n] - s.RowSin), v = F32(s.ColumnSin[n] + s.RowCos);
+    s.Column[n] = RoundSample((u + s.ColumnOffset) * s.Q);
+    s.Row[n] = RoundSample((v + s.RowOffset) * s.Q);
+  }
+}
+
+template <class Writer>
+void WriteDrawnPlain(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n) {
+  for (int32_t x = 0; x < n; ++x)
+    if (drawn[x]) Writer::Put(target, x, frame[x]);
+}
+
+constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, SamplePlain, WriteDrawnPlain<PixelWriter16>,
+                              WriteDrawnPlain<PixelWriter32>};
+
+#if defined(__x86_64__)
+
+// Drawn flags of the vector's pixels, from the bits of the pixels written:
+// byte k is 0xff where bit k is set.
+struct ByteMasks {
+  uint64_t Of[256];
+  constexpr ByteMasks() : Of{} {
+    for (int bits = 0; bits < 256; ++bits)
+      for (int k = 0; k < 8; ++k)
+        if (bits & (1 << k)) Of[bits] |= uint64_t{0xff} << (8 * k);
+  }
+};
+constexpr ByteMasks kByteMasks;
+constexpr uint64_t kDrawnOnes = 0x0101010101010101ull;
+
+// Marks the written pixels (bits) of `count` flags drawn: 1, the rest unchanged.
+template <typename Flags>
+inline void MarkDrawn(uint8_t* drawn, int bits) {
+  Flags flags;
+  std::memcpy(&flags, drawn, sizeof flags);
+  const auto written = static_cast<Flags>(kByteMasks.Of[bits]);
+  flags = static_cast<Flags>((flags & ~written) | (written & static_cast<Flags>(kDrawnOnes)));
+  std::memcpy(drawn, &flags, sizeof flags);
+}
+
+// ---- SSE2: four pixels at a time. ----
+
+inline __m128i Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+inline void Store(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+// mask ? a : b, lane by lane.
+inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
+  return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+// Round(x / 255) of 16-bit lanes x <= 255 * 255: exact, as the blend table.
+inline __m128i Div255(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// 5-6-5 of four pixels in the low halves of their 32-bit lanes.
+inline __m128i Pack565Lanes(__m128i v) {
+  const __m128i b = _mm_and_si128(_mm_srli_epi32(v, 3), _mm_set1_epi32(0x001f));
+  const __m128i g = _mm_and_si128(_mm_srli_epi32(v, 5), _mm_set1_epi32(0x07e0));
+  const __m128i r = _mm_and_si128(_mm_srli_epi32(v, 8), _mm_set1_epi32(0xf800));
+  const __m128i p = _mm_or_si128(_mm_or_si128(b, g), r);
+  return _mm_srai_epi32(_mm_slli_epi32(p, 16), 16);  // sign-extended, so that packing keeps the bits
+}
+
+void ComposeSse2(const ComposeSpan& s) {
+  const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi32(-1);
+  const __m128i blueByte = _mm_set1_epi32(0xff), colour = _mm_set1_epi32(0x00ffffff);
+  const __m128i emptyTexel = _mm_set1_epi32(255), lane = _mm_setr_epi32(0, 1, 2, 3);
+  // The span's fields in locals: the stores below could otherwise alias them.
+  const Texel* const texels = s.Texels;
+  PaddedColour* const frames = s.Frame;
+  uint8_t* const drawnFlags = s.Drawn;
+  const PaddedColour *const islands = s.Island, *const fars = s.Far;
+  const int32_t length = s.Length;
+  for (int32_t i = 0; i < length; i += 4) {
+    const __m128i texel = Load(texels + i), frame = Load(frames + i);
+    uint32_t flags;
+    std::memcpy(&flags, drawnFlags + i, sizeof flags);
+    // Where everything was drawn already (most of a busy sky), the layers
+    // under it are not needed, nor read.
+    __m128i d = frame;
+    if ((flags & 0x01010101u) != 0x01010101u) {
+      const __m128i drawn =
+          _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(flags)), zero), zero);
+      const __m128i island = Load(islands + i), far = Load(fars + i);
+      const __m128i under = Select(_mm_cmpeq_epi32(_mm_and_si128(island, blueByte), zero), far, island);
+      d = Select(_mm_cmpeq_epi32(drawn, zero), under, frame);
+    }
+    const __m128i t = _mm_srli_epi32(texel, 24);
+    const __m128i tPair = _mm_or_si128(t, _mm_slli_epi32(t, 16));
+    const __m128i low = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(tPair, tPair)));
+    const __m128i high = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(tPair, tPair)));
+    const __m128i out = _mm_and_si128(_mm_add_epi8(_mm_packus_epi16(low, high), texel), colour);
+    const __m128i inSpan = _mm_cmplt_epi32(lane, _mm_set1_epi32(length - i));
+    const __m128i skip = _mm_or_si128(_mm_cmpeq_epi32(t, emptyTexel), _mm_xor_si128(inSpan, ones));
+    Store(frames + i, Select(skip, frame, out));
+    MarkDrawn<uint32_t>(drawnFlags + i, ~_mm_movemask_ps(_mm_castsi128_ps(skip)) & 0xf);
+  }
+}
+
+void SampleSse2(const SampleSpan& s) {
+  const __m128d rowSin = _mm_set1_pd(s.RowSin), rowCos = _mm_set1_pd(s.RowCos);
+  const __m128d columnOffset = _mm_set1_pd(s.ColumnOffset), rowOffset = _mm_set1_pd(s.RowOffset);
+  const __m128d q = _mm_set1_pd(s.Q);
+  int32_t n = 0;
+  for (; n + 2 <= s.Length; n += 2) {
+    const __m128d u = _mm_cvtps_pd(_mm_cvtpd_ps(_mm_sub_pd(_mm_loadu_pd(s.ColumnCos + n), rowSin)));
+    const __m128d v = _mm_cvtps_pd(_mm_cvtpd_ps(_mm_add_pd(_mm_loadu_pd(s.ColumnSin + n), rowCos)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(s.Column + n), _mm_cvtpd_epi32(_mm_mul_pd(_mm_add_pd(u, columnOffset), q)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(s.Row + n), _mm_cvtpd_epi32(_mm_mul_pd(_mm_add_pd(v, rowOffset), q)));
+  }
+  SamplePlain(SampleSpan{s.ColumnCos + n, s.ColumnSin + n, s.RowSin, s.RowCos, s.ColumnOffset, s.RowOffset, s.Q, s.Column + n, s.Row + n,
+                         s.Length - n});
+}
+
+template <class Writer>
+void WriteDrawnSse2(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n) {
+  const __m128i zero = _mm_setzero_si128();
+  for (int32_t x = 0; x < n; x += 16) {
+    const __m128i flags = Load(drawn + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(flags, zero)) == 0xffff) continue;  // nothing drawn here
+    if constexpr (Writer::kBytes == 4) {
+      const __m128i colour = _mm_set1_epi32(0x00ffffff);
+      const __m128i wide[2] = {_mm_unpacklo_epi8(flags, zero), _mm_unpackhi_epi8(flags, zero)};
+      for (int32_t k = 0; k < 4; ++k) {
+        uint8_t* row = target + static_cast<std::ptrdiff_t>(x + 4 * k) * 4;
+        const __m128i drawnLanes =
+            k % 2 == 0 ? _mm_unpacklo_epi16(wide[k / 2], zero) : _mm_unpackhi_epi16(wide[k / 2], zero);
+        const __m128i old = Load(row);
+        // The fourth byte of a surface pixel is left as it was.
+        const __m128i out = _mm_or_si128(_mm_and_si128(Load(frame + x + 4 * k), colour), _mm_andnot_si128(colour, old));
+        Store(row, Select(_mm_cmpeq_epi32(drawnLanes, zero), old, out));
+      }
+    } else {
+      for (int32_t k = 0; k < 2; ++k) {
+        uint8_t* row = target + static_cast<std::ptrdiff_t>(x + 8 * k) * 2;
+        const __m128i packed = _mm_packs_epi32(Pack565Lanes(Load(frame + x + 8 * k)), Pack565Lanes(Load(frame + x + 8 * k + 4)));
+        const __m128i drawnLanes = k == 0 ? _mm_unpacklo_epi8(flags, zero) : _mm_unpackhi_epi8(flags, zero);
+        Store(row, Select(_mm_cmpeq_epi16(drawnLanes, zero), Load(row), packed));
+      }
+    }
+  }
+}
+
+constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, SampleSse2, WriteDrawnSse2<PixelWriter16>,
+                             WriteDrawnSse2<PixelWriter32>};
+
+// ---- AVX2: eight pixels at a time. ----
+
+#define KELVARN_AVX2 __attribute__((target("avx2")))
+
+KELVARN_AVX2 inline __m256i Load8(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+KELVARN_AVX2 inline void Store8(void* p, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
+KELVARN_AVX2 inline __m256i Div255x16(__m256i x) {
+  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+KELVARN_AVX2 inline __m256i Pack565Lanes8(__m256i v) {
+  const __m256i b = _mm256_and_si256(_mm256_srli_epi32(v, 3), _mm256_set1_epi32(0x001f));
+  const __m256i g = _mm256_and_si256(_mm256_srli_epi32(v, 5), _mm256_set1_epi32(0x07e0));
+  const __m256i r = _mm256_and_si256(_mm256_srli_epi32(v, 8), _mm256_set1_epi32(0xf800));
+  const __m256i p = _mm256_or_si256(_mm256_or_si256(b, g), r);
+  return _mm256_srai_epi32(_mm256_slli_epi32(p, 16), 16);
+}
+
+KELVARN_AVX2 void ComposeAvx2(const ComposeSpan& s) {
+  const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi32(-1);
+  const __m256i blueByte = _mm256_set1_epi32(0xff), colour = _mm256_set1_epi32(0x00ffffff);
+  const __m256i emptyTexel = _mm256_set1_epi32(255), lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const Texel* const texels = s.Texels;
+  PaddedColour* const frames = s.Frame;
+  uint8_t* const drawnFlags = s.Drawn;
+  const PaddedColour *const islands = s.Island, *const fars = s.Far;
+  const int32_t length = s.Length;
+  for (int32_t i = 0; i < length; i += 8) {
+    const __m256i texel = Load8(texels + i), frame = Load8(frames + i);
+    uint64_t flags;
+    std::memcpy(&flags, drawnFlags + i, sizeof flags);
+    __m256i d = frame;
+    if ((flags & kDrawnOnes) != kDrawnOnes) {
+      const __m256i drawn = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(flags)));
+      const __m256i island = Load8(islands + i), far = Load8(fars + i);
+      const __m256i under =
+          _mm256_blendv_epi8(island, far, _mm256_cmpeq_epi32(_mm256_and_si256(island, blueByte), zero));
+      d = _mm256_blendv_epi8(frame, under, _mm256_cmpeq_epi32(drawn, zero));
+    }
+    const __m256i t = _mm256_srli_epi32(texel, 24);
+    const __m256i tPair = _mm256_or_si256(t, _mm256_slli_epi32(t, 16));
+    const __m256i low =
+        Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(tPair, tPair)));
+    const __m256i high =
+        Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(tPair, tPair)));
+    const __m256i out = _mm256_and_si256(_mm256_add_epi8(_mm256_packus_epi16(low, high), texel), colour);
+    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(length - i), lane);
+    const __m256i skip = _mm256_or_si256(_mm256_cmpeq_epi32(t, emptyTexel), _mm256_xor_si256(inSpan, ones));
+    Store8(frames + i, _mm256_blendv_epi8(out, frame, skip));
+    MarkDrawn<uint64_t>(drawnFlags + i, ~_mm256_movemask_ps(_mm256_castsi256_ps(skip)) & 0xff);
+  }
+}
+
+KELVARN_AVX2 void SampleAvx2(const SampleSpan& s) {
+  const __m256d rowSin = _mm256_set1_pd(s.RowSin), rowCos = _mm256_set1_pd(s.RowCos);
+  const __m256d columnOffset = _mm256_set1_pd(s.ColumnOffset), rowOffset = _mm256_set1_pd(s.RowOffset);
+  const __m256d q = _mm256_set1_pd(s.Q);
+  int32_t n = 0;
+  for (; n + 4 <= s.Length; n += 4) {
+    const __m256d u = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(s.ColumnCos + n), rowSin)));
+    const __m256d v = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_loadu_pd(s.ColumnSin + n), rowCos)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.Column + n), _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_add_pd(u, columnOffset), q)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.Row + n), _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_add_pd(v, rowOffset), q)));
+  }
+  SampleSse2(SampleSpan{s.ColumnCos + n, s.ColumnSin + n, s.RowSin, s.RowCos, s.ColumnOffset, s.RowOffset, s.Q, s.Column + n, s.Row + n,
+                        s.Length - n});
+}
+
+template <class Writer>
+KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n) {
+  const __m128i zero = _mm_setzero_si128();
+  for (int32_t x = 0; x < n; x += 16) {
+    const __m128i flags = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drawn + x));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(flags, zero)) == 0xffff) continue;  // nothing drawn here
+    if constexpr (Writer::kBytes == 4) {
+      const __m256i colour = _mm256_set1_epi32(0x00ffffff);
+      for (int32_t k = 0; k < 2; ++k) {
+        uint8_t* row = target + static_cast<std::ptrdiff_t>(x + 8 * k) * 4;
+        const __m256i drawnLanes = _mm256_cvtepu8_epi32(k == 0 ? flags : _mm_srli_si128(flags, 8));
+        const __m256i old = Load8(row);
+        const __m256i out =
+            _mm256_or_si256(_mm256_and_si256(Load8(frame + x + 8 * k), colour), _mm256_andnot_si256(colour, old));
+        Store8(row, _mm256_blendv_epi8(out, old, _mm256_cmpeq_epi32(drawnLanes, _mm256_setzero_si256())));
+      }
+    } else {
+      uint8_t* row = target + static_cast<std::ptrdiff_t>(x) * 2;
+      const __m256i packed = _mm256_permute4x64_epi64(
+          _mm256_packs_epi32(Pack565Lanes8(Load8(frame + x)), Pack565Lanes8(Load8(frame + x + 8))), 0xd8);
+      const __m256i notDrawn = _mm256_cmpeq_epi16(_mm256_cvtepu8_epi16(flags), _mm256_setzero_si256());
+      Store8(row, _mm256_blendv_epi8(packed, Load8(row), notDrawn));
+    }
+  }
+}
+
+constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, SampleAvx2, WriteDrawnAvx2<PixelWriter16>,
+                             WriteDrawnAvx2<PixelWriter32>};
+
+bool ProcessorHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+#endif
+
+}  // namespace
+
+const PixelKernels* KernelsFor(PixelIsa isa) {
+  switch (isa) {
+    case PixelIsa::Plain: return &kPlain;
+#if defined(__x86_64__)
+    case PixelIsa::Sse2: return &kSse2;
+    case PixelIsa::Avx2: return ProcessorHasAvx2() ? &kAvx2 : nullptr;
+#else
+    default: break;
+#endif
+  }
+  return nullptr;
+}
+
+const PixelKernels& Kernels() {
+  static const PixelKernels& chosen = [] () -> const PixelKernels& {
+    for (PixelIsa isa : {PixelIsa::Avx2, PixelIsa::Sse2})
+      if (const PixelKernels* k = KernelsFor(isa)) return *k;
+    return kPlain;
+  }();
+  return chosen;
+}
+
+}  // namespace kelvarn

@@ -1,0 +1,65 @@
+#pragma once
+// The loops over runs of pixels that take most of a frame's time, each in
+// three builds that give the same bytes: a plain loop (the reference, and
+// what processors other than x86-64 run), SSE2 (every x86-64 processor) and
+// AVX2 (chosen once, at first use, where the processor has it).
+#include <cstdint>
+
+#include "base/types.h"
+#include "render/renderer_state.h"
+
+namespace kelvarn {
+
+// The vector loops read up to this many elements past a span's end (texels,
+// frame pixels, drawn flags, island and far pixels) and write the frame
+// pixels and drawn flags among them back unchanged: the buffers are laid out
+// with this much room after each row.
+constexpr int32_t kVectorReach = 8;
+
+// A run of texels onto adjacent pixels of one row. The island strip and the
+// far layer are given where they lie under the run's first pixel and must not
+// wrap along it.
+struct ComposeSpan {
+  const Texel* Texels;
+  PaddedColour* Frame;
+  uint8_t* Drawn;
+  const PaddedColour* Island;
+  const PaddedColour* Far;
+  int32_t Length;
+};
+
+// Where the steps of a screen row sample a turned sprite: step n samples
+// column Round((F32(ColumnCos[n] - RowSin) + ColumnOffset) * Q) and row
+// Round((F32(ColumnSin[n] + RowCos) + RowOffset) * Q) of the sheet.
+struct SampleSpan {
+  const double* ColumnCos;
+  const double* ColumnSin;
+  double RowSin, RowCos, ColumnOffset, RowOffset, Q;
+  int32_t* Column;  // out
+  int32_t* Row;     // out
+  int32_t Length;
+};
+
+enum class PixelIsa : uint8_t { Plain, Sse2, Avx2 };
+
+struct PixelKernels {
+  PixelIsa Isa;
+  // Each texel that is not empty (T 255) joins its frame pixel: the texel's
+  // colour plus the destination times T / 255 (rounded, wrapping at 256), the
+  // destination being the frame's own pixel where one was drawn, else a solid
+  // island pixel (blue not 0), else the far layer. The pixel is marked drawn.
+  void (*Compose)(const ComposeSpan& span);
+  // The sample positions of a run of steps.
+  void (*Sample)(const SampleSpan& span);
+  // Writes the drawn pixels of `n` frame pixels (a multiple of 16) to a row of
+  // the locked surface, at 16 and at 32 bits per pixel.
+  void (*WriteDrawn16)(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n);
+  void (*WriteDrawn32)(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n);
+};
+
+// The best loops this processor runs, chosen once.
+const PixelKernels& Kernels();
+// The loops of one instruction set; null where this processor cannot run them.
+const PixelKernels* KernelsFor(PixelIsa isa);
+
+}  // namespace kelvarn

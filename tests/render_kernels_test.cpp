@@ -1,0 +1,158 @@
+// The vector loops of the renderer against its plain loops, on random data:
+// every instruction set this processor runs must give the same bytes, at
+// 16 and at 32 bits, and touch nothing past the end of a run.
+#include "render/pixel_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "render/blend_table.h"
+
+using namespace kelvarn;
+
+namespace {
+
+const PixelKernels& Plain() { return *KernelsFor(PixelIsa::Plain); }
+
+std::vector<const PixelKernels*> VectorKernels() {
+  std::vector<const PixelKernels*> all;
+  for (PixelIsa isa : {PixelIsa::Sse2, PixelIsa::Avx2})
+    if (const PixelKernels* k = KernelsFor(isa)) all.push_back(k);
+  return all;
+}
+
+std::string NameOf(PixelIsa isa) { return isa == PixelIsa::Avx2 ? "avx2" : isa == PixelIsa::Sse2 ? "sse2" : "plain"; }
+
+// The buffers of one run of `n` pixels, with the room the loops may touch after it.
+struct PixelRun {
+  std::vector<Texel> Texels;
+  std::vector<PaddedColour> Frame, Island, Far;
+  std::vector<uint8_t> Drawn;
+
+  PixelRun(std::mt19937& random, int32_t n) {
+    const int32_t size = n + kVectorReach;
+    auto byte = [&] { return static_cast<uint8_t>(random()); };
+    auto colour = [&] { return PaddedColour(TColor3{byte(), byte(), byte()}); };
+    for (int32_t i = 0; i < size; ++i) {
+      // Opaque, empty and blended texels all come up often.
+      const uint32_t kind = random() % 4;
+      const uint8_t t = kind == 0 ? 0 : kind == 1 ? 255 : byte();
+      Texels.push_back(Texel{byte(), byte(), byte(), t});
+      Frame.push_back(colour());
+      PaddedColour island = colour();
+      if (random() % 2) island.B = 0;  // no island here
+      Island.push_back(island);
+      Far.push_back(colour());
+      Drawn.push_back(random() % 3 == 0 ? 1 : 0);
+    }
+  }
+  ComposeSpan Span(int32_t n) { return ComposeSpan{Texels.data(), Frame.data(), Drawn.data(), Island.data(), Far.data(), n}; }
+};
+
+void ExpectSameFrame(const PixelRun& a, const PixelRun& b, const std::string& what) {
+  for (size_t i = 0; i < a.Frame.size(); ++i) {
+    ASSERT_EQ(a.Frame[i].B, b.Frame[i].B) << what << " pixel " << i;
+    ASSERT_EQ(a.Frame[i].G, b.Frame[i].G) << what << " pixel " << i;
+    ASSERT_EQ(a.Frame[i].R, b.Frame[i].R) << what << " pixel " << i;
+    ASSERT_EQ(a.Drawn[i], b.Drawn[i]) << what << " pixel " << i;
+  }
+}
+
+TEST(RenderKernels, ComposeAgreesWithThePlainLoopOnRandomRuns) {
+  ASSERT_FALSE(VectorKernels().empty());
+  for (const PixelKernels* k : VectorKernels()) {
+    std::mt19937 random(7);
+    for (int32_t round = 0; round < 3000; ++round) {
+      const int32_t n = 1 + static_cast<int32_t>(random() % 40);
+      const PixelRun start(random, n);
+      PixelRun plain = start, vector = start;
+      Plain().Compose(plain.Span(n));
+      k->Compose(vector.Span(n));
+      ExpectSameFrame(plain, vector, NameOf(k->Isa) + " round " + std::to_string(round));
+      // Nothing past the run changed.
+      for (int32_t i = n; i < n + kVectorReach; ++i) {
+        ASSERT_EQ(vector.Frame[i].B, start.Frame[i].B);
+        ASSERT_EQ(vector.Drawn[i], start.Drawn[i]);
+      }
+    }
+  }
+}
+
+// Every destination value with every transparency: the vector loops' own
+// rounding of D * T / 255 is the blend table's.
+TEST(RenderKernels, ComposeBlendsEveryValueAsTheBlendTable) {
+  const BlendTableData& table = BlendTable();
+  for (const PixelKernels* k : VectorKernels())
+    for (int32_t d = 0; d < 256; ++d) {
+      std::vector<Texel> texels(256 + kVectorReach);
+      std::vector<PaddedColour> frame(256 + kVectorReach), layer(256 + kVectorReach);
+      std::vector<uint8_t> drawn(256 + kVectorReach, 1);
+      for (int32_t t = 0; t < 256; ++t) {
+        texels[static_cast<size_t>(t)] = Texel{3, 200, 0, static_cast<uint8_t>(t == 255 ? 254 : t)};
+        frame[static_cast<size_t>(t)] = TColor3{static_cast<uint8_t>(d), static_cast<uint8_t>(d), static_cast<uint8_t>(d)};
+      }
+      k->Compose(ComposeSpan{texels.data(), frame.data(), drawn.data(), layer.data(), layer.data(), 256});
+      for (int32_t t = 0; t < 256; ++t) {
+        const uint8_t tt = texels[static_cast<size_t>(t)].T;
+        const PaddedColour& out = frame[static_cast<size_t>(t)];
+        ASSERT_EQ(out.B, static_cast<uint8_t>(table(static_cast<uint8_t>(d), tt) + 3)) << d << " " << t;
+        ASSERT_EQ(out.G, static_cast<uint8_t>(table(static_cast<uint8_t>(d), tt) + 200)) << d << " " << t;
+        ASSERT_EQ(out.R, table(static_cast<uint8_t>(d), tt)) << d << " " << t;
+      }
+    }
+}
+
+TEST(RenderKernels, SamplePositionsAgreeWithThePlainLoop) {
+  for (const PixelKernels* k : VectorKernels()) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(-140, 140), offset(-40, 40);
+    for (int32_t round = 0; round < 2000; ++round) {
+      const int32_t n = 1 + static_cast<int32_t>(random() % 60);
+      std::vector<double> cosines(static_cast<size_t>(n)), sines(static_cast<size_t>(n));
+      for (int32_t i = 0; i < n; ++i) cosines[static_cast<size_t>(i)] = coordinate(random), sines[static_cast<size_t>(i)] = coordinate(random);
+      std::vector<int32_t> plainColumn(static_cast<size_t>(n)), plainRow(static_cast<size_t>(n));
+      std::vector<int32_t> column(static_cast<size_t>(n)), row(static_cast<size_t>(n));
+      const double rowSin = coordinate(random), rowCos = coordinate(random);
+      const double columnOffset = offset(random), rowOffset = offset(random), q = 1 + random() % 8;
+      Plain().Sample(SampleSpan{cosines.data(), sines.data(), rowSin, rowCos, columnOffset, rowOffset, q,
+                                plainColumn.data(), plainRow.data(), n});
+      k->Sample(SampleSpan{cosines.data(), sines.data(), rowSin, rowCos, columnOffset, rowOffset, q, column.data(),
+                           row.data(), n});
+      ASSERT_EQ(column, plainColumn) << NameOf(k->Isa) << " round " << round;
+      ASSERT_EQ(row, plainRow) << NameOf(k->Isa) << " round " << round;
+    }
+  }
+}
+
+class RenderKernelsAtDepth : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(RenderKernelsAtDepth, WrittenPixelsAgreeWithThePlainLoop) {
+  const int32_t bytes = GetParam() / 8;
+  constexpr int32_t kWidth = 800;
+  for (const PixelKernels* k : VectorKernels()) {
+    std::mt19937 random(13);
+    for (int32_t round = 0; round < 200; ++round) {
+      std::vector<PaddedColour> frame(kWidth);
+      std::vector<uint8_t> drawn(kWidth), start(static_cast<size_t>(kWidth * bytes));
+      for (PaddedColour& c : frame) c = TColor3{static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random())};
+      // Some stretches with nothing drawn, some with everything, some mixed.
+      for (int32_t x = 0; x < kWidth; ++x) drawn[static_cast<size_t>(x)] = (x / 37 + round) % 3 == 0 ? 0 : (x / 37) % 3 == 1 ? 1 : random() % 2;
+      for (uint8_t& b : start) b = static_cast<uint8_t>(random());
+      std::vector<uint8_t> plain = start, vector = start;
+      const auto write = [&](const PixelKernels& kernels, std::vector<uint8_t>& target) {
+        (bytes == 2 ? kernels.WriteDrawn16 : kernels.WriteDrawn32)(frame.data(), drawn.data(), target.data(), kWidth);
+      };
+      write(Plain(), plain);
+      write(*k, vector);
+      ASSERT_EQ(vector, plain) << NameOf(k->Isa) << " round " << round;
+      ASSERT_NE(plain, start);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, RenderKernelsAtDepth, ::testing::Values(16, 32));
+
+}  // namespace
