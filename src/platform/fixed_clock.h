@@ -16,11 +16,15 @@ class FixedClockPlatform : public Platform {
   bool PollEvent(InputEvent& event) override { return inner_->PollEvent(event); }
   bool SteerLeft() const override { return inner_->SteerLeft(); }
   bool SteerRight() const override { return inner_->SteerRight(); }
+  void UseControls(const Controls& controls) override { inner_->UseControls(controls); }
+  std::string KeyName(int32_t scancode) const override { return inner_->KeyName(scancode); }
+  void ToggleFullscreen() override { inner_->ToggleFullscreen(); }
   void OpenWindow(const WindowPlace& kept, Scaling scaling) override { inner_->OpenWindow(kept, scaling); }
   WindowPlace CurrentWindowPlace() const override { return inner_->CurrentWindowPlace(); }
   bool CanDraw() const override { return inner_->CanDraw(); }
   void Present(const Surface& backBuffer) override { inner_->Present(backBuffer); }
   void WaitForNextFrame() override;
+  void SetFramePacing(FramePacing pacing) override { inner_->SetFramePacing(pacing); }
   uint64_t ClockTicks() const override { return ticks_; }
   uint64_t ClockFrequency() const override { return kFrequency; }
   std::vector<DisplayMode> DisplayModes() const override { return inner_->DisplayModes(); }
