@@ -242,7 +242,11 @@ bool ControlsScreenKey(App& app, int32_t key) {
       }
       return true;
     case kVkEnter:
-      if (s.Focus < 0) return true;
+      if (s.Focus < 0) {
+        // The row the pointer lights up, as A (a click at the pointer) would.
+        if (const int32_t row = RowUnderPointer(app.game); row >= 0) StartWaiting(app, row);
+        return true;
+      }
       if (s.Focus < kActionCount)
         StartWaiting(app, s.Focus);
       else if (s.Focus == kControlsSwapItem)
