@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,14 @@ SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   // Without controller support the game still plays with mouse and keys.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (const char* padFile = std::getenv("KELVARN_TEST_PAD"); padFile && *padFile) {
+    try {
+      padScript_ = std::make_unique<PadScript>(padFile);
+    } catch (...) {
+      SDL_Quit();
+      throw;
+    }
+  }
   DataLocation data = DefaultDataLocation();
   dataDir_ = std::move(data.Dir);
   dataInstalled_ = data.Installed;
@@ -44,6 +53,8 @@ SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
 
 SdlPlatform::~SdlPlatform() {
   CloseAudio();
+  padScript_.reset();
+  controllers_.CloseAll();  // before SDL frees them
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -373,6 +384,7 @@ void SdlPlatform::WaitForNextFrame() {
     SDL_Delay(leftMs > 2 ? static_cast<Uint32>(leftMs - 1) : 0);
   }
   frameStartedAt_ = now;
+  if (padScript_) padScript_->Step();
 }
 
 void SdlPlatform::SetFramePacing(FramePacing pacing) {
