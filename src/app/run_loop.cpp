@@ -22,13 +22,11 @@ namespace {
 // An event from outside the program (the window, a script, a replay): kept
 // in the recording, then given to the game unless a demonstration takes it.
 void Deliver(App& app, Run& run, const ScriptEvent& e) {
-  Game& g = app.game;
   RecordEvent(run.recorder, run.frame, e);
   if (!AttractTakesEvent(app, e)) ApplyInputEvent(app, e);
 }
 
 void HandleWindowEvent(App& app, Run& run, const InputEvent& e) {
-  Game& g = app.game;
   using T = InputEvent::Type;
   switch (e.Kind) {
     case T::Quit: app.shell.QuitRequested = true; return;
@@ -111,7 +109,6 @@ void TakeChoices(Game& g, const RecordingHeader& h) {
 }  // namespace
 
 void ApplyScriptEvents(App& app, InputScript& script, int64_t frame) {
-  Game& g = app.game;
   while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= frame)
     ApplyInputEvent(app, script.Events[script.Next++]);
 }
@@ -119,7 +116,6 @@ void ApplyScriptEvents(App& app, InputScript& script, int64_t frame) {
 // Outside the program's loop (the front end's tests), an event goes straight
 // to the game: nothing records it.
 void HandleInputEvent(App& app, const InputEvent& e) {
-  Game& g = app.game;
   Run run;
   HandleWindowEvent(app, run, e);
 }
