@@ -240,6 +240,40 @@ TEST(AudioMusic, MusicOffStillCreatesThePausedStreamAndResumesWhereItStands) {
   EXPECT_EQ(rig.Pull(1000), rig.Expected("1", 50, 1000));
 }
 
+// A build without threads decodes the music in the audio callback: the same
+// music comes out, whole across a change of track, a pause and the track's end.
+TEST(AudioMusic, TheCallbackDecodingPlaysWhatTheDecoderThreadPlays) {
+  for (const MusicDecoding how : {MusicDecoding::OwnThread, MusicDecoding::InCallback}) {
+    SCOPED_TRACE(how == MusicDecoding::OwnThread ? "a decoder thread" : "decoded in the callback");
+    MusicRig rig;
+    rig.Start();
+    rig.g().audio.Engine->music.StartDecoder(rig.Path("m2data.dat"), how);
+    rig.Restart();
+    const auto menu = rig.Expected("2", 50, kMenuFrames);
+    EXPECT_EQ(rig.Pull(3000), std::vector<int16_t>(menu.begin(), menu.begin() + 6000));
+    PauseMusic(rig.g().audio);
+    EXPECT_TRUE(Silent(rig.Pull(700)));
+    ResumeMusic(rig.g().audio);
+    // Blocks of every size, across the chunks' edges, to the track's end.
+    std::vector<int16_t> rest;
+    for (int32_t block : {1, 1023, 1024, 1025, 5000}) {
+      const auto part = rig.Pull(block);
+      rest.insert(rest.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(rest, std::vector<int16_t>(menu.begin() + 6000, menu.begin() + 6000 + 2 * 8073));
+    EXPECT_EQ(rig.g().audio.MusicRestart, 0);
+    std::vector<int16_t> lastFrames(menu.end() - 2 * 38, menu.end());
+    lastFrames.resize(2 * 100);  // then silence
+    EXPECT_EQ(rig.Pull(100), lastFrames);
+    EXPECT_EQ(rig.g().audio.MusicRestart, -1) << "the end asks for a restart";
+
+    rig.app().shell.GameScreen = kScreenGame;
+    rig.Restart();
+    EXPECT_EQ(rig.Pull(4410), rig.Expected("1", 50, 4410));
+    StopAudio(rig.g().audio);
+  }
+}
+
 TEST(AudioMusic, StreamVolumeAndItsLoweredForm) {
   struct Case {
     int32_t musicVolume, full, lowered;

@@ -11,6 +11,7 @@
 #include "app/control_names.h"
 #include "app/controls_screen.h"
 #include "app/run_loop.h"
+#include "assets/controls_layout.h"
 #include "persist_test_support.h"
 #include "platform/virtual_keys.h"
 #include "started_game.h"
@@ -174,6 +175,26 @@ TEST(ControlsScreen, AKeyOfAnotherActionIsNamedAndTheTwoSwapEscCancels) {
   EXPECT_EQ(p.Bound(), Controls{});
   p.app().game.settings.Store->WaitForSaves();
   EXPECT_EQ(StoredValue("Key.Pause"), "19,72");
+}
+
+// Before an arrow is pressed the row under the pointer is lit: Enter changes
+// that one, and does nothing with the pointer beside the rows.
+TEST(ControlsScreen, EnterChangesTheRowThePointerLightsUp) {
+  TempConfigDir config;
+  KeyboardPlayer p;
+  p.ToControlsScreen();
+  p.app().shell.Focus = -1;
+  p.Mouse(InputEvent::Type::MouseMove, MouseButton::Left, 300, ControlsRowY(static_cast<int32_t>(Action::Music)) + 13);
+  p.Tap(kEnter);
+  EXPECT_EQ(p.app().shell.ControlsScreen.Waiting, static_cast<int32_t>(Action::Music));
+  p.Tap(kEsc);
+  EXPECT_EQ(p.app().shell.ControlsScreen.Waiting, -1);
+
+  p.Mouse(InputEvent::Type::MouseMove, MouseButton::Left, 300, 20);
+  p.Tap(kEnter);
+  EXPECT_EQ(p.app().shell.ControlsScreen.Waiting, -1);
+  EXPECT_EQ(p.app().shell.GameScreen, kScreenControls);
+  EXPECT_EQ(p.Bound(), Controls{});
 }
 
 TEST(ControlsScreen, TheKeysOfTheGameFollowTheBindingsAndKeepTheGamesOwnCodes) {

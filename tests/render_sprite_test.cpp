@@ -129,6 +129,10 @@ TEST(RenderRounding, SampleIndexRoundingIsTheGamesRound) {
   for (double v : {0.5, 1.5, 2.5, 3.5, -0.5, -1.5, 0.49999999999999994, 2.5000000000000004, 120.5, 121.5, 7.0, 0.0,
                    1e6 + 0.5, 123.25, 123.75})
     EXPECT_EQ(RoundSample(v), Round(v)) << v;
+  // Without SSE2 the same answers, out of range and for a NaN too.
+  for (double v : {0.5, 1.5, -2.5, 2147483647.4, 2147483647.5, -2147483648.5, -2147483648.6, 1e300, -1e300,
+                   std::numeric_limits<double>::infinity(), std::nan("")})
+    EXPECT_EQ(RoundSampleAnywhere(v), RoundSample(v)) << v;
 }
 
 TEST_P(RenderSprites, OpaqueReplacesAndTransparentLeavesAlone) {

@@ -98,7 +98,6 @@ TEST(Replay, WindowInputIsRecordedAsTheScriptWouldGiveIt) {
     }
   } platform;
   auto app = std::make_unique<App>(platform);
-  Game* g = &app->game;
   InputEvent down;
   down.Kind = InputEvent::Type::MouseDown;
   down.X = 10;
@@ -178,7 +177,6 @@ TEST(Replay, ProgressOutsideTheLevelsIsADamagedHeader) {
 TEST(Replay, ALeftReleaseInAScriptClicks) {
   HeadlessPlatform platform;
   auto app = std::make_unique<App>(platform);
-  Game* g = &app->game;
   ScriptEvent up;
   up.Kind = ScriptEvent::Type::Up;
   ApplyInputEvent(*app, up);

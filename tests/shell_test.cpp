@@ -32,10 +32,10 @@ TEST(Options, ReadsEveryOption) {
   Options o;
   std::string err;
   ASSERT_EQ(Parse({"--windowed", "--seed", "42", "--frames", "10", "--headless", "--screenshot", "a.png",
-                   "--script", "s.txt"},
+                   "--script", "s.txt", "--fixed-clock"},
                   o, err),
             ParseResult::Run);
-  EXPECT_TRUE(o.Windowed && o.Headless && o.SeedGiven);
+  EXPECT_TRUE(o.Windowed && o.Headless && o.SeedGiven && o.FixedClock);
   EXPECT_EQ(o.Seed, 42u);
   EXPECT_EQ(o.Frames, 10);
   EXPECT_EQ(o.Screenshot, "a.png");

@@ -7,7 +7,7 @@
 
 namespace kelvarn {
 
-bool DemoRunning(const App& app) { const Game& g = app.game; return app.shell.Attract.Running; }
+bool DemoRunning(const App& app) { return app.shell.Attract.Running; }
 
 void StartDemo(App& app) {
   Game& g = app.game;
@@ -48,7 +48,6 @@ void EndDemo(App& app) {
 }
 
 bool AttractTakesEvent(App& app, const ScriptEvent& e) {
-  Game& g = app.game;
   AttractMode& a = app.shell.Attract;
   if (!a.Running) {
     a.IdleSeconds = 0;

@@ -154,7 +154,6 @@ int32_t LevelOfButton(int32_t id) {
 }
 
 void StartGameFromSetup(App& app, int32_t gameType, int32_t difficulty, int32_t level) {
-  Game& g = app.game;
   for (; app.shell.LoadStage > 0; --app.shell.LoadStage) RunLoadingStep(app);
   PerformAction(app, 31 + std::clamp(difficulty, 0, 3));
   PerformAction(app, GameModeButton(gameType));

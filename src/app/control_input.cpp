@@ -142,7 +142,10 @@ void KeyDown(App& app, const InputEvent& e, Events& out) {
 
 void PadDown(App& app, PadButton b, Events& out) {
   if (WaitingForControl(app)) {
-    if (ScriptEvent* bind = out.Add(T::BindButton)) bind->Pad = b;
+    if (b == PadButton::Back)
+      out.Key(kVkEscape);  // gives up the wait, as Esc does on the keyboard
+    else if (ScriptEvent* bind = out.Add(T::BindButton))
+      bind->Pad = b;
     return;
   }
   ControlInput& in = app.shell.Input;

@@ -185,7 +185,7 @@ void DrawStatus(App& app, const Surface& letters) {
   const int32_t width = kControlsStatusWidth - 20;
   if (cs.Waiting >= 0) {
     char text[160];
-    std::snprintf(text, sizeof text, "PRESS A KEY OR A CONTROLLER BUTTON FOR %s     ESC: CANCEL (%d)",
+    std::snprintf(text, sizeof text, "PRESS A KEY OR A CONTROLLER BUTTON FOR %s     ESC OR BACK: CANCEL (%d)",
                   kActionLabels[static_cast<size_t>(cs.Waiting)], static_cast<int>(std::ceil(cs.WaitLeft)));
     DrawKeyText(back, letters, x, y, text, KeyInk::Amber, width);
   } else if (!cs.Message.empty()) {
@@ -242,7 +242,11 @@ bool ControlsScreenKey(App& app, int32_t key) {
       }
       return true;
     case kVkEnter:
-      if (s.Focus < 0) return true;
+      if (s.Focus < 0) {
+        // The row the pointer lights up, as A (a click at the pointer) would.
+        if (const int32_t row = RowUnderPointer(app.game); row >= 0) StartWaiting(app, row);
+        return true;
+      }
       if (s.Focus < kActionCount)
         StartWaiting(app, s.Focus);
       else if (s.Focus == kControlsSwapItem)

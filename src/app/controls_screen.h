@@ -6,9 +6,11 @@
 // A row chosen (clicked, or Enter or A on it) waits a few seconds for a key
 // or a controller button, which becomes the action's; one that another action
 // had goes to it in exchange for this action's own, and the screen says so.
-// Esc (or a click) while it waits gives up. The arrows, the d-pad and the left
-// stick move the focus over the rows and the rest, Left and Right turn a
-// slider. Every change is stored at once, the sliders' when the screen is left.
+// Esc, the controller's Back or a click while it waits gives up (so those two
+// are not given by this screen; "Defaults" puts them back where they were).
+// The arrows, the d-pad and the left stick move the focus over the rows and
+// the rest, Left and Right turn a slider. Every change is stored at once, the
+// sliders' when the screen is left.
 #include <cstdint>
 
 #include "app/app.h"

@@ -9,7 +9,6 @@ namespace kelvarn {
 void ApplyInputEvent(App& app, const ScriptEvent& e) {
   Game& g = app.game;
   using T = ScriptEvent::Type;
-  Shell& s = app.shell;
   switch (e.Kind) {
     case T::Move: OnMouseMove(app, e.X, e.Y); break;
     case T::Down: OnMouseDown(app, e.Right, g.frame.MouseX, g.frame.MouseY); break;

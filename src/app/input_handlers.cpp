@@ -42,7 +42,6 @@ void RunHiddenCommand(App& app, int32_t sequence) {
 const char* HiddenSequence(int32_t sequence) { return kHiddenSequences[static_cast<size_t>(sequence - 1)]; }
 
 void FeedHiddenSequence(App& app, int32_t key) {
-  Game& g = app.game;
   Shell& s = app.shell;
   if (s.HiddenSequence == 0) {
     for (int32_t i = 0; i < 3; ++i)
@@ -94,7 +93,7 @@ void OnMouseMove(App& app, int32_t x, int32_t y) {
   g.frame.MouseY = y;
 }
 
-void OnClick(App& app) { Game& g = app.game; app.shell.Clicked = true; }
+void OnClick(App& app) { app.shell.Clicked = true; }
 
 void OnKeyDown(App& app, int32_t key) {
   Game& g = app.game;

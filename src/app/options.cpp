@@ -36,6 +36,7 @@ const char* UsageText() {
                   "  --frames N          quit after N frames\n"
                   "  --headless          no window and no audio device\n"
                   "  --threads N         draw the frame with N threads, 1..8 (default: one per processor)\n"
+                  "  --fixed-clock       the clock advances 20 ms a frame, as headless: a run in a window repeats\n"
                   "  --screenshot FILE   write the last frame to FILE (PNG, 800x600) at exit\n"
                   "  --script FILE       play timed input events from FILE\n"
                   "  --report FILE       write a JSON summary of the run to FILE at exit\n"
@@ -98,6 +99,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
       o.Windowed = true;
     } else if (!std::strcmp(arg, "--headless")) {
       o.Headless = true;
+    } else if (!std::strcmp(arg, "--fixed-clock")) {
+      o.FixedClock = true;
     } else if (!std::strcmp(arg, "--seed")) {
       if (!value(v)) return ParseResult::Error;
       if (!ParseNumber(v, o.Seed)) {

@@ -14,6 +14,7 @@ constexpr int32_t kMaxDrawingThreads = 8;
 struct Options {
   bool Windowed = false;
   bool Headless = false;
+  bool FixedClock = false;  // the clock advances 20 ms a frame, as headless, in a window too
   bool SeedGiven = false;
   uint64_t Seed = 0;
   int64_t Frames = -1;  // quit after this many frames; -1 runs until closed

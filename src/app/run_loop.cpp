@@ -20,23 +20,14 @@ namespace kelvarn {
 
 namespace {
 
-// What one run needs besides the game: where its input comes from and goes.
-struct Run {
-  InputRecorder recorder;
-  bool outsideInput = true;  // the window's mouse and keys reach the game
-  int64_t frame = 0;
-};
-
 // An event from outside the program (the window, a script, a replay): kept
 // in the recording, then given to the game unless a demonstration takes it.
 void Deliver(App& app, Run& run, const ScriptEvent& e) {
-  Game& g = app.game;
   RecordEvent(run.recorder, run.frame, e);
   if (!AttractTakesEvent(app, e)) ApplyInputEvent(app, e);
 }
 
 void HandleWindowEvent(App& app, Run& run, const InputEvent& e) {
-  Game& g = app.game;
   using T = InputEvent::Type;
   switch (e.Kind) {
     case T::Quit: app.shell.QuitRequested = true; return;
@@ -119,7 +110,6 @@ void TakeChoices(Game& g, const RecordingHeader& h) {
 }  // namespace
 
 void ApplyScriptEvents(App& app, InputScript& script, int64_t frame) {
-  Game& g = app.game;
   while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= frame)
     ApplyInputEvent(app, script.Events[script.Next++]);
 }
@@ -127,13 +117,21 @@ void ApplyScriptEvents(App& app, InputScript& script, int64_t frame) {
 // Outside the program's loop (the front end's tests), an event goes straight
 // to the game: nothing records it.
 void HandleInputEvent(App& app, const InputEvent& e) {
-  Game& g = app.game;
   Run run;
   HandleWindowEvent(app, run, e);
 }
 
 int RunGame(App& app, const Options& options, InputScript& script, const RecordingHeader* replay) {
+  Run run;
+  if (const int status = BeginRun(app, options, script, replay, run)) return status;
+  while (RunNextFrame(app, run)) app.game.platform.WaitForNextFrame();
+  return EndRun(app, run);
+}
+
+int BeginRun(App& app, const Options& options, InputScript& script, const RecordingHeader* replay, Run& run) {
   Game& g = app.game;
+  run.options = &options;
+  run.script = &script;
   uint64_t seed = options.Seed;
   if (replay && replay->HasSeed && !options.SeedGiven) seed = replay->Seed;
   if (!options.SeedGiven && !(replay && replay->HasSeed))
@@ -144,7 +142,6 @@ int RunGame(App& app, const Options& options, InputScript& script, const Recordi
   // own draws start from the seed, whatever the store held.
   g.rng.Seed(seed);
   StartBandWorkers(g.renderer, DrawingThreads(options));
-  Run run;
 
   // The computer's games and replays are nobody's: they keep nothing.
   if (options.Autoplay || replay) g.settings.Store->Hold(true);
@@ -170,7 +167,6 @@ int RunGame(App& app, const Options& options, InputScript& script, const Recordi
   run.outsideInput = !options.Autoplay && !replay;
   g.frame.DeviceSteering = run.outsideInput;
 
-  int status = 0;
   if (!options.Record.empty()) {
     std::string error;
     if (!OpenRecording(run.recorder, options.Record, header, error)) {
@@ -180,39 +176,50 @@ int RunGame(App& app, const Options& options, InputScript& script, const Recordi
   }
   // A recording cut off before its frame count was written ends with its last event.
   const int64_t lastEvent = script.Events.empty() ? 0 : script.Events.back().Frame;
-  const int64_t frames = options.Frames >= 0 ? options.Frames
-                         : replay            ? (replay->Frames >= 0 ? replay->Frames : lastEvent)
-                                             : -1;
+  run.frames = options.Frames >= 0 ? options.Frames
+               : replay            ? (replay->Frames >= 0 ? replay->Frames : lastEvent)
+                                   : -1;
+  return 0;
+}
 
-  int64_t framesRun = 0;
-  for (run.frame = 1; !app.shell.QuitRequested; ++run.frame) {
-    InputEvent e;
-    while (g.platform.PollEvent(e)) HandleWindowEvent(app, run, e);
-    if (app.shell.QuitRequested) break;
-    RecordSteeringReleases(app, run);
-    while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= run.frame)
-      Deliver(app, run, script.Events[script.Next++]);
-    if (app.shell.Active) {
-      PlayComputer(app, run);
-      RunFrame(app);
-      RecordFrame(app);
-      FollowAttractMode(app);
-      // The command line's computer game ends the run when it is over, or has played its levels.
-      if (options.Autoplay && app.shell.GameScreen != kScreenGame) app.shell.QuitRequested = true;
-      if (options.Autoplay && options.AutoplayLevels > 0 && app.shell.Record.ResultCount >= options.AutoplayLevels)
-        app.shell.QuitRequested = true;
-    }
-    framesRun = run.frame;
-    if (frames >= 0 && run.frame >= frames) break;
-    if (!app.shell.QuitRequested) g.platform.WaitForNextFrame();
+bool RunNextFrame(App& app, Run& run) {
+  Game& g = app.game;
+  if (app.shell.QuitRequested) return false;
+  ++run.frame;
+  InputEvent e;
+  while (g.platform.PollEvent(e)) HandleWindowEvent(app, run, e);
+  if (app.shell.QuitRequested) return false;
+  RecordSteeringReleases(app, run);
+  InputScript& script = *run.script;
+  while (script.Next < script.Events.size() && script.Events[script.Next].Frame <= run.frame)
+    Deliver(app, run, script.Events[script.Next++]);
+  if (app.shell.Active) {
+    PlayComputer(app, run);
+    RunFrame(app);
+    RecordFrame(app);
+    FollowAttractMode(app);
+    // The command line's computer game ends the run when it is over, or has played its levels.
+    if (run.options->Autoplay && app.shell.GameScreen != kScreenGame) app.shell.QuitRequested = true;
+    if (run.options->Autoplay && run.options->AutoplayLevels > 0 &&
+        app.shell.Record.ResultCount >= run.options->AutoplayLevels)
+      app.shell.QuitRequested = true;
   }
+  run.framesRun = run.frame;
+  if (run.frames >= 0 && run.frame >= run.frames) return false;
+  return !app.shell.QuitRequested;
+}
+
+int EndRun(App& app, Run& run) {
+  Game& g = app.game;
+  const Options& options = *run.options;
+  int status = 0;
   ShutDown(app);
   // The last save could not write what earlier ones left: it is lost now.
   if (g.settings.Store->HasUnsavedChanges()) {
     std::fprintf(stderr, "kelvarn: settings: the changes that could not be saved are lost\n");
     status = 1;
   }
-  if (std::string error; !CloseRecording(run.recorder, framesRun, error)) {
+  if (std::string error; !CloseRecording(run.recorder, run.framesRun, error)) {
     std::fprintf(stderr, "kelvarn: record: %s\n", error.c_str());
     status = 1;
   }

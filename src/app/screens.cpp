@@ -8,7 +8,6 @@
 namespace kelvarn {
 
 void DrawScreen(App& app) {
-  Game& g = app.game;
   switch (app.shell.GameScreen) {
     case kScreenMainMenu:
       if (app.shell.LoadStage > 0)

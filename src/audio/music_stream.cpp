@@ -6,15 +6,33 @@
 
 namespace kelvarn {
 
-void MusicStreams::StartDecoder(const std::string& path) {
+struct MusicStreams::Decoder {
+  MusicDecoder track;
+  uint32_t handledSeq = 0;  // the last request taken
+  uint32_t stream = 0;      // the stream being decoded
+  bool streaming = false;
+};
+
+MusicStreams::MusicStreams(std::atomic<int32_t>& restart) : restart_(restart) {}
+
+MusicStreams::~MusicStreams() { StopDecoder(); }
+
+void MusicStreams::StartDecoder(const std::string& path, MusicDecoding how) {
   StopDecoder();
   path_ = path;
   quit_ = false;
-  // Requests made from now on are the decoder's, even those made before its thread runs.
-  decoder_ = std::thread(&MusicStreams::DecoderMain, this, requestSeq_.load(std::memory_order_relaxed));
+  // Requests made from now on are the decoder's, even those made before it runs.
+  const uint32_t seq = requestSeq_.load(std::memory_order_relaxed);
+  if (how == MusicDecoding::InCallback) {
+    inCallback_ = std::make_unique<Decoder>();
+    inCallback_->handledSeq = seq;
+    return;
+  }
+  decoder_ = std::thread(&MusicStreams::DecoderMain, this, seq);
 }
 
 void MusicStreams::StopDecoder() {
+  inCallback_.reset();
   if (!decoder_.joinable()) return;
   quit_ = true;
   wake_.notify_one();
@@ -53,6 +71,7 @@ void MusicStreams::SetVolume(int32_t volume) {
 }
 
 bool MusicStreams::DecoderIdle() const {
+  if (inCallback_) return true;
   return idleSeq_.load(std::memory_order_acquire) == requestSeq_.load(std::memory_order_relaxed);
 }
 
@@ -67,45 +86,50 @@ bool MusicStreams::TakeRequest(uint32_t seq, uint32_t& handle, int64_t& offset, 
   return requestSeq_.load(std::memory_order_relaxed) - seq < kRequestSlots - 1;
 }
 
-void MusicStreams::DecoderMain(uint32_t handledSeq) {
-  MusicDecoder decoder;
-  uint32_t stream = 0;
-  bool streaming = false;
-  while (!quit_.load(std::memory_order_relaxed)) {
-    const uint32_t seq = requestSeq_.load(std::memory_order_acquire);
-    if (seq != handledSeq) {
+bool MusicStreams::DecodeStep(Decoder& d) {
+  const uint32_t seq = requestSeq_.load(std::memory_order_acquire);
+  if (seq != d.handledSeq) {
+    idleSeq_.store(~0u, std::memory_order_relaxed);
+    uint32_t handle = 0;
+    int64_t offset = 0, length = 0;
+    if (!TakeRequest(seq, handle, offset, length)) return true;
+    d.handledSeq = seq;
+    d.track.Close();
+    d.stream = handle;
+    d.streaming = d.stream != 0;
+    if (d.streaming) d.track.Open(path_, offset, length);  // a failed open ends the stream as faulty
+    return true;
+  }
+  if (d.streaming) {
+    if (MusicChunk* chunk = ring_.WriteSlot()) {
       idleSeq_.store(~0u, std::memory_order_relaxed);
-      uint32_t handle = 0;
-      int64_t offset = 0, length = 0;
-      if (!TakeRequest(seq, handle, offset, length)) continue;
-      handledSeq = seq;
-      decoder.Close();
-      stream = handle;
-      streaming = stream != 0;
-      if (streaming) decoder.Open(path_, offset, length);  // a failed open ends the stream as faulty
-      continue;
-    }
-    if (streaming) {
-      if (MusicChunk* chunk = ring_.WriteSlot()) {
-        idleSeq_.store(~0u, std::memory_order_relaxed);
-        chunk->Stream = stream;
-        chunk->Frames = decoder.Read(chunk->Pcm.data(), kMusicChunkFrames);
-        chunk->Fault = decoder.Faulted();
-        chunk->Last = decoder.Ended() || decoder.Faulted();
-        const bool last = chunk->Last;
-        ring_.CommitWrite();
-        if (last) {
-          streaming = false;
-          decoder.Close();
-        }
-        continue;
+      chunk->Stream = d.stream;
+      chunk->Frames = d.track.Read(chunk->Pcm.data(), kMusicChunkFrames);
+      chunk->Fault = d.track.Faulted();
+      chunk->Last = d.track.Ended() || d.track.Faulted();
+      const bool last = chunk->Last;
+      ring_.CommitWrite();
+      if (last) {
+        d.streaming = false;
+        d.track.Close();
       }
+      return true;
     }
-    idleSeq_.store(handledSeq, std::memory_order_release);
+  }
+  idleSeq_.store(d.handledSeq, std::memory_order_release);
+  return false;
+}
+
+void MusicStreams::DecoderMain(uint32_t handledSeq) {
+  Decoder d;
+  d.handledSeq = handledSeq;
+  while (!quit_.load(std::memory_order_relaxed)) {
+    if (DecodeStep(d)) continue;
     // Woken early by a new request; otherwise looks again for room in the ring.
     std::unique_lock<std::mutex> lock(wakeMutex_);
     wake_.wait_for(lock, std::chrono::milliseconds(10), [&] {
-      return quit_.load(std::memory_order_relaxed) || requestSeq_.load(std::memory_order_relaxed) != handledSeq;
+      return quit_.load(std::memory_order_relaxed) ||
+             requestSeq_.load(std::memory_order_relaxed) != d.handledSeq;
     });
   }
 }
@@ -117,7 +141,13 @@ void MusicStreams::MixInto(float* mix, int32_t frames) {
   if (playing > newestSeen_) newestSeen_ = playing;
   const float gain = gain_.load(std::memory_order_relaxed);
   int32_t done = 0;
-  while (MusicChunk* chunk = ring_.Front()) {
+  for (;;) {
+    MusicChunk* chunk = ring_.Front();
+    if (!chunk) {
+      // Without a decoder thread the callback decodes what it is about to play.
+      if (inCallback_ && DecodeStep(*inCallback_)) continue;
+      break;
+    }
     // Chunks of freed or replaced streams are dropped, even while paused; a
     // chunk of a stream not yet told to play waits for it.
     if (chunk->Stream != playing && chunk->Stream <= newestSeen_) {

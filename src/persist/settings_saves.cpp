@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "persist/atomic_file.h"
@@ -183,9 +184,15 @@ void SettingsStore::RunSaver() {
 void SettingsStore::StartSaver() {
   std::lock_guard lock(mutex_);
   if (saverRuns_) return;
-  saverRuns_ = true;
   stop_ = false;
-  saver_ = std::thread([this] { RunSaver(); });
+  // Where no thread can be had (a browser without threads, a process at its
+  // limit) saves go on being written at once, in the caller's frame.
+  try {
+    saver_ = std::thread([this] { RunSaver(); });
+    saverRuns_ = true;
+  } catch (const std::system_error&) {
+    saverRuns_ = false;
+  }
 }
 
 void SettingsStore::WaitForSaves() {

@@ -1,10 +1,18 @@
 #include "render/band_workers.h"
 
+#include <system_error>
+
 namespace kelvarn {
 
 BandWorkers::BandWorkers(int32_t threads, int32_t bands) : bands_(bands < 1 ? 1 : bands) {
   threads_.reserve(static_cast<std::size_t>(threads > 1 ? threads - 1 : 0));
-  for (int32_t i = 1; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
+  for (int32_t i = 1; i < threads; ++i) {
+    try {
+      threads_.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had (a page without workers, a process at its limit): those there are share the bands
+    }
+  }
 }
 
 BandWorkers::~BandWorkers() {

@@ -353,6 +353,7 @@ void UnlockFrameSurface(Renderer& r, Surface& frame) {
 void StartBandWorkers(Renderer& r, int32_t bands) {
   DrawListedSprites(r);
   r.List.Workers = bands > 1 ? std::make_shared<BandWorkers>(bands, bands) : nullptr;
+  if (r.List.Workers != nullptr && r.List.Workers->Threads() == 1) r.List.Workers = nullptr;  // no thread could be had: drawn at once
 }
 
 int32_t DrawingBands(const Renderer& r) { return r.List.Workers != nullptr ? r.List.Workers->Threads() : 1; }

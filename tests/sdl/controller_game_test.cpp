@@ -19,6 +19,7 @@ using namespace kelvarn::testing;
 namespace {
 
 struct ControllerGame : ::testing::Test {
+  kelvarn::testing::TempConfigDir config;  // every test starts from the default controls
   SdlPlatform platform{DummyDrivers()};
   std::unique_ptr<App> app = std::make_unique<App>(platform);
   Game* g = &app->game;
@@ -55,6 +56,24 @@ struct ControllerGame : ::testing::Test {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
+  }
+  // Pressed and let go, a frame between.
+  void Tap(SDL_GameControllerButton b, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      pad.Button(b, true);
+      Frame();
+      pad.Button(b, false);
+      Frame();
+    }
+  }
+  // From the main menu to the controls screen with the d-pad and A.
+  void ToControlsScreen() {
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 3);  // New game, Scores, Settings
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(app->shell.GameScreen, kScreenSettings);
+    Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 6);  // the switches and sliders, then Controls
+    Tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(app->shell.GameScreen, kScreenControls);
   }
 };
 
@@ -156,40 +175,28 @@ INSTANTIATE_TEST_SUITE_P(CruiserAndGunboat, ControllerShip, ::testing::Values(2,
 // The controls screen with the controller alone: the d-pad moves about the
 // menus, A chooses, B goes back. The bomb is bound to X, and X drops bombs.
 TEST_F(ControllerGame, ABombBoundToXOnTheControlsScreenDropsBombsWithX) {
-  auto tap = [this](SDL_GameControllerButton b, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      pad.Button(b, true);
-      Frame();
-      pad.Button(b, false);
-      Frame();
-    }
-  };
-  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 3);  // New game, Scores, Settings
-  tap(SDL_CONTROLLER_BUTTON_A);
-  ASSERT_EQ(app->shell.GameScreen, kScreenSettings);
-  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 6);  // the switches and sliders, then Controls
-  tap(SDL_CONTROLLER_BUTTON_A);
-  ASSERT_EQ(app->shell.GameScreen, kScreenControls);
-  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 4);  // steering left and right, fire, the bomb
-  tap(SDL_CONTROLLER_BUTTON_A);
+  ToControlsScreen();
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 4);  // steering left and right, fire, the bomb
+  Tap(SDL_CONTROLLER_BUTTON_A);
   ASSERT_EQ(app->shell.ControlsScreen.Waiting, static_cast<int32_t>(Action::Bomb));
-  tap(SDL_CONTROLLER_BUTTON_X);
+  Tap(SDL_CONTROLLER_BUTTON_X);
   const ActionButtons bomb = g->settings.PlayerControls.Buttons[ActionIndex(Action::Bomb)];
   EXPECT_EQ(bomb[0], PadButton::X);
   EXPECT_EQ(ButtonCount(bomb), 1);
   EXPECT_EQ(app->shell.ControlsScreen.Message, "DROP A BOMB: X");
+  g->settings.Store->WaitForSaves();
   EXPECT_EQ(kelvarn::testing::StoredValue("Pad.Bomb"), "X");
 
-  tap(SDL_CONTROLLER_BUTTON_B);
+  Tap(SDL_CONTROLLER_BUTTON_B);
   ASSERT_EQ(app->shell.GameScreen, kScreenSettings);
-  tap(SDL_CONTROLLER_BUTTON_B);
+  Tap(SDL_CONTROLLER_BUTTON_B);
   ASSERT_EQ(app->shell.GameScreen, kScreenMainMenu);
   g->settings.GameMode = 0;
-  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // New game
-  tap(SDL_CONTROLLER_BUTTON_A);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // New game
+  Tap(SDL_CONTROLLER_BUTTON_A);
   ASSERT_EQ(app->shell.GameScreen, kScreenGameSetup);
-  tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 9);  // four difficulties, four game types, level 1
-  tap(SDL_CONTROLLER_BUTTON_A);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 9);  // four difficulties, four game types, level 1
+  Tap(SDL_CONTROLLER_BUTTON_A);
   ASSERT_EQ(app->shell.GameScreen, kScreenGame);
   g->play.LevelBannerTime = 0;
   g->frame.Paused = false;
@@ -205,4 +212,28 @@ TEST_F(ControllerGame, ABombBoundToXOnTheControlsScreenDropsBombsWithX) {
   EXPECT_TRUE(g->frame.RightPressed) << "X drops a bomb";
   pad.Button(SDL_CONTROLLER_BUTTON_X, false);
   Frame();
+}
+
+// A controller alone can give up the wait for a button: Back cancels it, as
+// Esc does on the keyboard, and leaves every binding as it was; the next wait
+// binds as before.
+TEST_F(ControllerGame, BackCancelsTheWaitForAButton) {
+  ToControlsScreen();
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN, 3);  // steering left and right, fire
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app->shell.ControlsScreen.Waiting, static_cast<int32_t>(Action::Fire));
+  Tap(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_EQ(app->shell.ControlsScreen.Waiting, -1);
+  EXPECT_EQ(app->shell.ControlsScreen.Message, "CANCELLED: FIRE IS AS IT WAS");
+  EXPECT_EQ(g->settings.PlayerControls, DefaultControls());
+  EXPECT_EQ(app->shell.GameScreen, kScreenControls) << "Back's press and release do nothing more";
+  Frames(5);
+  EXPECT_EQ(app->shell.GameScreen, kScreenControls);
+
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(app->shell.ControlsScreen.Waiting, static_cast<int32_t>(Action::Fire));
+  Tap(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(g->settings.PlayerControls.Buttons[ActionIndex(Action::Fire)][0], PadButton::Y);
+  g->settings.Store->WaitForSaves();
+  EXPECT_EQ(kelvarn::testing::StoredValue("Pad.Fire"), "Y");
 }

@@ -364,7 +364,8 @@ void Controls(cairo_t* cr, uint64_t seed) {
   Veil(cr, 454, 404, 164, 186);
   Heading(cr, "HOW", 468, 426);
   Paragraph(cr, {"Choose a row, then press", "the key or the controller", "button it should have.",
-                 "A key another action has", "goes over to it in", "exchange. Esc cancels."},
+                 "A key another action has", "goes over to it in", "exchange.",
+                 "Esc or Back: cancel."},
             468, 446, 11.5, Hex(0xd0dcea));
 }
 

@@ -21,9 +21,11 @@ bool PastPoint(bool held, float value, float press, float release) {
 
 }  // namespace
 
-SdlControllers::~SdlControllers() {
-  for (Pad& p : pads_)
+void SdlControllers::CloseAll() {
+  for (Pad& p : pads_) {
     if (p.Controller) SDL_GameControllerClose(p.Controller);
+    p = Pad{};
+  }
 }
 
 int32_t SdlControllers::Count() const {

@@ -20,7 +20,9 @@ class SdlControllers {
   SdlControllers() = default;
   SdlControllers(const SdlControllers&) = delete;
   SdlControllers& operator=(const SdlControllers&) = delete;
-  ~SdlControllers();
+  ~SdlControllers() { CloseAll(); }
+  // Lets go of every controller (before SDL quits, which frees them).
+  void CloseAll();
 
   // Takes the controller events among SDL's: plugging opens or closes a
   // controller; buttons, triggers and the left stick are noted as held or

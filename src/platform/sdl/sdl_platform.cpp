@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #if defined(KELVARN_HAVE_ALSA)
 #include <alsa/asoundlib.h>
+#endif
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #endif
 
 #include "base/surface.h"
@@ -34,6 +38,14 @@ SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   // Without controller support the game still plays with mouse and keys.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (const char* padFile = std::getenv("KELVARN_TEST_PAD"); padFile && *padFile) {
+    try {
+      padScript_ = std::make_unique<PadScript>(padFile);
+    } catch (...) {
+      SDL_Quit();
+      throw;
+    }
+  }
   DataLocation data = DefaultDataLocation();
   dataDir_ = std::move(data.Dir);
   dataInstalled_ = data.Installed;
@@ -41,6 +53,8 @@ SdlPlatform::SdlPlatform(const SdlWindowOptions& options) : options_(options) {
 
 SdlPlatform::~SdlPlatform() {
   CloseAudio();
+  padScript_.reset();
+  controllers_.CloseAll();  // before SDL frees them
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -50,6 +64,15 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
   if (window_) return;
   scaling_ = options_.ScalingChoice.value_or(scaling);
+#if defined(__EMSCRIPTEN__)
+  // In a browser the window is the page's canvas, as large as the page makes
+  // it (its style sizes it: SDL takes that size for a resizable window);
+  // the browser paces the frames and composes them itself.
+  (void)kept;
+  window_ = SDL_CreateWindow("Kelvarn", 0, 0, kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+#else
   std::vector<ScreenRect> displays;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect r{0, 0, kWidth, kHeight};
@@ -77,6 +100,7 @@ void SdlPlatform::OpenWindow(const WindowPlace& kept, Scaling scaling) {
   SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+#endif
   if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
   ApplyVsync();
   SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
@@ -320,6 +344,9 @@ bool SdlPlatform::EnsureTexture(int32_t bits) {
 
 void SdlPlatform::Present(const Surface& back) {
   if (!EnsureTexture(back.BitsPerPixel())) return;
+#if defined(__EMSCRIPTEN__)
+  const double start = emscripten_get_now();
+#endif
   SDL_UpdateTexture(texture_, nullptr, back.Pixels(), back.Pitch());
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -329,10 +356,18 @@ void SdlPlatform::Present(const Surface& back) {
   const SDL_Rect dst{r.X, r.Y, r.Width, r.Height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+#if defined(__EMSCRIPTEN__)
+  // The handing of the picture to the page's canvas, apart from the frame's
+  // own work, for the page's measurements.
+  EM_ASM({ if (Module.onPresentTime) Module.onPresentTime($0); }, emscripten_get_now() - start);
+#endif
 }
 
 void SdlPlatform::WaitForNextFrame() {
   stickMovedThisFrame_ = false;
+#if defined(__EMSCRIPTEN__)
+  return;  // a browser calls for the next frame with its animation frames
+#endif
   const uint64_t freq = SDL_GetPerformanceFrequency();
   const uint64_t period = FramePeriod(pacing_, refreshHz_, freq);
   uint64_t now = SDL_GetPerformanceCounter();
@@ -349,6 +384,7 @@ void SdlPlatform::WaitForNextFrame() {
     SDL_Delay(leftMs > 2 ? static_cast<Uint32>(leftMs - 1) : 0);
   }
   frameStartedAt_ = now;
+  if (padScript_) padScript_->Step();
 }
 
 void SdlPlatform::SetFramePacing(FramePacing pacing) {
@@ -358,6 +394,9 @@ void SdlPlatform::SetFramePacing(FramePacing pacing) {
 }
 
 void SdlPlatform::ApplyVsync() {
+#if defined(__EMSCRIPTEN__)
+  return;  // the browser's animation frames follow the display
+#endif
   if (!renderer_) return;
   const bool wanted = pacing_ == FramePacing::Display;
   SDL_RendererInfo info;
@@ -381,6 +420,17 @@ std::vector<DisplayMode> SdlPlatform::DisplayModes() const {
 }
 
 void SdlPlatform::ToggleFullscreen() {
+#if defined(__EMSCRIPTEN__)
+  // The page goes full screen, and the canvas that fills it with it: the
+  // window only sees its size change. The browser allows it for a while
+  // after a key or a click.
+  EM_ASM({
+    if (document.fullscreenElement)
+      document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen)
+      document.documentElement.requestFullscreen().catch(function() {});
+  });
+#else
   if (!window_) return;
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -393,6 +443,7 @@ void SdlPlatform::ToggleFullscreen() {
     if (place.Maximized) SDL_MaximizeWindow(window_);
   }
   WindowChanged();
+#endif
 }
 
 bool SdlPlatform::OpenAudio(int32_t frequency, AudioCallback callback, void* user) {

@@ -4,10 +4,12 @@
 // controllers, audio, clock.
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_controllers.h"
+#include "platform/sdl/sdl_pad_script.h"
 
 namespace kelvarn {
 
@@ -89,6 +91,7 @@ class SdlPlatform : public Platform {
 
   WindowPlace windowed_;  // the place as a window, kept when it goes full screen
   SdlControllers controllers_;
+  std::unique_ptr<PadScript> padScript_;  // KELVARN_TEST_PAD's controller, when it is set
   ActionKeys steerLeftKeys_ = kDefaultKeys[ActionIndex(Action::SteerLeft)];
   ActionKeys steerRightKeys_ = kDefaultKeys[ActionIndex(Action::SteerRight)];
   float pointerX_ = kPictureWidth / 2, pointerY_ = kPictureHeight / 2;  // in picture pixels
