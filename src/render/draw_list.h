@@ -36,9 +36,15 @@ struct DrawCommand {
 // started again, which keeps the order.
 constexpr int32_t kDrawListCapacity = 8192;
 
+// A list whose sprites cover fewer pixels is drawn by the game's thread
+// alone: waking the others (a tenth of a millisecond or more) would cost more
+// than they save.
+constexpr int64_t kSharedDrawListArea = 400000;
+
 struct DrawList {
   std::vector<DrawCommand> Commands = std::vector<DrawCommand>(kDrawListCapacity);
   int32_t Count = 0;
+  int64_t Area = 0;  // pixels the listed sprites' squares cover: the work of drawing them
   // Sprites are listed rather than drawn at once: while the frame is locked
   // and there is more than one band to draw in.
   bool Recording = false;

@@ -297,8 +297,10 @@ void DrawBand(void* context, int32_t band) {
 }
 
 // The next free entry of the list; a full list is drawn first.
-DrawCommand& NextCommand(Renderer& r) {
+// `side` is the sprite's size on the screen, for the list's share of work.
+DrawCommand& NextCommand(Renderer& r, int32_t side) {
   if (r.List.Count == static_cast<int32_t>(r.List.Commands.size())) DrawListedSprites(r);
+  r.List.Area += static_cast<int64_t>(side) * side;
   return r.List.Commands[static_cast<std::size_t>(r.List.Count++)];
 }
 
@@ -364,7 +366,7 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
   if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
-  NextCommand(r) =
+  NextCommand(r, u.Size) =
       DrawCommand{.Op = DrawOp::Unit, .Unit = &u, .Pos = pos, .Frame = frame, .Angle = angle, .Mirror = mirror,
                   .Bottom = bottom};
 }
@@ -377,7 +379,7 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (!r.List.Recording)
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
-  NextCommand(r) = DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
+  NextCommand(r, 2 * std::max(halfWidth, halfHeight)) = DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
                                .HalfHeight = halfHeight, .ULow = uLow, .UHigh = uHigh, .VLow = vLow, .VHigh = vHigh,
                                .UOffset = uOffset, .VOffset = vOffset};
 }
@@ -386,18 +388,20 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   if (kind >= kBlastSpriteKinds || r.Target == nullptr) return;
   const TBlastC& k = a.BlastSprites[kind];
   if (!r.List.Recording) return DrawBlastRuns(r, k, pos, frame, kWholeFrame);
-  NextCommand(r) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Pos = pos, .Frame = frame};
+  NextCommand(r, k.Size) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Pos = pos, .Frame = frame};
 }
 
 void DrawListedSprites(Renderer& r) {
   DrawList& list = r.List;
   if (list.Count == 0) return;
-  BandJob job{&r, list.Workers != nullptr ? list.Workers->Bands() : 1};
+  const bool shared = list.Workers != nullptr && list.Area >= kSharedDrawListArea;
+  BandJob job{&r, shared ? list.Workers->Bands() : 1};
   if (job.Bands == 1)
     DrawBand(&job, 0);
   else
     list.Workers->Run(DrawBand, &job);
   list.Count = 0;
+  list.Area = 0;
 }
 
 void DrawBlastUp(const Assets& a, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {
