@@ -64,6 +64,14 @@ inline float WrapX(float x) {
   return x;
 }
 
+// The world column 0..3199 of a position, however far outside the world it
+// lies (a position rounding to 3200 is column 0). The sea's per-column arrays
+// are indexed by it.
+inline int32_t WorldColumn(float x) {
+  const int64_t c = Round(x) % kWorldWidth;
+  return static_cast<int32_t>(c < 0 ? c + kWorldWidth : c);
+}
+
 // Any finite x brought within one world width of 0. The remainder is exact, so
 // the sub-pixel part is kept and the whole part fits the wrap tables: for an x
 // that may come from outside the world, like the pointer's aiming mark. A

@@ -14,12 +14,6 @@ namespace kelvarn {
 
 constexpr int32_t kCalmLine = 521;  // the water line of a sea with no height
 
-// The world column of a position, 0..3199 (a position rounding to 3200 is column 0).
-inline int32_t WorldColumn(float x) {
-  const int64_t c = Round(x) % kWorldWidth;
-  return static_cast<int32_t>(c < 0 ? c + kWorldWidth : c);
-}
-
 inline int32_t ScreenColumn(int32_t worldColumn, int32_t cameraLeft) {
   return ModPos(worldColumn - cameraLeft, kWorldWidth);
 }

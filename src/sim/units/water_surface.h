@@ -10,9 +10,6 @@
 
 namespace kelvarn {
 
-// The world column 0..3199 under x.
-inline int32_t WorldColumn(float x) { return static_cast<int32_t>(WrapX(static_cast<float>(Round(x)))); }
-
 // Screen y of the surface over a world column.
 inline float SurfaceY(const Game& g, int32_t column) {
   const auto c = static_cast<int32_t>(WrapX(static_cast<float>(column - g.renderer.CameraLeft)));
