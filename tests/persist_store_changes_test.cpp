@@ -12,7 +12,7 @@ using namespace kelvarn;
 
 namespace {
 
-std::string Lev(std::string_view plain) { return EncodeScrambled(plain, kProgressScramble); }
+std::string Scrambled(std::string_view plain) { return EncodeScrambled(plain, kProgressScramble); }
 
 std::string StoredTable(std::initializer_list<TScores> entries) {
   Scores s;

@@ -55,7 +55,7 @@ class GameProcess {
   std::array<int, 2> ready_{-1, -1}, go_{-1, -1};
 };
 
-void Start(Game& g) { UpdateP(g.settings, g.scores, g.rng, g.platform, false); }
+void LoadAtStart(Game& g) { UpdateP(g.settings, g.scores, g.rng, g.platform, false); }
 
 // The end of a game: its score named, then the checkpoint it reached.
 std::function<bool(Game&)> StoreGame(TScores score, int32_t gameType, int32_t level) {
@@ -80,7 +80,7 @@ TEST(PersistTwoGames, BothScoresAndTheHigherProgressAreKept) {
   TempConfigDir tmp;
   {
     GameFixture first;
-    Start(first.g);  // the store exists before the games start
+    LoadAtStart(first.g);  // the store exists before the games start
   }
   for (int32_t round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
@@ -94,7 +94,7 @@ TEST(PersistTwoGames, BothScoresAndTheHigherProgressAreKept) {
     ASSERT_TRUE(a.Ended());
     ASSERT_TRUE(b.Ended());
     GameFixture after;
-    Start(after.g);
+    LoadAtStart(after.g);
     EXPECT_EQ(after.g.scores.ScoreTable[0], bert);
     EXPECT_EQ(after.g.scores.ScoreTable[1], anna);
     int32_t kept = 0;
@@ -127,7 +127,7 @@ TEST(PersistTwoGames, ALaterSaveOfTheOtherGameKeepsAScore) {
   late.Go();
   ASSERT_TRUE(late.Ended());
   GameFixture after;
-  Start(after.g);
+  LoadAtStart(after.g);
   EXPECT_EQ(Count(after.g.scores, anna), 1);
   EXPECT_EQ(after.g.settings.LevelProgress[1], 13);
   EXPECT_EQ(after.g.settings.MusicVolume, 42);
