@@ -86,8 +86,8 @@ TEST(PersistTwoGames, BothScoresAndTheHigherProgressAreKept) {
     SCOPED_TRACE(round);
     // Each round's games score higher than any before.
     const TScores anna{"ANNA", 1000 + 10 * round, 1, 2}, bert{"BERT", 1005 + 10 * round, 2, 0};
-    GameProcess a(Start, StoreGame(anna, 1, 5 + 4 * (round % 8)));
-    GameProcess b(Start, StoreGame(bert, 2, 61 - 4 * (round % 8)));
+    GameProcess a(LoadAtStart, StoreGame(anna, 1, 5 + 4 * (round % 8)));
+    GameProcess b(LoadAtStart, StoreGame(bert, 2, 61 - 4 * (round % 8)));
     ASSERT_TRUE(a.WaitReady() && b.WaitReady());
     a.Go();
     b.Go();
@@ -112,7 +112,7 @@ TEST(PersistTwoGames, BothScoresAndTheHigherProgressAreKept) {
 TEST(PersistTwoGames, ALaterSaveOfTheOtherGameKeepsAScore) {
   TempConfigDir tmp;
   const TScores anna{"ANNA", 700, 1, 2};
-  GameProcess late(Start, [](Game& g) {
+  GameProcess late(LoadAtStart, [](Game& g) {
     g.settings.MusicVolume = 42;
     const bool settings = static_cast<bool>(WriteSettings(g.settings));
     WriteScores(g.scores, g.settings, g.rng, false);  // "Save page" without a game
@@ -120,7 +120,7 @@ TEST(PersistTwoGames, ALaterSaveOfTheOtherGameKeepsAScore) {
     return settings && static_cast<bool>(WriteProgress(g.settings, g.rng));
   });
   ASSERT_TRUE(late.WaitReady());
-  GameProcess early(Start, StoreGame(anna, 1, 13));
+  GameProcess early(LoadAtStart, StoreGame(anna, 1, 13));
   ASSERT_TRUE(early.WaitReady());
   early.Go();
   ASSERT_TRUE(early.Ended());
