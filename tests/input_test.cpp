@@ -6,6 +6,7 @@
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
 #include "platform/virtual_keys.h"
+#include "persist_test_support.h"
 #include "started_game.h"
 
 using namespace kelvarn;
@@ -83,6 +84,7 @@ TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
 }
 
 TEST(Keys, SoundAndMusicSwitches) {
+  kelvarn::testing::TempConfigDir config;  // the switches are saved: not for the tests after this one
   TypingGame f;
   OnKeyDown(*f.app, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
