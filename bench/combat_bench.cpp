@@ -15,7 +15,7 @@ using namespace kelvarn;
 
 namespace {
 
-std::unique_ptr<Game> MakeGame(HeadlessPlatform& platform) {
+std::unique_ptr<Game> MakeCombatGame(HeadlessPlatform& platform) {
   auto g = std::make_unique<Game>(platform);
   g->settings.SoundOn = false;
   g->settings.GraphicLevel = 4;  // the most blasts allowed at once
@@ -43,7 +43,7 @@ void Clear(Game& g) {
 // burning fuel, both on screen.
 void BM_WreckExplosionAndFireCarpet(benchmark::State& state) {
   HeadlessPlatform platform;
-  auto g = MakeGame(platform);
+  auto g = MakeCombatGame(platform);
   int64_t blasts = 0, fires = 0;
   for (auto _ : state) {
     state.PauseTiming();

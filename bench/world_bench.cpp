@@ -17,7 +17,7 @@ using namespace kelvarn;
 
 namespace {
 
-std::unique_ptr<Game> MakeGame(HeadlessPlatform& platform) {
+std::unique_ptr<Game> MakeWorldGame(HeadlessPlatform& platform) {
   auto g = std::make_unique<Game>(platform);
   g->settings.SoundOn = false;
   g->settings.GraphicLevel = 4;
@@ -33,7 +33,7 @@ std::unique_ptr<Game> MakeGame(HeadlessPlatform& platform) {
 // that deletes every one, as the blast pass does when they expire.
 void BM_BlastChurn4000(benchmark::State& state) {
   HeadlessPlatform platform;
-  auto g = MakeGame(platform);
+  auto g = MakeWorldGame(platform);
   for (auto _ : state) {
     for (int i = 0; i < 4000; ++i) CreateBlast(*g, {float(i % 800), 300}, 4, 0, {0, -1}, 0.5f);
     World& w = g->world;
@@ -46,7 +46,7 @@ BENCHMARK(BM_BlastChurn4000);
 // The nearest-target search over a full world of 800 units.
 void BM_FindNearestTarget800(benchmark::State& state) {
   HeadlessPlatform platform;
-  auto g = MakeGame(platform);
+  auto g = MakeWorldGame(platform);
   g->settings.GameMode = 2;
   for (int i = 0; i < 800; ++i)
     CreateUnit(*g, {float((i * 37) % 3200), float(50 + i % 400)}, {0, 0}, 0, uint8_t(i % 2 ? 20 : 131),
@@ -63,7 +63,7 @@ BENCHMARK(BM_FindNearestTarget800);
 // everything it made.
 void BM_SeaBlastAircraftOnScreen(benchmark::State& state) {
   HeadlessPlatform platform;
-  auto g = MakeGame(platform);
+  auto g = MakeWorldGame(platform);
   for (auto _ : state) {
     CreateSeaBlast(*g, 400, kSeaBlastAircraft, 0);
     state.PauseTiming();

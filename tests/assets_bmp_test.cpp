@@ -11,7 +11,7 @@ using namespace kelvarn::test_pictures;
 
 namespace {
 
-Picture24 Decode(const std::vector<uint8_t>& bytes) { return DecodeBmp(bytes.data(), bytes.size(), "test.dat: entry \"X\""); }
+Picture24 DecodeTestBmp(const std::vector<uint8_t>& bytes) { return DecodeBmp(bytes.data(), bytes.size(), "test.dat: entry \"X\""); }
 
 Picture24 Checker(int32_t w, int32_t h) {
   Picture24 p = Solid(w, h, 0, 0, 0);
@@ -24,7 +24,7 @@ Picture24 Checker(int32_t w, int32_t h) {
 
 TEST(AssetsBmp, Reads24BitBottomUpWithRowPadding) {
   const Picture24 src = Checker(5, 3);  // 15 bytes a row, padded to 16
-  const Picture24 out = Decode(Bmp24(src));
+  const Picture24 out = DecodeTestBmp(Bmp24(src));
   ASSERT_EQ(out.Width, 5);
   ASSERT_EQ(out.Height, 3);
   EXPECT_EQ(out.Bgr, src.Bgr);
@@ -39,7 +39,7 @@ TEST(AssetsBmp, ReadsTopDown32BitAndPalette) {
   PutLE(v, 28, 32, 2);
   PutLE(v, 34, 16, 4);
   for (int i = 0; i < 4; ++i) v[54 + i * 4] = static_cast<uint8_t>(i + 1);
-  Picture24 out = Decode(v);
+  Picture24 out = DecodeTestBmp(v);
   EXPECT_EQ(out.Row(0)[0], 1);
   EXPECT_EQ(out.Row(0)[3], 2);
   EXPECT_EQ(out.Row(1)[0], 3);
@@ -58,7 +58,7 @@ TEST(AssetsBmp, ReadsTopDown32BitAndPalette) {
   p[54] = 10, p[55] = 20, p[56] = 30;  // colour 0
   p[58] = 40, p[59] = 50, p[60] = 60;  // colour 1
   p[62] = 1;                           // bottom row, first pixel
-  out = Decode(p);
+  out = DecodeTestBmp(p);
   EXPECT_EQ(out.Row(1)[0], 40);
   EXPECT_EQ(out.Row(1)[3], 10);
   EXPECT_EQ(out.Row(0)[2], 30);
@@ -67,8 +67,8 @@ TEST(AssetsBmp, ReadsTopDown32BitAndPalette) {
 TEST(AssetsBmp, ZeroWidthIsAnEmptyPicture) {
   std::vector<uint8_t> v = Bmp24(Solid(1, 1, 1, 1, 1));
   PutLE(v, 18, 0, 4);
-  EXPECT_EQ(Decode(v).Width, 0);
-  EXPECT_TRUE(Decode(v).Bgr.empty());
+  EXPECT_EQ(DecodeTestBmp(v).Width, 0);
+  EXPECT_TRUE(DecodeTestBmp(v).Bgr.empty());
 }
 
 // Every header field, damaged one at a time.
@@ -103,7 +103,7 @@ TEST(AssetsBmp, RejectsEveryBadHeaderField) {
     std::vector<uint8_t> v = Bmp24(Checker(4, 4));
     c.Damage(v);
     try {
-      Decode(v);
+      DecodeTestBmp(v);
       ADD_FAILURE() << c.What << ": accepted";
     } catch (const DataFileError& e) {
       const std::string message = e.what();
@@ -125,7 +125,7 @@ TEST(AssetsBmp, RejectsPaletteIndexBeyondPalette) {
   PutLE(p, 28, 8, 2);
   PutLE(p, 46, 1, 4);
   p[58] = 3;
-  EXPECT_THROW(Decode(p), DataFileError);
+  EXPECT_THROW(DecodeTestBmp(p), DataFileError);
 }
 
 // Pictures as common tools write them, built byte by byte.
@@ -213,7 +213,7 @@ TEST(AssetsBmp, Reads32BitWithBitFieldMasks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    const Picture24 out = Decode(c.File);
+    const Picture24 out = DecodeTestBmp(c.File);
     ASSERT_EQ(out.Width, 2);
     ASSERT_EQ(out.Height, 1);
     EXPECT_EQ(Pixel(out, 0, 0), (Bgr{10, 20, 30}));
@@ -224,7 +224,7 @@ TEST(AssetsBmp, Reads32BitWithBitFieldMasks) {
   const uint32_t x555[4] = {0x7C00, 0x03E0, 0x001F, 0};
   std::vector<uint8_t> pixel;
   Append(pixel, 0x7C00 | (16 << 5) | 1, 4);
-  const Picture24 narrow = Decode(BmpFile(InfoHeader(124, 1, 1, 32, 3, 4, 0, x555), {}, pixel));
+  const Picture24 narrow = DecodeTestBmp(BmpFile(InfoHeader(124, 1, 1, 32, 3, 4, 0, x555), {}, pixel));
   EXPECT_EQ(Pixel(narrow, 0, 0), (Bgr{8, 131, 255}));
 }
 
@@ -234,7 +234,7 @@ TEST(AssetsBmp, ReadsRle8) {
   const std::vector<uint8_t> data = {0, 3, 2, 1, 2, 0, 1, 1, 0, 0, 0, 2, 2, 0, 2, 3, 0, 1};
   std::vector<uint8_t> palette;
   for (uint32_t c : {0x000000u, 0x0A0B0Cu, 0x141516u, 0x1E1F20u}) Append(palette, c, 4);
-  const Picture24 out = Decode(BmpFile(InfoHeader(40, 4, 2, 8, 1, static_cast<uint32_t>(data.size()), 4), palette, data));
+  const Picture24 out = DecodeTestBmp(BmpFile(InfoHeader(40, 4, 2, 8, 1, static_cast<uint32_t>(data.size()), 4), palette, data));
   ASSERT_EQ(out.Width, 4);
   ASSERT_EQ(out.Height, 2);
   const Bgr one = {0x0C, 0x0B, 0x0A}, two = {0x16, 0x15, 0x14}, three = {0x20, 0x1F, 0x1E}, none = {0, 0, 0};
@@ -251,25 +251,25 @@ TEST(AssetsBmp, ReadsRle8) {
 TEST(AssetsBmp, ReadsOs2PicturesAndSmallPalettes) {
   // OS/2 24 bits, 2 x 2, rows padded to 8 bytes.
   const std::vector<uint8_t> rows = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
-  Picture24 out = Decode(BmpFile(CoreHeader(2, 2, 24), {}, rows));
+  Picture24 out = DecodeTestBmp(BmpFile(CoreHeader(2, 2, 24), {}, rows));
   ASSERT_EQ(out.Width, 2);
   EXPECT_EQ(Pixel(out, 0, 1), (Bgr{1, 2, 3}));
   EXPECT_EQ(Pixel(out, 1, 0), (Bgr{10, 11, 12}));
 
   // OS/2 8 bits with a palette of three-byte colours.
-  out = Decode(BmpFile(CoreHeader(3, 1, 8), {9, 9, 9, 50, 60, 70}, {1, 0, 1, 0}));
+  out = DecodeTestBmp(BmpFile(CoreHeader(3, 1, 8), {9, 9, 9, 50, 60, 70}, {1, 0, 1, 0}));
   EXPECT_EQ(Pixel(out, 0, 0), (Bgr{50, 60, 70}));
   EXPECT_EQ(Pixel(out, 1, 0), (Bgr{9, 9, 9}));
 
   // 4 and 1 bits a pixel, first pixel in the high bits.
   std::vector<uint8_t> palette;
   for (uint32_t c : {0x000000u, 0x010101u, 0x020202u, 0x030303u}) Append(palette, c, 4);
-  out = Decode(BmpFile(InfoHeader(40, 3, 1, 4, 0, 0, 4), palette, {0x12, 0x30, 0, 0}));
+  out = DecodeTestBmp(BmpFile(InfoHeader(40, 3, 1, 4, 0, 0, 4), palette, {0x12, 0x30, 0, 0}));
   EXPECT_EQ(Pixel(out, 0, 0), (Bgr{1, 1, 1}));
   EXPECT_EQ(Pixel(out, 1, 0), (Bgr{2, 2, 2}));
   EXPECT_EQ(Pixel(out, 2, 0), (Bgr{3, 3, 3}));
   palette.resize(8);
-  out = Decode(BmpFile(InfoHeader(40, 10, 1, 1, 0, 0, 2), palette, {0x81, 0x40, 0, 0}));
+  out = DecodeTestBmp(BmpFile(InfoHeader(40, 10, 1, 1, 0, 0, 2), palette, {0x81, 0x40, 0, 0}));
   EXPECT_EQ(Pixel(out, 0, 0), (Bgr{1, 1, 1}));
   EXPECT_EQ(Pixel(out, 1, 0), (Bgr{0, 0, 0}));
   EXPECT_EQ(Pixel(out, 7, 0), (Bgr{1, 1, 1}));
@@ -305,7 +305,7 @@ TEST(AssetsBmp, RejectsDamagedMasksRunsAndPalettes) {
   };
   for (const auto& c : cases) {
     try {
-      Decode(c.File);
+      DecodeTestBmp(c.File);
       ADD_FAILURE() << c.What << ": accepted";
     } catch (const DataFileError& e) {
       EXPECT_NE(std::string(e.what()).find(c.Fault), std::string::npos) << c.What << ": " << e.what();

@@ -16,6 +16,7 @@
 #include "assets/archive.h"
 #include "assets/sprite_tables.h"
 #include "base/picture.h"
+#include "test_files.h"
 
 namespace kelvarn::test_pictures {
 
@@ -170,11 +171,6 @@ inline void RemoveDataDir(const std::string& dir) {
   std::filesystem::remove_all(dir, ignored);
 }
 
-inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw std::runtime_error("cannot write " + path);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
+using test_files::WriteBytes;
 
 }  // namespace kelvarn::test_pictures

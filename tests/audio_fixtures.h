@@ -22,6 +22,7 @@
 #include "audio/music_decoder.h"
 #include "app/app.h"
 #include "platform/headless/headless_platform.h"
+#include "test_files.h"
 
 namespace kelvarn::audio_test {
 
@@ -143,12 +144,7 @@ inline void WriteArchive(const std::string& path, const std::vector<std::pair<st
   writer.Write(path);
 }
 
-inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) FixtureFault("cannot write " + path);
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
+using test_files::WriteBytes;
 
 // Decodes a track straight from its part of a file: what the music should sound like.
 inline std::vector<int16_t> DecodeWhole(const std::string& path, int64_t offset, int64_t length) {

@@ -21,13 +21,13 @@ SoundSample MakeSample(const char* name, int32_t rate, int32_t channels, std::ve
   return s;
 }
 
-std::vector<int16_t> Mix(Mixer& mixer, int32_t frames) {
+std::vector<int16_t> MixFrames(Mixer& mixer, int32_t frames) {
   std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
   mixer.Mix(out.data(), frames);
   return out;
 }
 
-int32_t SoundingFrames(const std::vector<int16_t>& pcm) {
+int32_t FramesUntilSilence(const std::vector<int16_t>& pcm) {
   for (size_t i = pcm.size() / 2; i > 0; --i)
     if (pcm[2 * i - 2] != 0 || pcm[2 * i - 1] != 0) return static_cast<int32_t>(i);
   return 0;
@@ -45,7 +45,7 @@ TEST(AudioMixer, VolumeAndPanLevelEachChannel) {
   for (const Case& c : cases) {
     Mixer mixer(bank, nullptr);
     ASSERT_TRUE(mixer.Play(0, c.volume, c.pan, 0));
-    const auto out = Mix(mixer, 16);
+    const auto out = MixFrames(mixer, 16);
     const StereoGain gain = PanGains(c.volume, c.pan);
     EXPECT_EQ(out[20], std::lrint(16000 * gain.Left)) << c.volume << " " << c.pan;
     EXPECT_EQ(out[21], std::lrint(16000 * gain.Right)) << c.volume << " " << c.pan;
@@ -57,13 +57,13 @@ TEST(AudioMixer, OverlappingPlaysAddUpAndSaturate) {
   bank.Samples.push_back(MakeSample("Dc", 44100, 1, std::vector<int16_t>(64, 12000)));
   Mixer mixer(bank, nullptr);
   mixer.Play(0, 0, 0, 0);
-  auto out = Mix(mixer, 8);
+  auto out = MixFrames(mixer, 8);
   EXPECT_EQ(out[0], 12000);
   mixer.Play(0, 0, 0, 0);
-  out = Mix(mixer, 8);
+  out = MixFrames(mixer, 8);
   EXPECT_EQ(out[0], 24000);
   mixer.Play(0, 0, 0, 0);
-  out = Mix(mixer, 8);
+  out = MixFrames(mixer, 8);
   EXPECT_EQ(out[0], 32767);  // clipped, not wrapped
 }
 
@@ -72,7 +72,7 @@ TEST(AudioMixer, StereoSamplesKeepTheirChannels) {
   bank.Samples.push_back(MakeSample("Duo", 44100, 2, {1000, -2000, 1000, -2000, 1000, -2000}));
   Mixer mixer(bank, nullptr);
   mixer.Play(0, 0, 0, 0);
-  const auto out = Mix(mixer, 4);
+  const auto out = MixFrames(mixer, 4);
   EXPECT_EQ(out, (std::vector<int16_t>{1000, -2000, 1000, -2000, 1000, -2000, 0, 0}));
 }
 
@@ -85,11 +85,11 @@ TEST(AudioMixer, ResamplesByLinearInterpolation) {
   const std::vector<int16_t> half{0, 500, 1000, 1500, 2000, 2500, 3000, 1500, 0, 0};
   Mixer a(bank, nullptr);
   a.Play(0, 0, 0, 22050);
-  auto out = Mix(a, 10);
+  auto out = MixFrames(a, 10);
   for (size_t i = 0; i < half.size(); ++i) EXPECT_EQ(out[2 * i], half[i]) << i;
   Mixer b(bank, nullptr);
   b.Play(1, 0, 0, 0);  // frequency 0: the sample's own 22050 Hz
-  out = Mix(b, 10);
+  out = MixFrames(b, 10);
   for (size_t i = 0; i < half.size(); ++i) EXPECT_EQ(out[2 * i], half[i]) << i;
 }
 
@@ -105,8 +105,8 @@ TEST(AudioMixer, PlaybackFrequencySetsTheLength) {
   for (const Case& c : cases) {
     Mixer mixer(bank, nullptr);
     mixer.Play(c.sample, 0, 0, c.frequency);
-    const auto out = Mix(mixer, 6000);
-    EXPECT_NEAR(SoundingFrames(out), c.frames, 1) << c.sample << " at " << c.frequency;
+    const auto out = MixFrames(mixer, 6000);
+    EXPECT_NEAR(FramesUntilSilence(out), c.frames, 1) << c.sample << " at " << c.frequency;
     EXPECT_LT(mixer.Voice(0).Sample, 0) << "the voice is free again";
   }
 }
@@ -118,7 +118,7 @@ TEST(AudioMixer, SlowerPlaybackLowersThePitch) {
   bank.Samples.push_back(MakeSample("Tone", 44100, 1, tone));
   Mixer mixer(bank, nullptr);
   mixer.Play(0, 0, 0, 22050);
-  const auto out = Mix(mixer, 44100);
+  const auto out = MixFrames(mixer, 44100);
   int crossings = 0;
   for (size_t i = 1; i < out.size() / 2; ++i) crossings += (out[2 * i - 2] < 0) != (out[2 * i] < 0);
   EXPECT_NEAR(crossings, 441, 2);  // 220.5 Hz for one second
@@ -130,7 +130,7 @@ TEST(AudioMixer, FullPoolTakesTheOldestVoiceOfTheSameSample) {
   Mixer mixer(bank, nullptr);
   mixer.Play(1, 0, 0, 0);  // B, the oldest of all
   for (int i = 0; i < kVoiceCount - 1; ++i) mixer.Play(0, 0, 0, 0);
-  Mix(mixer, 1);
+  MixFrames(mixer, 1);
   uint64_t oldestA = ~0ull;
   for (int i = 0; i < kVoiceCount; ++i) {
     ASSERT_GE(mixer.Voice(i).Sample, 0);
@@ -148,13 +148,13 @@ TEST(AudioMixer, FullPoolTakesTheOldestVoiceOfTheSameSample) {
   };
   // Another A replaces the oldest A, and B plays on.
   mixer.Play(0, 0, 0, 0);
-  Mix(mixer, 1);
+  MixFrames(mixer, 1);
   EXPECT_EQ(count(0), kVoiceCount - 1);
   EXPECT_EQ(count(1), 1);
   EXPECT_FALSE(hasSerial(oldestA));
   // C has no voice of its own to take: the oldest voice of all (B) goes.
   mixer.Play(2, 0, 0, 0);
-  Mix(mixer, 1);
+  MixFrames(mixer, 1);
   EXPECT_EQ(count(1), 0);
   EXPECT_EQ(count(2), 1);
   EXPECT_EQ(count(0), kVoiceCount - 1);
@@ -168,6 +168,6 @@ TEST(AudioMixer, AFullQueueDropsPlaysInsteadOfWaiting) {
   for (int i = 0; i < 2000; ++i) accepted += mixer.Play(0, 0, 0, 0);
   EXPECT_GT(accepted, 0);
   EXPECT_LT(accepted, 2000);
-  Mix(mixer, 4);  // drains the queue
+  MixFrames(mixer, 4);  // drains the queue
   EXPECT_TRUE(mixer.Play(0, 0, 0, 0));
 }

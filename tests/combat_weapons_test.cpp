@@ -15,7 +15,7 @@ using kelvarn::testing::CombatTest;
 
 namespace {
 
-constexpr float kRight = 1.5707964f;
+constexpr float kHeadingRight = 1.5707964f;
 
 class Weapons : public CombatTest {
  protected:
@@ -92,15 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{141, false, -900, 481, 0, {132, 132}, true, false},
         TriggerCase{141, false, -900, 380, 0, {}, false, false},
         // Missiles split near their target; some only when it lies ahead.
-        TriggerCase{151, false, 300, 500, kRight, {147, 147}, true, false},
-        TriggerCase{151, false, 400, 500, kRight, {}, false, false},
-        TriggerCase{152, false, 300, 500, kRight, k147x4, true, false},
-        TriggerCase{153, false, 300, 500, kRight, {147, 147, 148, 147, 147}, true, false},
-        TriggerCase{154, false, 300, 500, kRight, {90}, true, false},
-        TriggerCase{154, false, 300, 500, -kRight, {}, false, false},
-        TriggerCase{155, false, 300, 500, kRight, {91, 91, 91}, true, false},
-        TriggerCase{157, false, 240, 500, kRight, std::vector<int>(10, 80), true, false},
-        TriggerCase{157, false, 260, 500, kRight, {}, false, false}));
+        TriggerCase{151, false, 300, 500, kHeadingRight, {147, 147}, true, false},
+        TriggerCase{151, false, 400, 500, kHeadingRight, {}, false, false},
+        TriggerCase{152, false, 300, 500, kHeadingRight, k147x4, true, false},
+        TriggerCase{153, false, 300, 500, kHeadingRight, {147, 147, 148, 147, 147}, true, false},
+        TriggerCase{154, false, 300, 500, kHeadingRight, {90}, true, false},
+        TriggerCase{154, false, 300, 500, -kHeadingRight, {}, false, false},
+        TriggerCase{155, false, 300, 500, kHeadingRight, {91, 91, 91}, true, false},
+        TriggerCase{157, false, 240, 500, kHeadingRight, std::vector<int>(10, 80), true, false},
+        TriggerCase{157, false, 260, 500, kHeadingRight, {}, false, false}));
 
 TEST_F(Weapons, PiecesLeaveTowardTheTargetsSide) {
   struct Case {
@@ -230,7 +230,7 @@ TEST_F(Weapons, TheIceBombStartsAFloeAtItsWaterColumnAndTheWaveBombEightWaves) {
 }
 
 TEST_F(Weapons, SplittingMissilesMeasureFromTheirExhaustPoint) {
-  const int32_t slot = Weapon(151, 250, 500, false, kRight);
+  const int32_t slot = Weapon(151, 250, 500, false, kHeadingRight);
   UnitStep step = StepOf(slot);
   step.HasExhaust = true;
   step.Exhaust = TPoint2f{U(slot).X - 120, U(slot).Y};  // (250 + 120) x 0.8 = 296: too far
@@ -242,7 +242,7 @@ TEST_F(Weapons, SplittingMissilesMeasureFromTheirExhaustPoint) {
 }
 
 TEST_F(Weapons, DroppedAndDelayedMissilesIgniteLate) {
-  const int32_t dropped = Spawn(158, 300, 400, 0, kRight, TPoint2f{1, 2});
+  const int32_t dropped = Spawn(158, 300, 400, 0, kHeadingRight, TPoint2f{1, 2});
   TUnit& d = U(dropped);
   UnitStep step = StepOf(dropped);
   TriggerWeapon(g(), d, step);

@@ -28,7 +28,7 @@ struct KeyOf {
 constexpr KeyOf kDown{kScanDown, kVkDown}, kEnter{kScanReturn, kVkEnter}, kEsc{kScanEscape, kVkEscape};
 constexpr KeyOf kF{9, 'F'}, kH{kScanH, kVkH}, kSpace{kScanSpace, kVkSpace}, kP{kScanP, kVkP};
 
-size_t A(Action a) { return ActionIndex(a); }
+size_t SlotOf(Action a) { return ActionIndex(a); }
 
 // A player at the keyboard and the mouse of a started game.
 struct KeyboardPlayer {
@@ -109,7 +109,7 @@ TEST(ControlsScreen, FireBoundToAKeyFiresInAGameAndIsInPlaceAfterARestart) {
     p.ChooseRow(Action::Fire);
     p.Tap(kF);
     EXPECT_EQ(p.app().shell.ControlsScreen.Waiting, -1);
-    EXPECT_EQ(p.Bound().Keys[A(Action::Fire)], (ActionKeys{kF.Scancode, 0, 0}));
+    EXPECT_EQ(p.Bound().Keys[SlotOf(Action::Fire)], (ActionKeys{kF.Scancode, 0, 0}));
     EXPECT_EQ(p.Message(), "FIRE: F");
     p.app().game.settings.Store->WaitForSaves();  // the saver writes in the background
     EXPECT_EQ(StoredValue("Key.Fire"), "9") << "stored at once";
@@ -142,8 +142,8 @@ TEST(ControlsScreen, FireBoundToAKeyFiresInAGameAndIsInPlaceAfterARestart) {
   }
   // A new start with the same settings.
   KeyboardPlayer again;
-  EXPECT_EQ(again.Bound().Keys[A(Action::Fire)], (ActionKeys{kF.Scancode, 0, 0}));
-  EXPECT_EQ(CurrentControlNames(again.app()).Keys[A(Action::Fire)], "F") << "as the help screen names it";
+  EXPECT_EQ(again.Bound().Keys[SlotOf(Action::Fire)], (ActionKeys{kF.Scancode, 0, 0}));
+  EXPECT_EQ(CurrentControlNames(again.app()).Keys[SlotOf(Action::Fire)], "F") << "as the help screen names it";
   again.IntoBatteryGame();
   again.Key(kF, true);
   again.Frame();
@@ -156,7 +156,7 @@ TEST(ControlsScreen, AKeyOfAnotherActionIsNamedAndTheTwoSwapEscCancels) {
   p.ChooseRow(Action::Pause);
   p.Tap(kH);  // steering's
   EXPECT_EQ(p.Message(), "PAUSE: H.  STEER / SCROLL LEFT HAD IT AND NOW HAS P");
-  EXPECT_EQ(p.Bound().Keys[A(Action::Pause)], (ActionKeys{kScanH, 0, 0}));
+  EXPECT_EQ(p.Bound().Keys[SlotOf(Action::Pause)], (ActionKeys{kScanH, 0, 0}));
   EXPECT_EQ(ActionOfKey(p.Bound(), kScanP), static_cast<int32_t>(Action::SteerLeft));
   EXPECT_TRUE(ControlsAreSound(p.Bound()));
 

@@ -6,13 +6,14 @@
 #include "app/frame_loop.h"
 #include "app/input_handlers.h"
 #include "platform/virtual_keys.h"
+#include "persist_test_support.h"
 #include "started_game.h"
 
 using namespace kelvarn;
 
 namespace {
 
-struct Started : kelvarn::testing::StartedGame {
+struct TypingGame : kelvarn::testing::StartedGame {
   void Type(const char* keys) {
     for (; *keys; ++keys) OnKeyDown(*app, *keys);
   }
@@ -21,7 +22,7 @@ struct Started : kelvarn::testing::StartedGame {
 }  // namespace
 
 TEST(Keys, EnterLeadsFromMenuToSetupToGame) {
-  Started f;
+  TypingGame f;
   f.g->settings.GameMode = 2;
   f.g->settings.LevelProgress = {1, 1, 17, 1};
   OnKeyDown(*f.app, 13);
@@ -39,7 +40,7 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
   };
   for (const Case c : {Case{false, 0, false, true}, Case{true, 0, false, false}, Case{false, 1.5f, false, false},
                        Case{false, 0, true, false}}) {
-    Started f;
+    TypingGame f;
     EnterScreen(*f.app, kScreenGame);
     f.g->frame.ExitConfirm = c.exitBox;
     f.g->play.LevelBannerTime = c.banner;
@@ -52,7 +53,7 @@ TEST(Keys, PauseOnlyWhenNothingElseFreezesTheGame) {
 // The Pause key (and a controller's Start, which sends it) pauses as P does,
 // and types nothing into a name being entered, where P is a letter.
 TEST(Keys, PauseKeyPausesAndTypesNoLetter) {
-  Started f;
+  TypingGame f;
   EnterScreen(*f.app, kScreenGame);
   OnKeyDown(*f.app, kVkPause);
   EXPECT_TRUE(f.g->frame.Paused);
@@ -70,20 +71,21 @@ TEST(Keys, PauseKeyPausesAndTypesNoLetter) {
 
 TEST(Keys, EscReturnsToWhereTheScoresWereOpenedFrom) {
   for (bool fromMenu : {true, false}) {
-    Started f;
+    TypingGame f;
     EnterScreen(*f.app, kScreenScores);
     f.app->shell.ScoresFromMenu = fromMenu;
     OnKeyDown(*f.app, 27);
     EXPECT_EQ(f.app->shell.GameScreen, fromMenu ? kScreenMainMenu : kScreenGameSetup);
   }
-  Started f;
+  TypingGame f;
   EnterScreen(*f.app, kScreenGame);
   OnKeyDown(*f.app, 27);
   EXPECT_TRUE(f.g->frame.Paused && f.g->frame.ExitConfirm);
 }
 
 TEST(Keys, SoundAndMusicSwitches) {
-  Started f;
+  kelvarn::testing::TempConfigDir config;  // the switches are saved: not for the tests after this one
+  TypingGame f;
   OnKeyDown(*f.app, 'S');
   EXPECT_FALSE(f.g->settings.SoundOn);
   OnKeyDown(*f.app, 'M');
@@ -95,7 +97,7 @@ TEST(Keys, SoundAndMusicSwitches) {
 }
 
 TEST(HiddenCommands, SequencesRunAndAWrongKeyStopsThem) {
-  Started f;
+  TypingGame f;
   EnterScreen(*f.app, kScreenGame);
   f.Type(HiddenSequence(3));
   EXPECT_TRUE(f.app->shell.ShowFps);

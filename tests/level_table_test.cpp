@@ -57,7 +57,7 @@ struct FaultyLine {
   const char* Message;
 };
 
-class LevelTableFault : public testing::TestWithParam<FaultyLine> {};
+class LevelTableFault : public ::testing::TestWithParam<FaultyLine> {};
 
 // Each faulty line replaces game type 1's level 20 and must be named as line 1 with what is wrong.
 TEST_P(LevelTableFault, IsNamedByItsLine) {
@@ -68,7 +68,7 @@ TEST_P(LevelTableFault, IsNamedByItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, LevelTableFault,
-    testing::Values(
+    ::testing::Values(
         FaultyLine{"NoBar", "1 20 0x2 34x3 96x1", "expected 'GAME_TYPE LEVEL AIRCRAFT | BONUSES', found no '|'"},
         FaultyLine{"TwoBars", "1 20 0x2 | 96x1 | 97x1", "more than one '|'"},
         FaultyLine{"NoLevel", "1 | 0x2", "expected 'GAME_TYPE LEVEL' before the aircraft"},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultyLine{"TypeTwice", "1 20 0x2 1x3 0x4 | 96x1", "type 0 is given twice"},
         FaultyLine{"NoEnemies", "1 20 | 96x1", "the level has no enemies"},
         FaultyLine{"MoreThanTheDisplayShows", "1 20 0x30 1x30 2x30 3x10 | 96x1", "the level has 100 aircraft; the display shows at most 99"}),
-    [](const testing::TestParamInfo<FaultyLine>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<FaultyLine>& info) { return std::string(info.param.Name); });
 
 TEST(LevelTable, AnUnprintableWordIsShownSafely) {
   const LevelTable t = ReadLevelTable(TableWith("1 20 0x2 3\x1b[2Jx4 | 96x1", 1, 20), "levels.txt");

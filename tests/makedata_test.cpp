@@ -21,7 +21,7 @@
 namespace kelvarn {
 namespace {
 
-std::string DataDir() {
+std::string DataFolder() {
   const char* dir = std::getenv("KELVARN_DATA_DIR");
   return dir ? dir : ".";
 }
@@ -86,7 +86,7 @@ class PictureArchiveTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     archive_ = new Archive();
-    archive_->Open(DataDir() + "/pdata.dat");
+    archive_->Open(DataFolder() + "/pdata.dat");
   }
   static void TearDownTestSuite() {
     delete archive_;
@@ -225,7 +225,7 @@ TEST_F(PictureArchiveTest, TransparentSheetPixelsAreOutsideTheMenuPointerTip) {
 }
 
 TEST(MakedataTest, TwoRunsWriteTheSameBytes) {
-  const std::string dir = DataDir();
+  const std::string dir = DataFolder();
   const std::string tool = dir + "/makedata";
   if (!std::filesystem::exists(tool)) GTEST_SKIP() << "no makedata beside the data";
   const std::filesystem::path out = std::filesystem::temp_directory_path() / ("kelvarn_makedata_" + std::to_string(::getpid()));
@@ -258,8 +258,8 @@ std::vector<uint8_t> ReadWhole(const std::string& path) {
 
 // The pictures Scores.html refers to lie in img/ beside the data, where the game writes the page.
 TEST(ScorePageImages, EveryPictureThePageShowsIsThere) {
-  const std::string dir = DataDir() + "/img/";
-  if (!std::filesystem::exists(DataDir() + "/pdata.dat")) GTEST_SKIP() << "no generated data in " << DataDir();
+  const std::string dir = DataFolder() + "/img/";
+  if (!std::filesystem::exists(DataFolder() + "/pdata.dat")) GTEST_SKIP() << "no generated data in " << DataFolder();
   struct Jpeg {
     const char* name;
     int32_t width, height;

@@ -10,6 +10,7 @@
 #include "persist/scores.h"
 #include "persist/scrambler.h"
 #include "persist/settings_io.h"
+#include "platform/virtual_keys.h"
 #include "persist_test_support.h"
 
 using namespace kelvarn;
@@ -20,8 +21,6 @@ using kelvarn::testing::StoreValue;
 using kelvarn::testing::TempConfigDir;
 
 namespace {
-
-constexpr int32_t kVkS = 83, kVkM = 77;
 
 Scores GoodTable() {
   Scores s;

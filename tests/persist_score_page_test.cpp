@@ -17,7 +17,7 @@ using kelvarn::testing::TempConfigDir;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& page) {
+std::vector<std::string> PageLines(const std::string& page) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t end; (end = page.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -26,7 +26,7 @@ std::vector<std::string> Lines(const std::string& page) {
   return lines;
 }
 
-size_t Count(const std::string& text, const std::string& what) {
+size_t Occurrences(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
@@ -49,7 +49,7 @@ TEST(PersistScorePage, Escaping) {
 
 TEST(PersistScorePage, EmptyTableHasOnlyHeadAndFoot) {
   const std::string page = BuildScorePage(Scores{}, "scores.example.org", "ABCD");
-  const auto lines = Lines(page);
+  const auto lines = PageLines(page);
   ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(lines[0], "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
   EXPECT_EQ(lines[4].substr(0, 14), "\tborder-width ");
@@ -58,7 +58,7 @@ TEST(PersistScorePage, EmptyTableHasOnlyHeadAndFoot) {
             std::string::npos);
   EXPECT_EQ(lines[20], "</table> <br>");
   EXPECT_EQ(lines[21], "</body> </html>");
-  EXPECT_EQ(Count(page, "Begin score block"), 0u);
+  EXPECT_EQ(Occurrences(page, "Begin score block"), 0u);
 }
 
 TEST(PersistScorePage, BlocksForNonEmptyEntriesOnly) {
@@ -68,10 +68,10 @@ TEST(PersistScorePage, BlocksForNonEmptyEntriesOnly) {
   s.ScoreTable[2] = TScores{"BO", 70, 3, 0};
   s.ScoreTable[10] = TScores{"OUT", 10, 1, 1};   // the candidate is not part of the table
   const std::string page = BuildScorePage(s, "h.example", "C0DE");
-  const auto lines = Lines(page);
+  const auto lines = PageLines(page);
   ASSERT_EQ(lines.size(), 22u + 2 * 11);
-  EXPECT_EQ(Count(page, "GHOST"), 0u);
-  EXPECT_EQ(Count(page, "OUT"), 0u);
+  EXPECT_EQ(Occurrences(page, "GHOST"), 0u);
+  EXPECT_EQ(Occurrences(page, "OUT"), 0u);
 
   const std::vector<std::string> first(lines.begin() + 20, lines.begin() + 31);
   EXPECT_EQ(first[0], "<!-- Begin score block -->");

@@ -12,7 +12,7 @@ using namespace kelvarn;
 
 namespace {
 
-std::string Lev(std::string_view plain) { return EncodeScrambled(plain, kProgressScramble); }
+std::string Scrambled(std::string_view plain) { return EncodeScrambled(plain, kProgressScramble); }
 
 std::string StoredTable(std::initializer_list<TScores> entries) {
   Scores s;
@@ -77,11 +77,11 @@ TEST(PersistStoreChanges, LaterChangesWinAndGamesAddUp) {
   const TScores anna{"ANNA", 700, 1, 2}, bert{"BERT", 300, 2, 0};
   StoreChanges earlier, later;
   earlier.Values.Set("Music", "1");
-  earlier.Values.Set("lev", Lev("11111109222222013333330144444401"));
+  earlier.Values.Set("lev", Scrambled("11111109222222013333330144444401"));
   earlier.ScoresChanged = true;
   earlier.NewScores = {anna};
   later.Values.Set("Music", "2");
-  later.Values.Set("lev", Lev("11111105222222053333330144444401"));
+  later.Values.Set("lev", Scrambled("11111105222222053333330144444401"));
   later.ScoresChanged = true;
   later.NewScores = {bert};
   later.ScoresPrefixDigit = 4;

@@ -68,6 +68,9 @@ TEST(PersistStoreFile, ATemporaryFileOfASaveUnderWayStays) {
 }
 
 TEST(PersistStoreFile, WhatIsNotAFileIsRefusedWithItsReason) {
+  // Each case points the settings folder elsewhere; this puts back the one the
+  // process had, so that no later test reads the settings of the person running them.
+  TempConfigDir restored;
   const struct {
     const char* What;
     std::function<void(const std::string&)> Make;
@@ -112,7 +115,6 @@ TEST(PersistStoreFile, WhatIsNotAFileIsRefusedWithItsReason) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     std::filesystem::remove_all(dir);
   }
-  ::unsetenv("KELVARN_CONFIG_DIR");
 }
 
 // With the saver running, a save returns while its file is still being

@@ -55,7 +55,7 @@ class GameProcess {
   std::array<int, 2> ready_{-1, -1}, go_{-1, -1};
 };
 
-void Start(Game& g) { UpdateP(g.settings, g.scores, g.rng, g.platform, false); }
+void LoadAtStart(Game& g) { UpdateP(g.settings, g.scores, g.rng, g.platform, false); }
 
 // The end of a game: its score named, then the checkpoint it reached.
 std::function<bool(Game&)> StoreGame(TScores score, int32_t gameType, int32_t level) {
@@ -80,21 +80,21 @@ TEST(PersistTwoGames, BothScoresAndTheHigherProgressAreKept) {
   TempConfigDir tmp;
   {
     GameFixture first;
-    Start(first.g);  // the store exists before the games start
+    LoadAtStart(first.g);  // the store exists before the games start
   }
   for (int32_t round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
     // Each round's games score higher than any before.
     const TScores anna{"ANNA", 1000 + 10 * round, 1, 2}, bert{"BERT", 1005 + 10 * round, 2, 0};
-    GameProcess a(Start, StoreGame(anna, 1, 5 + 4 * (round % 8)));
-    GameProcess b(Start, StoreGame(bert, 2, 61 - 4 * (round % 8)));
+    GameProcess a(LoadAtStart, StoreGame(anna, 1, 5 + 4 * (round % 8)));
+    GameProcess b(LoadAtStart, StoreGame(bert, 2, 61 - 4 * (round % 8)));
     ASSERT_TRUE(a.WaitReady() && b.WaitReady());
     a.Go();
     b.Go();
     ASSERT_TRUE(a.Ended());
     ASSERT_TRUE(b.Ended());
     GameFixture after;
-    Start(after.g);
+    LoadAtStart(after.g);
     EXPECT_EQ(after.g.scores.ScoreTable[0], bert);
     EXPECT_EQ(after.g.scores.ScoreTable[1], anna);
     int32_t kept = 0;
@@ -112,7 +112,7 @@ TEST(PersistTwoGames, BothScoresAndTheHigherProgressAreKept) {
 TEST(PersistTwoGames, ALaterSaveOfTheOtherGameKeepsAScore) {
   TempConfigDir tmp;
   const TScores anna{"ANNA", 700, 1, 2};
-  GameProcess late(Start, [](Game& g) {
+  GameProcess late(LoadAtStart, [](Game& g) {
     g.settings.MusicVolume = 42;
     const bool settings = static_cast<bool>(WriteSettings(g.settings));
     WriteScores(g.scores, g.settings, g.rng, false);  // "Save page" without a game
@@ -120,14 +120,14 @@ TEST(PersistTwoGames, ALaterSaveOfTheOtherGameKeepsAScore) {
     return settings && static_cast<bool>(WriteProgress(g.settings, g.rng));
   });
   ASSERT_TRUE(late.WaitReady());
-  GameProcess early(Start, StoreGame(anna, 1, 13));
+  GameProcess early(LoadAtStart, StoreGame(anna, 1, 13));
   ASSERT_TRUE(early.WaitReady());
   early.Go();
   ASSERT_TRUE(early.Ended());
   late.Go();
   ASSERT_TRUE(late.Ended());
   GameFixture after;
-  Start(after.g);
+  LoadAtStart(after.g);
   EXPECT_EQ(Count(after.g.scores, anna), 1);
   EXPECT_EQ(after.g.settings.LevelProgress[1], 13);
   EXPECT_EQ(after.g.settings.MusicVolume, 42);

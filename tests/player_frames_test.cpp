@@ -12,7 +12,7 @@ using kelvarn::testing::StartedGame;
 
 namespace {
 
-void RunFrames(StartedGame& f, int frames) {
+void PlayFrames(StartedGame& f, int frames) {
   for (int i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
     RunFrame(*f.app);
@@ -21,13 +21,13 @@ void RunFrames(StartedGame& f, int frames) {
 
 // A new game of `mode` at `level`, run past its banner, with bombs aboard.
 void Begin(StartedGame& f, int32_t mode, int32_t level) {
-  RunFrames(f, 2);
+  PlayFrames(f, 2);
   f.g->settings.GameMode = mode;
   f.g->frame.MouseX = 400;
   f.g->frame.MouseY = 200;
   CreateLevel(*f.g, level, true, false);
   EnterScreen(*f.app, kScreenGame);
-  RunFrames(f, 102);
+  PlayFrames(f, 102);
   ASSERT_FALSE(f.g->frame.Paused);
   f.g->player.Equipment(kEquipBombs).Stock = 5;
 }
@@ -46,7 +46,7 @@ TEST(PlayerFrames, EveryCraftFiresAndBombsAtThePointer) {
     Begin(f, mode, 25);
     Game& g = *f.g;
     g.frame.LeftHeld = true;
-    RunFrames(f, 6);
+    PlayFrames(f, 6);
     if (mode == 3) {
       EXPECT_LT(g.player.BoatAmmo, 45 * 3 + 55) << "the gunboat fires shells";
       EXPECT_EQ(g.player.StrikeZoneCount, 0);
@@ -56,11 +56,11 @@ TEST(PlayerFrames, EveryCraftFiresAndBombsAtThePointer) {
     }
     g.frame.LeftHeld = false;
     g.frame.RightPressed = true;
-    RunFrames(f, 1);
+    PlayFrames(f, 1);
     EXPECT_EQ(ZonesOfPower(g.player, 200), 1) << mode;
     EXPECT_FLOAT_EQ(g.player.Equipment(kEquipBombs).Stock, 4) << mode;
     EXPECT_FALSE(g.frame.RightPressed) << "the click is used up";
-    RunFrames(f, 1);
+    PlayFrames(f, 1);
     EXPECT_EQ(g.player.StrikeZoneCount, 0) << "zones live for one frame";
   }
 }
@@ -71,7 +71,7 @@ TEST(PlayerFrames, SailingShipsAnswerTheKeysAndTheViewFollows) {
     Begin(f, mode, 1);
     const float start = f.g->world.Units[0].X;
     f.platform.steerRight = true;
-    RunFrames(f, 150);
+    PlayFrames(f, 150);
     f.platform.steerRight = false;
     const TUnit& craft = f.g->world.Units[0];
     EXPECT_GT(craft.X, start + 50) << mode;
@@ -88,6 +88,6 @@ TEST(PlayerFrames, BatterysPlaceWrapsWithTheView) {
   Begin(f, 0, 1);
   f.g->play.CameraX = 3100;
   f.g->frame.MouseX = 400;  // the view stands still
-  RunFrames(f, 1);
+  PlayFrames(f, 1);
   EXPECT_FLOAT_EQ(f.g->world.Units[0].X, 300);
 }

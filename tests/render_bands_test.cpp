@@ -26,7 +26,7 @@ using namespace kelvarn;
 namespace {
 
 // Hashes every picture it is given to show.
-class HashingPlatform : public HeadlessPlatform {
+class FrameHashingPlatform : public HeadlessPlatform {
  public:
   void Present(const Surface& back) override {
     HeadlessPlatform::Present(back);
@@ -40,7 +40,7 @@ std::vector<uint64_t> PlayScene(const std::string& scene, int32_t bits, int32_t 
   kelvarn::testing::TempConfigDir config;
   std::filesystem::create_directories(config.Dir());
   std::ofstream(config.StorePath()) << "Graphic=4\nTrueColorOn=" << (bits == 32 ? "On" : "Off") << "\n";
-  HashingPlatform platform;
+  FrameHashingPlatform platform;
   auto app = std::make_unique<App>(platform);
   Options options;
   options.Headless = true;

@@ -18,7 +18,7 @@ using kelvarn::testing::TempConfigDir;
 
 namespace {
 
-std::string FileText(const std::string& path) {
+std::string ReplayText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -111,7 +111,7 @@ TEST(Replay, WindowInputIsRecordedAsTheScriptWouldGiveIt) {
   for (const InputEvent& e : {down, up, key}) platform.Push(e);
   platform.steerLeft = true;
   ASSERT_EQ(RunGame(*app, o, none), 0);
-  const std::string text = FileText(path);
+  const std::string text = ReplayText(path);
   EXPECT_NE(text.find("# seed 5\n"), std::string::npos);
   EXPECT_NE(text.find("1 move 10 20\n1 down left\n1 move 10 20\n1 up right\n1 hold 37\n2 release 37\n"),
             std::string::npos)

@@ -17,7 +17,7 @@ using kelvarn::testing::StoreValue;
 
 namespace {
 
-void RunFrames(kelvarn::testing::StartedGame& f, int32_t frames) {
+void RunGameFrames(kelvarn::testing::StartedGame& f, int32_t frames) {
   for (int32_t i = 0; i < frames; ++i) {
     f.platform.WaitForNextFrame();
     RunFrame(*f.app);
@@ -32,11 +32,11 @@ TEST(RestoreSurfaces, TheRunKeepsItsColourDepth) {
     const int32_t bits = trueColor ? 32 : 16;
     StoreValue("TrueColorOn", trueColor ? "On" : "Off");
     kelvarn::testing::StartedGame f;
-    RunFrames(f, 2);
+    RunGameFrames(f, 2);
     StoreValue("TrueColorOn", trueColor ? "Off" : "On");  // edited by hand while the game runs
     RestoreDisplay(*f.app);
     EnterScreen(*f.app, kScreenHelp);
-    RunFrames(f, 1);  // loads the help screen's background
+    RunGameFrames(f, 1);  // loads the help screen's background
 
     EXPECT_EQ(f.g->settings.TrueColor, trueColor);
     EXPECT_EQ(f.g->renderer.BackBuffer.BitsPerPixel(), bits);

@@ -14,17 +14,17 @@ using namespace kelvarn;
 
 namespace {
 
-struct BonusCase {
+struct SceneBonusCase {
   const char* Scene;
   int32_t Kind;
   int32_t Effect;     // the timed effect it starts, or -1
   int32_t Equipment;  // the equipment it raises a grade, or -1
 };
 
-class BonusScene : public ::testing::TestWithParam<BonusCase> {};
+class BonusScene : public ::testing::TestWithParam<SceneBonusCase> {};
 
 TEST_P(BonusScene, TheBonusLandsOnTheCruiserAndGivesItsDue) {
-  const BonusCase& c = GetParam();
+  const SceneBonusCase& c = GetParam();
   HeadlessPlatform platform(true);
   auto app = std::make_unique<App>(platform);
   Game* g = &app->game;
@@ -54,10 +54,10 @@ TEST_P(BonusScene, TheBonusLandsOnTheCruiserAndGivesItsDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BonusScene,
-                         ::testing::Values(BonusCase{"bonus-99", 99, -1, kEquipGuns},
-                                           BonusCase{"bonus-105", 105, kEffectElectricField, -1},
-                                           BonusCase{"bonus-110", 110, kEffectFriendlyFighters, -1},
-                                           BonusCase{"bonus-117", 117, kEffectSeaMissiles, -1}),
+                         ::testing::Values(SceneBonusCase{"bonus-99", 99, -1, kEquipGuns},
+                                           SceneBonusCase{"bonus-105", 105, kEffectElectricField, -1},
+                                           SceneBonusCase{"bonus-110", 110, kEffectFriendlyFighters, -1},
+                                           SceneBonusCase{"bonus-117", 117, kEffectSeaMissiles, -1}),
                          [](const auto& info) { return std::string("Kind") + std::to_string(info.param.Kind); });
 
 TEST(BonusScene, OnlyBonusKindsAreScenes) {

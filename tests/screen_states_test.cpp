@@ -14,7 +14,7 @@ using namespace kelvarn;
 
 namespace {
 
-constexpr int32_t kEnter = 13, kEsc = 27, kP = 80;
+constexpr int32_t kKeyEnter = 13, kKeyEsc = 27, kKeyP = 80;
 
 enum class Do : uint8_t {
   Key,     // a: the key
@@ -117,7 +117,7 @@ void ExpectNothingOutlivesItsScreen(const App& app, uint8_t screenBefore) {
 }  // namespace
 
 TEST(ScreenStates, NoBoxOrFreezeOutlivesItsScreen) {
-  const Step enter{Do::Key, kEnter}, esc{Do::Key, kEsc};
+  const Step enter{Do::Key, kKeyEnter}, esc{Do::Key, kKeyEsc};
   const Walk walks[] = {
       {"Esc on the main menu, then Enter, Enter: a game without the box",
        {esc, enter, enter, kPastBanner},
@@ -131,7 +131,7 @@ TEST(ScreenStates, NoBoxOrFreezeOutlivesItsScreen) {
        kScreenSettings, false, 4},
       {"Esc, then No during the level banner: the banner ends by itself, then P pauses",
        {enter, enter, {Do::Frames, 10}, esc, {Do::Frames, 3}, kClickNo, {Do::Frames, 5}, kPastBanner,
-        {Do::Key, kP}, {Do::Frames, 2}},
+        {Do::Key, kKeyP}, {Do::Frames, 2}},
        kScreenGame, true, 0},
       {"a game skipped with Enter after the scores were opened from the menu: Esc goes to the game setup",
        {kClickScores, esc, enter, enter, kPastBanner, {Do::Lose, 1500}, {Do::Frames, 5}, enter, {Do::Frames, 2}, esc},

@@ -70,7 +70,7 @@ double PeakDb(const Wave& w) {
 
 double Seconds(const Wave& w) { return static_cast<double>(w.Samples.size()) / w.Rate; }
 
-std::filesystem::path DataDir() {
+std::filesystem::path SoundDataDir() {
   if (const char* dir = std::getenv("KELVARN_DATA_DIR"); dir && *dir) return dir;
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
@@ -131,7 +131,7 @@ TEST(SoundsEffects, SameSeedSameBytesOtherSeedOtherSounds) {
 }
 
 TEST(SoundsEffects, BuiltDataFileHoldsTheSameSamples) {
-  const std::filesystem::path path = DataDir() / "mdata.dat";
+  const std::filesystem::path path = SoundDataDir() / "mdata.dat";
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path << " beside the tests";
   Archive archive;
   archive.Open(path.string());

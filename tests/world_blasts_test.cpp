@@ -12,7 +12,7 @@ using kelvarn::testing::WorldTest;
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
+constexpr float kRightAngle = 1.5707964f;
 
 class WorldBlasts : public WorldTest {
  protected:
@@ -130,11 +130,11 @@ TEST_F(WorldBlasts, ExplosionsAndTheElectricFlashSound) {
 TEST_F(WorldBlasts, AnAttachedBlastKeepsItsOffsetAsDistanceAndBearing) {
   Place(1, 20, 100, 100);
   Place(2, 20, 200, 100);
-  Place(3, 20, 500, 100).Angle = kHalfPi;
+  Place(3, 20, 500, 100).Angle = kRightAngle;
   CreateBlastUnit(g(), {0, -10}, 13, 3, -2, {0.5f, 0}, 0.7f, false);
   const TBlast& b = Newest();
   EXPECT_FLOAT_EQ(b.Dist(), 10);
-  EXPECT_FLOAT_EQ(b.Bearing(), -kHalfPi);
+  EXPECT_FLOAT_EQ(b.Bearing(), -kRightAngle);
   EXPECT_EQ(b.Owner, 3);
   EXPECT_EQ(b.Sprite, 13);
   EXPECT_EQ(b.FrameCount, g().assets.UnitSprites[13].FrameCount);
@@ -258,7 +258,7 @@ TEST_F(WorldDamage, TheFiftyFirstMarkIsRefused) {
 TEST_F(WorldDamage, MarksAreKeptInTheRollingShipsOwnFrame) {
   g().settings.GameMode = 2;
   g().assets.UnitSprites[0] = SolidBlock(1441, 337, 0, 1440, 0, 336);
-  w().Units[0].Angle = kHalfPi;
+  w().Units[0].Angle = kRightAngle;
   CreateDamage(g(), {400 + 20, 467 - 5});  // to the right of a ship rolled onto its side: above its deck line
   ASSERT_EQ(w().DamageCount, 1);
   EXPECT_NEAR(w().DamageMarks[1].X, -5, 1e-4);

@@ -9,7 +9,7 @@ using kelvarn::testing::WorldTest;
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
+constexpr float kQuarterTurn = 1.5707964f;
 
 class WorldFindNearestTarget : public WorldTest {
  protected:
@@ -101,7 +101,7 @@ TEST_F(WorldPointHitsUnit, AircraftAreEllipsesRoundTheirTurnedBodyPoints) {
   EXPECT_TRUE(PointHitsUnit(w(), g().assets, Type(), {3199, 108.4f}, 1));   // 16.8 < 17
   EXPECT_FALSE(PointHitsUnit(w(), g().assets, Type(), {3199, 108.6f}, 1));  // 17.2
   EXPECT_TRUE(PointHitsUnit(w(), g().assets, Type(), {0.5f, 100}, 1));     // across the seam
-  u.Angle = kHalfPi;  // lying on its side the ellipse runs along x
+  u.Angle = kQuarterTurn;  // lying on its side the ellipse runs along x
   EXPECT_TRUE(PointHitsUnit(w(), g().assets, Type(), {7.4f, 100}, 1));
   EXPECT_FALSE(PointHitsUnit(w(), g().assets, Type(), {3199, 108.4f}, 1));
 }
@@ -158,7 +158,7 @@ TEST_F(WorldCraftHit, TheLargeShipTurnsThePointIntoItsOwnFrame) {
   EXPECT_TRUE(PointHitsUnit(w(), g().assets, Type(), {400, 457}, 0));  // 10 straight above: column 728, row 256
   EXPECT_FALSE(PointHitsUnit(w(), g().assets, Type(), {400, 456}, 0));
   EXPECT_FALSE(PointHitsUnit(w(), g().assets, Type(), {400.2f, 457}, 0));
-  w().Units[0].Angle = kHalfPi;  // rolled a quarter turn clockwise: that texel now lies to the right
+  w().Units[0].Angle = kQuarterTurn;  // rolled a quarter turn clockwise: that texel now lies to the right
   EXPECT_TRUE(PointHitsUnit(w(), g().assets, Type(), {410, 467}, 0));
   EXPECT_FALSE(PointHitsUnit(w(), g().assets, Type(), {400, 457}, 0));
 }
@@ -247,7 +247,7 @@ TEST_F(WorldUnitHitsTarget, ABodyPointOnTheTargetIsADirectHit) {
   target.Hull = {{{-8, 0}, {8, 0}, {0, 0}, {0, 0}}};
   TUnit& shot = Place(2, 79, 0, 0, 1, 5);
   shot.Target = 1;
-  shot.Angle = kHalfPi;  // body points turned onto the x axis
+  shot.Angle = kQuarterTurn;  // body points turned onto the x axis
   shot.Hull = {{{0, -30}, {0, 30}, {0, -14}, {0, 0}}};
   EXPECT_TRUE(UnitHitsTarget(w(), g().assets, Type(), 2, {280, 100}, false));
   EXPECT_EQ(w().DirectHit, 1);
