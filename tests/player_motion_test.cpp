@@ -188,7 +188,8 @@ TEST_F(Steering, CruiserThrustGrowsToItsLimitAndWindsDown) {
 
 TEST_F(Steering, GunboatReversalGetsOneFrameOfEightfoldThrust) {
   Craft(3);
-  g().frame.FrameFactor = 0.5f;  // 50 frames a second
+  g().frame.Fps = 50;
+  g().frame.FrameFactor = 0.5f;
   craft().VX = 2;
   craft().Thrust = 4;
   SteerShip(g(), true, false);
@@ -202,6 +203,7 @@ TEST_F(Steering, GunboatReversalKicksAsHardAtAnyFrameRate) {
   // The push a frame gives is its thrust times its step.
   for (const float fps : {50.0f, 60.0f, 144.0f}) {
     Craft(3);
+    g().frame.Fps = fps;
     g().frame.FrameFactor = 25 / fps;
     craft().VX = 2;
     craft().Thrust = 0;

@@ -36,24 +36,21 @@ void SteerCruiser(TUnit& craft, float ff, bool direct, bool left, bool right) {
 }
 
 // A reversal's kick: one frame of eightfold thrust before the next clamp, as
-// at 50 frames a second, whose frame factor is 0.5. A frame of another length
-// gets the thrust that gives the same push over its own step.
-float ReversalThrust(const TUnit& craft, float ff) {
-  constexpr float kFrameFactorAt50 = 0.5f;
-  const float scale = ff > 0 ? kFrameFactorAt50 / ff : 1.0f;
-  return 8 * craft.MaxThrust * scale;
-}
+// at 50 frames a second. A shorter frame gets proportionally more, so that its
+// shorter step gives the same push; the world slowed down (a smaller step at
+// the same rate) gets the smaller push it always had.
+float ReversalThrust(const TUnit& craft, float fps) { return 8 * craft.MaxThrust * (fps / 50); }
 
-void SteerGunboat(TUnit& craft, float ff, bool direct, bool left, bool right) {
+void SteerGunboat(TUnit& craft, float ff, float fps, bool direct, bool left, bool right) {
   if (!direct) craft.Thrust = ClampAbs(craft.MaxThrust, craft.Thrust);
   DecayThrust(craft, ff);
   if (!direct) {
     if (right) {
-      if (craft.VX < 0) craft.Thrust = ReversalThrust(craft, ff);
+      if (craft.VX < 0) craft.Thrust = ReversalThrust(craft, fps);
       craft.Thrust += ff;
     }
     if (left) {
-      if (craft.VX > 0) craft.Thrust = -ReversalThrust(craft, ff);
+      if (craft.VX > 0) craft.Thrust = -ReversalThrust(craft, fps);
       craft.Thrust -= ff;
     }
   } else {
@@ -78,7 +75,7 @@ void SteerShip(Game& g, bool left, bool right) {
   if (g.frame.GameOver) left = right = false;
   switch (GameTypeOf(g.settings.GameMode)) {
     case GameType::Cruiser: SteerCruiser(craft, ff, direct, left, right); break;
-    case GameType::Gunboat: SteerGunboat(craft, ff, direct, left, right); break;
+    case GameType::Gunboat: SteerGunboat(craft, ff, g.frame.Fps, direct, left, right); break;
     default: break;
   }
 }
