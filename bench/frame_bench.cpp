@@ -1,5 +1,6 @@
-// Whole game frames at both pixel depths (the argument, 16 or 32 bits), with
-// the time of each pass of the frame as a counter in microseconds:
+// Whole game frames at both pixel depths (the first argument, 16 or 32 bits)
+// drawn by 1 thread or one per processor (the second), with the time of each
+// pass of the frame as a counter in microseconds:
 //   BM_FrameWorst    the "busiest" scene: 800 units, 10000 blasts, fire
 //                    carpets, algae and ice floes, at graphic detail 4
 //   BM_FrameTypical  the middle of a game: the cruiser at level 21 on the
@@ -10,9 +11,12 @@
 // of one copy of an 800x600 frame of 4 bytes a pixel measured in the same run.
 // The game runs as the program runs it (its own start-up, settings store and
 // data files), on a fake clock of 20 ms a frame; every iteration starts from
-// the same state and only the frame itself is timed. The time is the CPU time
-// of the frame's thread, so that the other programs of a shared machine do
-// not count; the passes share it in proportion to their times on the wall clock.
+// the same state and only the frame itself is timed. Drawn by one thread, the
+// time is the CPU time of the frame's thread, so that the other programs of a
+// shared machine do not count; drawn by several, it is the wall time of the
+// frame, which is what the drawing threads shorten (and what the machine's
+// other programs lengthen: see `uptime`). The passes share it in proportion
+// to their times on the wall clock. `wall_ms` and `thread_cpu_ms` give both.
 //   ./build/test/kelvarn_bench --benchmark_filter='BM_Frame'
 #include <benchmark/benchmark.h>
 
@@ -24,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <time.h>
@@ -34,6 +39,7 @@
 #include "app/game_screen.h"
 #include "app/staged_loading.h"
 #include "platform/headless/headless_platform.h"
+#include "render/sprite_renderer.h"
 #include "sim/create_level.h"
 #include "sim/game_frame.h"
 
@@ -86,9 +92,10 @@ struct FrameStart {
 class FrameScene {
  public:
   // `make` brings the started game to the scene to measure.
-  FrameScene(int32_t bits, void (*make)(FrameScene&)) {
+  FrameScene(int32_t bits, int32_t threads, void (*make)(FrameScene&)) {
     UseSettingsStore(bits);
     StartUp(*A, 1);
+    StartBandWorkers(G->renderer, threads);
     if (G->renderer.BackBuffer.BitsPerPixel() != bits) {
       std::fprintf(stderr, "frame bench: asked for %d bits, the game draws %d\n", bits, G->renderer.BackBuffer.BitsPerPixel());
       std::abort();
@@ -166,30 +173,41 @@ double CopySeconds(int32_t bytesPerPixel) {
 void RunFrames(benchmark::State& state, FrameScene& scene) {
   const auto passes = GameFramePasses();
   std::vector<double> passShare(passes.size(), 0);
-  double frameSeconds = 0;
+  double frameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
   std::vector<double> wall(passes.size());
   Game& g = *scene.G;
+  const bool byWall = DrawingBands(g.renderer) > 1;
   for (auto _ : state) {
     scene.Restart();
     const double cpu0 = ThreadCpuSeconds();
-    auto t0 = Clock::now();
+    const auto start = Clock::now();
+    auto t0 = start;
     for (size_t i = 0; i < passes.size(); ++i) {
       passes[i].Run(g);
       const auto t1 = Clock::now();
       wall[i] = Seconds(t1 - t0);
       t0 = t1;
     }
-    const double cpu = ThreadCpuSeconds() - cpu0;
+    const double cpu = ThreadCpuSeconds() - cpu0, frameWall = Seconds(t0 - start);
+    const double time = byWall ? frameWall : cpu;
     double wallSum = 0;
     for (const double w : wall) wallSum += w;
-    for (size_t i = 0; i < passes.size(); ++i) passShare[i] += wallSum > 0 ? cpu * wall[i] / wallSum : 0;
-    frameSeconds += cpu;
-    state.SetIterationTime(cpu);
+    for (size_t i = 0; i < passes.size(); ++i) passShare[i] += wallSum > 0 ? time * wall[i] / wallSum : 0;
+    frameSeconds += time;
+    wallSeconds += frameWall;
+    cpuSeconds += cpu;
+    state.SetIterationTime(time);
   }
   const auto perFrameMicroseconds = [&](double seconds) {
     return benchmark::Counter(seconds * 1e6, benchmark::Counter::kAvgIterations);
   };
   for (size_t i = 0; i < passes.size(); ++i) state.counters[passes[i].Name] = perFrameMicroseconds(passShare[i]);
+  const auto perFrameMilliseconds = [&](double seconds) {
+    return benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["wall_ms"] = perFrameMilliseconds(wallSeconds);
+  state.counters["thread_cpu_ms"] = perFrameMilliseconds(cpuSeconds);
+  state.counters["threads"] = DrawingBands(g.renderer);
   state.counters["copies"] = benchmark::Counter(frameSeconds / CopySeconds(4), benchmark::Counter::kAvgIterations);
   scene.Restart();
   state.counters["units"] = g.world.Units.Count();
@@ -198,30 +216,40 @@ void RunFrames(benchmark::State& state, FrameScene& scene) {
   state.counters["algae"] = g.world.AlgaePatches.Count();
 }
 
-FrameScene& SceneOf(int32_t bits, void (*make)(FrameScene&)) {
+FrameScene& SceneOf(int32_t bits, int32_t threads, void (*make)(FrameScene&)) {
   // Made once per scene and depth, on first use: a filter that leaves a
   // benchmark out leaves its start-up out too.
   struct Made {
     void (*Make)(FrameScene&);
-    int32_t Bits;
+    int32_t Bits, Threads;
     std::unique_ptr<FrameScene> Scene;
   };
   static std::vector<Made> made;
   for (Made& m : made)
-    if (m.Make == make && m.Bits == bits) return *m.Scene;
-  made.push_back(Made{make, bits, std::make_unique<FrameScene>(bits, make)});
+    if (m.Make == make && m.Bits == bits && m.Threads == threads) return *m.Scene;
+  made.push_back(Made{make, bits, threads, std::make_unique<FrameScene>(bits, threads, make)});
   return *made.back().Scene;
 }
 
-void BM_FrameWorst(benchmark::State& state) {
-  RunFrames(state, SceneOf(static_cast<int32_t>(state.range(0)), MakeWorst));
+// Both depths, by one thread and by one a processor.
+void DepthsAndThreads(benchmark::internal::Benchmark* b) {
+  const auto processors = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+  for (int64_t bits : {16, 32})
+    for (int64_t threads : {int64_t{1}, std::min<int64_t>(processors, 8)}) {
+      b->Args({bits, threads});
+      if (processors == 1) break;
+    }
 }
-BENCHMARK(BM_FrameWorst)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int32_t Arg(const benchmark::State& state, int i) { return static_cast<int32_t>(state.range(i)); }
+
+void BM_FrameWorst(benchmark::State& state) { RunFrames(state, SceneOf(Arg(state, 0), Arg(state, 1), MakeWorst)); }
+BENCHMARK(BM_FrameWorst)->Apply(DepthsAndThreads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FrameTypical(benchmark::State& state) {
-  RunFrames(state, SceneOf(static_cast<int32_t>(state.range(0)), MakeTypical));
+  RunFrames(state, SceneOf(Arg(state, 0), Arg(state, 1), MakeTypical));
 }
-BENCHMARK(BM_FrameTypical)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTypical)->Apply(DepthsAndThreads)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One plain copy of a whole frame of the depth's bytes; at 32 bits the
 // yardstick the frames' `copies` count in.

@@ -21,4 +21,6 @@ kelvarn_web_library(PkgConfig::VORBIS libvorbisfile.a libvorbisenc.a libvorbis.a
 kelvarn_web_library(PNG::PNG libpng16.a libz.a)
 kelvarn_web_library(JPEG::JPEG libjpeg.a)
 kelvarn_web_library(nlohmann_json::nlohmann_json)
-add_library(Threads::Threads INTERFACE IMPORTED)  # no threads: see KELVARN_THREADS
+# No threads in the page: the music decodes in the audio callback, and the
+# settings saver and the drawing fall back to the game's own thread.
+add_library(Threads::Threads INTERFACE IMPORTED)

@@ -1,14 +1,17 @@
 // A game frame allocates nothing: every global operator new of this test
-// program is counted while the frames run.
+// program is counted while the frames run, drawn by one thread and by three
+// (whose workers count too).
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "allocation_counter.h"
 #include "app/frame_loop.h"
 #include "app/run_report.h"
 #include "app/scenes.h"
 #include "platform/headless/headless_platform.h"
+#include "render/sprite_renderer.h"
 #include "sim/sea_blasts.h"
 
 using namespace kelvarn;
@@ -20,7 +23,7 @@ namespace counter_check {
 
 namespace {
 
-class FrameAllocation : public ::testing::TestWithParam<const char*> {};
+class FrameAllocation : public ::testing::TestWithParam<std::tuple<const char*, int32_t>> {};
 
 TEST_P(FrameAllocation, FramesOfABusySeaAllocateNothing) {
   if (!kelvarn::testing::CountsAllocations()) GTEST_SKIP() << "the sanitizer keeps its own allocator";
@@ -28,7 +31,8 @@ TEST_P(FrameAllocation, FramesOfABusySeaAllocateNothing) {
   auto app = std::make_unique<App>(platform);
   Game* g = &app->game;
   StartUp(*app, 9);
-  StartScene(*app, GetParam());
+  StartBandWorkers(g->renderer, std::get<1>(GetParam()));
+  StartScene(*app, std::get<0>(GetParam()));
   // Everything the sea holds at once: fires, algae, ice, waves, foam, drops.
   MakeFireCarpetScene(*g);
   MakeAlgaeOverFireScene(*g);
@@ -51,6 +55,7 @@ TEST_P(FrameAllocation, FramesOfABusySeaAllocateNothing) {
   EXPECT_GT(g->world.Fires.Count() + g->world.Blasts.Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FrameAllocation, ::testing::Values("fire-carpet", "won", "wreck"));
+INSTANTIATE_TEST_SUITE_P(Scenes, FrameAllocation,
+                         ::testing::Combine(::testing::Values("fire-carpet", "won", "wreck"), ::testing::Values(1, 3)));
 
 }  // namespace

@@ -188,13 +188,27 @@ TEST_F(Steering, CruiserThrustGrowsToItsLimitAndWindsDown) {
 
 TEST_F(Steering, GunboatReversalGetsOneFrameOfEightfoldThrust) {
   Craft(3);
+  g().frame.FrameFactor = 0.5f;  // 50 frames a second
   craft().VX = 2;
   craft().Thrust = 4;
   SteerShip(g(), true, false);
-  EXPECT_FLOAT_EQ(craft().Thrust, -8 * 4 - 1);
+  EXPECT_FLOAT_EQ(craft().Thrust, -8 * 4 - 0.5f);
   craft().VX = -1;  // the ship has turned about
   SteerShip(g(), true, false);
-  EXPECT_FLOAT_EQ(craft().Thrust, -4 + 0.09f - 1);  // clamped, wound down, pushed again
+  EXPECT_FLOAT_EQ(craft().Thrust, -4 + 0.045f - 0.5f);  // clamped, wound down, pushed again
+}
+
+TEST_F(Steering, GunboatReversalKicksAsHardAtAnyFrameRate) {
+  // The push a frame gives is its thrust times its step.
+  for (const float fps : {50.0f, 60.0f, 144.0f}) {
+    Craft(3);
+    g().frame.FrameFactor = 25 / fps;
+    craft().VX = 2;
+    craft().Thrust = 0;
+    SteerShip(g(), true, false);
+    EXPECT_NEAR(craft().Thrust * g().frame.FrameFactor, (-8 * 4) * 0.5f - g().frame.FrameFactor * g().frame.FrameFactor, 1e-4)
+        << fps << " frames a second";
+  }
 }
 
 TEST_F(Steering, DirectSteeringTurnsTheShipAboutAtOnce) {

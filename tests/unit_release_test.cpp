@@ -57,6 +57,7 @@ TEST(UnitRelease, EnemiesComeFromTheQueueUpToTheLimit) {
 
 TEST(UnitRelease, TheOneInTwentyDrawPacesArrivals) {
   Releasing f(1);
+  f.g->frame.Fps = 50;  // the rate the chance is stated at
   int32_t released = 0;
   const int kFrames = 4000;
   for (int i = 0; i < kFrames; ++i) {

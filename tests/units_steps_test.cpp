@@ -82,6 +82,7 @@ TEST_F(UnitSteps, SidesCountAircraftButNotTheBonusCarrier) {
 
 TEST_F(UnitSteps, EnginesAreHeardNowAndThenButNeverWhilePaused) {
   g().settings.SoundOn = true;
+  g().frame.Fps = 50;                   // the rate the chance is stated at
   TUnit& heli = Create(0, {400, 200});  // rotor helicopter
   TUnit& fighter = Create(20, {400, 200});
   TUnit& bomber = Create(50, {400, 200});

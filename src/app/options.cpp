@@ -1,9 +1,11 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/scenes.h"
 
@@ -33,6 +35,7 @@ const char* UsageText() {
                   "  --seed N            seed the random generator with N (default: the clock)\n"
                   "  --frames N          quit after N frames\n"
                   "  --headless          no window and no audio device\n"
+                  "  --threads N         draw the frame with N threads, 1..8 (default: one per processor)\n"
                   "  --fixed-clock       the clock advances 20 ms a frame, as headless: a run in a window repeats\n"
                   "  --screenshot FILE   write the last frame to FILE (PNG, 800x600) at exit\n"
                   "  --script FILE       play timed input events from FILE\n"
@@ -52,6 +55,12 @@ const char* UsageText() {
       "  --version           print the version\n"
       "  --help              print this text\n";
   return text.c_str();
+}
+
+int32_t DrawingThreads(const Options& options) {
+  if (options.Threads > 0) return options.Threads;
+  const auto processors = static_cast<int32_t>(std::thread::hardware_concurrency());
+  return std::clamp(processors, 1, kMaxDrawingThreads);
 }
 
 const char* VersionText() { return "kelvarn " KELVARN_VERSION "\n"; }
@@ -99,6 +108,12 @@ ParseResult ParseOptions(int argc, const char* const* argv, Options& o, std::str
         return ParseResult::Error;
       }
       o.SeedGiven = true;
+    } else if (!std::strcmp(arg, "--threads")) {
+      if (!value(v)) return ParseResult::Error;
+      if (!ParseNumber(v, o.Threads) || o.Threads < 1 || o.Threads > kMaxDrawingThreads) {
+        error = std::string("--threads: not a thread count from 1 to 8: ") + v;
+        return ParseResult::Error;
+      }
     } else if (!std::strcmp(arg, "--frames")) {
       if (!value(v)) return ParseResult::Error;
       if (!ParseNumber(v, o.Frames) || o.Frames < 0) {

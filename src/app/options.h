@@ -9,6 +9,8 @@
 
 namespace kelvarn {
 
+constexpr int32_t kMaxDrawingThreads = 8;
+
 struct Options {
   bool Windowed = false;
   bool Headless = false;
@@ -31,12 +33,16 @@ struct Options {
   std::string Replay;     // play a recording back
   std::optional<Scaling> ScalingChoice;  // for this run, over the stored "Scaling"
   int32_t Display = -1;                  // the monitor, from 0; -1 for the one last used
+  int32_t Threads = 0;                   // threads that draw the frame; 0: one per processor, up to kMaxDrawingThreads
 
   // A game is started straight from the command line.
   bool StartsGame() const { return GameType >= 0 || Difficulty >= 0 || Level >= 0 || Autoplay; }
 };
 
 enum class ParseResult { Run, Help, Version, Error };
+
+// The threads that draw the frame: the number asked for, else one per processor.
+int32_t DrawingThreads(const Options& options);
 
 // Fills `options`; on Error, `error` says what was wrong.
 ParseResult ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);

@@ -14,6 +14,7 @@
 #include "persist/settings_saves.h"
 #include "persist/settings_io.h"
 #include "render/png_writer.h"
+#include "render/sprite_renderer.h"
 
 namespace kelvarn {
 
@@ -140,6 +141,7 @@ int BeginRun(App& app, const Options& options, InputScript& script, const Record
   // so a fresh store and a used one would start the game apart: the game's
   // own draws start from the seed, whatever the store held.
   g.rng.Seed(seed);
+  StartBandWorkers(g.renderer, DrawingThreads(options));
 
   // The computer's games and replays are nobody's: they keep nothing.
   if (options.Autoplay || replay) g.settings.Store->Hold(true);

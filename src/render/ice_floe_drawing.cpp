@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "render/blend_table.h"
+#include "render/sprite_renderer.h"
 #include "render/weighted_mix.h"
 #include "world/wrap_tables.h"
 
@@ -60,6 +61,7 @@ void DrawIceFloeWith(Renderer& r, const TIceFloe& floe, const ScreenColumns<floa
 }  // namespace
 
 void DrawIceFloe(Renderer& r, const TIceFloe& floe, const ScreenColumns<float>& columnWater) {
+  DrawListedSprites(r);  // the floe goes over the sprites asked for before it
   if (r.Target == nullptr) return;
   DrawIceFloeWith(r, floe, columnWater);
 }

@@ -29,6 +29,7 @@ void DrawIslandRimsWith(Renderer& r, const Assets& a) {
 }  // namespace
 
 void DrawIslandRims(Renderer& r, const Assets& a) {
+  DrawListedSprites(r);
   if (r.Target == nullptr) return;
   DrawIslandRimsWith(r, a);
 }

@@ -8,6 +8,7 @@
 
 #include "base/surface.h"
 #include "base/types.h"
+#include "render/draw_list.h"
 
 namespace kelvarn {
 
@@ -70,6 +71,9 @@ struct Renderer {
   uint8_t* Target = nullptr;
   int32_t TargetPitch = 0;
   int32_t TargetBits = 32;
+
+  // The sprites asked for while the frame is locked, and the threads that draw them.
+  DrawList List;
 
   // The colour of the water below the horizon for the backdrop built last:
   // the sea-surface pass fills the water with it.

@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "render/blend_table.h"
+#include "render/sprite_renderer.h"
 #include "render/weighted_mix.h"
 
 namespace kelvarn {
@@ -75,6 +76,7 @@ void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const Bl
 }  // namespace
 
 void DrawSeaSurface(Renderer& r, const Assets& a, const Sea& sea, Rng& rng) {
+  DrawListedSprites(r);  // the sea goes over the sprites asked for before it
   if (r.Target == nullptr) return;
   const BlendTableData& t = BlendTable();
   for (int32_t x = 0; x < kScreenWidth; ++x) DrawColumn(r, a, sea, rng, t, x);

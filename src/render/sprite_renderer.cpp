@@ -7,6 +7,8 @@
 
 #include "assets/work_canvas.h"
 #include "base/numeric.h"
+#include "render/band_workers.h"
+#include "render/draw_list.h"
 #include "render/pixel_compose.h"
 #include "render/pixel_kernels.h"
 #include "render/round_sample.h"
@@ -84,8 +86,19 @@ struct Found {
   return found;
 }
 
+// The steps j of from..to whose row whole + j lies in the band.
+struct StepRange {
+  int32_t First, Last;
+};
+StepRange StepsInBand(int32_t whole, int32_t from, int32_t to, RowBand band) {
+  const int64_t first = std::max<int64_t>(from, int64_t{band.Top} - whole);
+  const int64_t last = std::min<int64_t>(to, int64_t{band.Bottom} - 1 - whole);
+  if (first > last) return {1, 0};
+  return {static_cast<int32_t>(first), static_cast<int32_t>(last)};
+}
+
 void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t frame, float angle, int32_t mirror,
-                  int32_t bottom) {
+                  int32_t bottom, RowBand band) {
   const SplitPosition px = Split(F32(pos.X - 0.5)), py = Split(F32(pos.Y - 0.5));
   const float s = F32(std::sin(-static_cast<double>(angle)));
   const float c = F32(std::cos(-static_cast<double>(angle)));
@@ -95,6 +108,8 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
   const TexelSpan* spans = u.SpansOf(frame);
   const PixelKernels& kernels = Kernels();
   bottom = std::min(bottom, kScreenHeight);
+  const StepRange steps = StepsInBand(py.Whole, -radius, radius, band);
+  if (steps.First > steps.Last) return;
 
   // The column terms (i - gx) c and (i - gx) s are the same on every row; the
   // mirror only flips signs, which is exact, so it is folded in here.
@@ -112,7 +127,7 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
 
   int32_t sampleColumn[2 * kMaxRadius + 1], sampleRow[2 * kMaxRadius + 1];
   Texel found[2 * kMaxRadius + 1 + kVectorReach];
-  for (int32_t j = -radius; j <= radius; ++j) {
+  for (int32_t j = steps.First; j <= steps.Last; ++j) {
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= bottom) continue;
     const double dy = j - static_cast<double>(py.Fraction);
@@ -141,7 +156,7 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
 
 void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t halfWidth, float angle,
                         int32_t halfHeight, int32_t uLow, int32_t uHigh, int32_t vLow, int32_t vHigh, float uOffset,
-                        float vOffset) {
+                        float vOffset, RowBand band) {
   const bool smoothed = u.Smoothing > 1;
   const SplitPosition px = Split(smoothed ? F32(pos.X - 0.5) : pos.X);
   const SplitPosition py = Split(smoothed ? F32(pos.Y - 0.5) : pos.Y);
@@ -156,7 +171,8 @@ void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int3
   double columnCos[kScreenWidth], columnSin[kScreenWidth];
   int32_t sampleColumn[kScreenWidth], sampleRow[kScreenWidth];
   Texel found[kScreenWidth + kVectorReach];
-  for (int32_t j = -halfHeight; j <= halfHeight - 1; ++j) {
+  const StepRange steps = StepsInBand(py.Whole, -halfHeight, halfHeight - 1, band);
+  for (int32_t j = steps.First; j <= steps.Last; ++j) {
     const int32_t y = py.Whole + j;
     if (y <= kTopClipRow || y >= kUnitBottomRow) continue;
     const double dy = j - static_cast<double>(py.Fraction);
@@ -207,7 +223,7 @@ int32_t FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int3
   return k.ListIndex(frame, n - 1 - pxPhase, n - 1 - pyPhase);
 }
 
-void DrawBlastRuns(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame) {
+void DrawBlastRuns(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame, RowBand band) {
   int32_t ix, iy;
   const int32_t list = FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy);
   if (list < 0 || static_cast<std::size_t>(list) + 1 >= k.RunStart.size()) return;
@@ -221,7 +237,7 @@ void DrawBlastRuns(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t f
   const int32_t base = Wrap3200[ix - r.CameraLeft];
   for (; run != end; texels += run->Length, ++run) {
     const int32_t y = iy + run->DY;
-    if (y <= kTopClipRow || y >= kBlastBottomRow) continue;
+    if (y <= kTopClipRow || y >= kBlastBottomRow || y < band.Top || y >= band.Bottom) continue;
     const ComposeRow row = RowOf(r, y);
     const int32_t x = base + run->DX, stop = x + run->Length;
     for (const int32_t wrap : {0, kWorldWidth}) {
@@ -251,6 +267,43 @@ void DrawBlastUpWith(uint8_t* first, int32_t pitch, int32_t width, int32_t heigh
   }
 }
 
+// Drawing as asked, when nothing is listed: every row of the frame.
+constexpr RowBand kWholeFrame{0, kScreenHeight};
+
+// One listed sprite, drawn into the rows of a band.
+void DrawCommandInBand(Renderer& r, const DrawCommand& c, RowBand band) {
+  switch (c.Op) {
+    case DrawOp::Unit: DrawUnitRows(r, *c.Unit, c.Pos, c.Frame, c.Angle, c.Mirror, c.Bottom, band); break;
+    case DrawOp::UnitWindow:
+      DrawUnitWindowRows(r, *c.Unit, c.Pos, c.HalfWidth, c.Angle, c.HalfHeight, c.ULow, c.UHigh, c.VLow, c.VHigh,
+                         c.UOffset, c.VOffset, band);
+      break;
+    case DrawOp::Blast: DrawBlastRuns(r, *c.Blast, c.Pos, c.Frame, band); break;
+  }
+}
+
+struct BandJob {
+  Renderer* R;
+  int32_t Bands;
+};
+
+// What one drawing thread does: the whole list, in order, in its band.
+void DrawBand(void* context, int32_t band) {
+  const BandJob& job = *static_cast<const BandJob*>(context);
+  Renderer& r = *job.R;
+  const RowBand rows = BandOf(band, job.Bands);
+  const DrawCommand* c = r.List.Commands.data();
+  for (const DrawCommand* const end = c + r.List.Count; c != end; ++c) DrawCommandInBand(r, *c, rows);
+}
+
+// The next free entry of the list; a full list is drawn first.
+// `side` is the sprite's size on the screen, for the list's share of work.
+DrawCommand& NextCommand(Renderer& r, int32_t side) {
+  if (r.List.Count == static_cast<int32_t>(r.List.Commands.size())) DrawListedSprites(r);
+  r.List.Area += static_cast<int64_t>(side) * side;
+  return r.List.Commands[static_cast<std::size_t>(r.List.Count++)];
+}
+
 }  // namespace
 
 void SetScrollFromCamera(Renderer& r, float cameraX) {
@@ -259,9 +312,13 @@ void SetScrollFromCamera(Renderer& r, float cameraX) {
   r.FarScroll = Wrap800[static_cast<int32_t>(Trunc(cameraX / 4.0))];
 }
 
-void ClearDrawnMask(Renderer& r) { std::memset(r.DrawnMask.data(), 0, r.DrawnMask.size()); }
+void ClearDrawnMask(Renderer& r) {
+  DrawListedSprites(r);
+  std::memset(r.DrawnMask.data(), 0, r.DrawnMask.size());
+}
 
 void WriteDrawnPixels(Renderer& r) {
+  DrawListedSprites(r);
   if (r.Target == nullptr) return;
   const PixelKernels& kernels = Kernels();
   const auto write = r.TargetBits == 16 ? kernels.WriteDrawn16 : kernels.WriteDrawn32;
@@ -271,6 +328,7 @@ void WriteDrawnPixels(Renderer& r) {
 }
 
 void AttachTarget(Renderer& r, Surface& surface) {
+  DrawListedSprites(r);
   // The world renderers write anywhere in 800x600; a smaller surface gets nothing.
   if (surface.Width() < kScreenWidth || surface.Height() < kScreenHeight) {
     r.Target = nullptr;
@@ -284,20 +342,33 @@ void AttachTarget(Renderer& r, Surface& surface) {
 void LockFrameSurface(Renderer& r, Surface& frame) {
   frame.Lock();
   AttachTarget(r, frame);
+  r.List.Recording = r.List.Workers != nullptr && r.List.Workers->Bands() > 1;
 }
 
 void UnlockFrameSurface(Renderer& r, Surface& frame) {
   WriteDrawnPixels(r);
+  r.List.Recording = false;
   frame.Unlock();
   r.Target = nullptr;
 }
+
+void StartBandWorkers(Renderer& r, int32_t bands) {
+  DrawListedSprites(r);
+  r.List.Workers = bands > 1 ? std::make_shared<BandWorkers>(bands, bands) : nullptr;
+  if (r.List.Workers != nullptr && r.List.Workers->Threads() == 1) r.List.Workers = nullptr;  // no thread could be had: drawn at once
+}
+
+int32_t DrawingBands(const Renderer& r) { return r.List.Workers != nullptr ? r.List.Workers->Threads() : 1; }
 
 void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind,
               int32_t mirror, int32_t bottom) {
   if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
-  DrawUnitRows(r, u, pos, frame, angle, mirror, bottom);
+  if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
+  NextCommand(r, u.Size) =
+      DrawCommand{.Op = DrawOp::Unit, .Unit = &u, .Pos = pos, .Frame = frame, .Angle = angle, .Mirror = mirror,
+                  .Bottom = bottom};
 }
 
 void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
@@ -305,12 +376,32 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(0)) return;
-  DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset);
+  if (!r.List.Recording)
+    return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
+                              kWholeFrame);
+  NextCommand(r, 2 * std::max(halfWidth, halfHeight)) = DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
+                               .HalfHeight = halfHeight, .ULow = uLow, .UHigh = uHigh, .VLow = vLow, .VHigh = vHigh,
+                               .UOffset = uOffset, .VOffset = vOffset};
 }
 
 void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
   if (kind >= kBlastSpriteKinds || r.Target == nullptr) return;
-  DrawBlastRuns(r, a.BlastSprites[kind], pos, frame);
+  const TBlastC& k = a.BlastSprites[kind];
+  if (!r.List.Recording) return DrawBlastRuns(r, k, pos, frame, kWholeFrame);
+  NextCommand(r, k.Size) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Pos = pos, .Frame = frame};
+}
+
+void DrawListedSprites(Renderer& r) {
+  DrawList& list = r.List;
+  if (list.Count == 0) return;
+  const bool shared = list.Workers != nullptr && list.Area >= kSharedDrawListArea;
+  BandJob job{&r, shared ? list.Workers->Bands() : 1};
+  if (job.Bands == 1)
+    DrawBand(&job, 0);
+  else
+    list.Workers->Run(DrawBand, &job);
+  list.Count = 0;
+  list.Area = 0;
 }
 
 void DrawBlastUp(const Assets& a, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {

@@ -31,6 +31,18 @@ void WriteDrawnPixels(Renderer& r);
 // Points the renderer at any locked surface of 16 or 32 bits (tests, benchmarks).
 void AttachTarget(Renderer& r, Surface& surface);
 
+// Starts the threads that draw the frame in `bands` horizontal bands (the
+// calling thread draws one of them); 1 draws every sprite when it is asked
+// for, as one thread. Once, before the frames.
+void StartBandWorkers(Renderer& r, int32_t bands);
+int32_t DrawingBands(const Renderer& r);
+// Draws the sprites listed while the frame is locked (render/draw_list.h) and
+// empties the list. Whatever touches the frame's pixels other than through
+// the list calls it first.
+void DrawListedSprites(Renderer& r);
+
+// The sprites: drawn at once, or listed while the frame is locked and drawn
+// in bands (DrawListedSprites).
 // A unit sprite, rotated by angle, mirrored about its vertical axis when mirror is -1.
 void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, float angle, uint8_t kind,
               int32_t mirror, int32_t bottom);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "sim/chance_per_second.h"
 #include "sim/create_unit.h"
 #include "world/drift_units.h"
 #include "world/level_compositions.h"
@@ -31,7 +32,7 @@ void ReleaseEnemy(Game& g) {
       {kFirstHelicopter, kLastHelicopter}, {kFirstFighter, kLastFighter}, {kFirstBomber, kLastBomber}};
   const auto& band = kBands[g.rng.RandInt(3)];
   for (int32_t t = band[0]; t <= band[1]; ++t) {
-    if (live[t] <= 0 || !g.rng.OneIn(20)) continue;
+    if (live[t] <= 0 || !OneInAt50(g.rng, g.frame, 20)) continue;
     --live[t];
     Enter(g, static_cast<uint8_t>(t), EntrySide(g), 500, kCodeEnemyNoTarget);
     return;
@@ -44,7 +45,7 @@ void ReleaseFriend(Game& g) {
   // Friends come from the level's own composition, which never runs out.
   const QueueRow& row = LevelComposition(p.Levels, static_cast<int32_t>(GameType::FlakBattery), p.Level);
   for (int32_t t = 0; t < kAircraftTypes; ++t) {
-    if (row[t] <= 0 || !g.rng.OneIn(20)) continue;
+    if (row[t] <= 0 || !OneInAt50(g.rng, g.frame, 20)) continue;
     const int32_t s = g.rng.RandomSign();
     Enter(g, static_cast<uint8_t>(t), s, 450, kCodeFriendNoTarget);
     return;

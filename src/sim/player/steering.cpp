@@ -35,17 +35,25 @@ void SteerCruiser(TUnit& craft, float ff, bool direct, bool left, bool right) {
   DecayThrust(craft, ff);
 }
 
+// A reversal's kick: one frame of eightfold thrust before the next clamp, as
+// at 50 frames a second, whose frame factor is 0.5. A frame of another length
+// gets the thrust that gives the same push over its own step.
+float ReversalThrust(const TUnit& craft, float ff) {
+  constexpr float kFrameFactorAt50 = 0.5f;
+  const float scale = ff > 0 ? kFrameFactorAt50 / ff : 1.0f;
+  return 8 * craft.MaxThrust * scale;
+}
+
 void SteerGunboat(TUnit& craft, float ff, bool direct, bool left, bool right) {
   if (!direct) craft.Thrust = ClampAbs(craft.MaxThrust, craft.Thrust);
   DecayThrust(craft, ff);
   if (!direct) {
-    // A reversal gets one frame of eightfold thrust before the next clamp.
     if (right) {
-      if (craft.VX < 0) craft.Thrust = 8 * craft.MaxThrust;
+      if (craft.VX < 0) craft.Thrust = ReversalThrust(craft, ff);
       craft.Thrust += ff;
     }
     if (left) {
-      if (craft.VX > 0) craft.Thrust = -8 * craft.MaxThrust;
+      if (craft.VX > 0) craft.Thrust = -ReversalThrust(craft, ff);
       craft.Thrust -= ff;
     }
   } else {

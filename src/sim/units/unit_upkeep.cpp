@@ -1,5 +1,6 @@
 // The bookkeeping at the start of every unit's step: the side count, the
 // engine sounds and the clocks.
+#include "sim/chance_per_second.h"
 #include "sim/sound_play.h"
 #include "sim/units/unit_sprite_kinds.h"
 #include "sim/units/unit_steps.h"
@@ -21,7 +22,7 @@ void CountSide(Game& g, TUnit& u, UnitStep&) {
 }
 
 void PlayEngineSound(Game& g, TUnit& u, UnitStep&) {
-  if (g.frame.Paused || u.Kind > kLastFighter || g.rng.RandInt(250) != 0) return;
+  if (g.frame.Paused || u.Kind > kLastFighter || !OneInAt50(g.rng, g.frame, 250)) return;
   if (HasRotorFrames(UnitTypes[u.Kind].Sprite))
     SoundPlay(g, -200, "Helicopter", u.X);
   else

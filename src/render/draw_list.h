@@ -1,0 +1,64 @@
+#pragma once
+// What the game asks drawn while the frame is locked, kept in order: unit
+// sprites, windows of them and blasts. The list is drawn when something that
+// is not in it touches the frame (the sea surface, the ice, the end of the
+// frame), in horizontal bands of the frame, one band per drawing thread. Each
+// band draws the whole list in order, clipped to its rows, and a pixel depends
+// only on what was drawn before it on the same pixel, so the frame comes out
+// byte for byte as if every sprite had been drawn when it was asked for.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "assets/sprite_data.h"
+#include "base/types.h"
+
+namespace kelvarn {
+
+class BandWorkers;
+
+enum class DrawOp : uint8_t { Unit, UnitWindow, Blast };
+
+// One sprite to draw, with the arguments of its drawing function.
+struct DrawCommand {
+  DrawOp Op = DrawOp::Blast;
+  const TUnitDC* Unit = nullptr;    // Unit, UnitWindow
+  const TBlastC* Blast = nullptr;   // Blast
+  TPoint2f Pos{};
+  int32_t Frame = 0;
+  float Angle = 0;
+  int32_t Mirror = 1, Bottom = 0;  // Unit
+  int32_t HalfWidth = 0, HalfHeight = 0, ULow = 0, UHigh = 0, VLow = 0, VHigh = 0;  // UnitWindow
+  float UOffset = 0, VOffset = 0;
+};
+
+// A busy frame's sprites fit many times over; a fuller list is drawn and
+// started again, which keeps the order.
+constexpr int32_t kDrawListCapacity = 8192;
+
+// A list whose sprites cover fewer pixels is drawn by the game's thread
+// alone: waking the others (a tenth of a millisecond or more) would cost more
+// than they save.
+constexpr int64_t kSharedDrawListArea = 400000;
+
+struct DrawList {
+  std::vector<DrawCommand> Commands = std::vector<DrawCommand>(kDrawListCapacity);
+  int32_t Count = 0;
+  int64_t Area = 0;  // pixels the listed sprites' squares cover: the work of drawing them
+  // Sprites are listed rather than drawn at once: while the frame is locked
+  // and there is more than one band to draw in.
+  bool Recording = false;
+  // The drawing threads, started once (StartBandWorkers); none: one band.
+  std::shared_ptr<BandWorkers> Workers;
+};
+
+// The rows [Top, Bottom) of the frame a drawing thread draws.
+struct RowBand {
+  int32_t Top = 0, Bottom = 0;
+};
+
+// Band `band` of `bands`: the rows the world's sprites reach are shared
+// evenly; the first band also has the rows above them, the last those below.
+RowBand BandOf(int32_t band, int32_t bands);
+
+}  // namespace kelvarn

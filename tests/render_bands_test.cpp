@@ -1,0 +1,100 @@
+// The frame drawn in horizontal bands by several threads is the frame drawn
+// by one: every presented picture of the busiest scenes is the same byte for
+// byte with 1 and 3 drawing threads, at 16 and at 32 bits (the golden frames
+// are drawn with one thread a processor).
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/input_script.h"
+#include "app/run_loop.h"
+#include "base/surface.h"
+#include "persist_test_support.h"
+#include "platform/headless/headless_platform.h"
+#include "render/band_workers.h"
+#include "render/draw_list.h"
+#include "render/sprite_renderer.h"
+
+using namespace kelvarn;
+
+namespace {
+
+// Hashes every picture it is given to show.
+class HashingPlatform : public HeadlessPlatform {
+ public:
+  void Present(const Surface& back) override {
+    HeadlessPlatform::Present(back);
+    Hashes.push_back(PictureHash(back));
+  }
+  std::vector<uint64_t> Hashes;
+};
+
+// The hashes of the first `frames` pictures of a scene at graphic detail 4.
+std::vector<uint64_t> PlayScene(const std::string& scene, int32_t bits, int32_t threads, int64_t frames) {
+  kelvarn::testing::TempConfigDir config;
+  std::filesystem::create_directories(config.Dir());
+  std::ofstream(config.StorePath()) << "Graphic=4\nTrueColorOn=" << (bits == 32 ? "On" : "Off") << "\n";
+  HashingPlatform platform;
+  auto app = std::make_unique<App>(platform);
+  Options options;
+  options.Headless = true;
+  options.SeedGiven = true;
+  options.Seed = 7;
+  options.Scene = scene;
+  options.Frames = frames;
+  options.Threads = threads;
+  InputScript script;
+  EXPECT_EQ(RunGame(*app, options, script, nullptr), 0);
+  EXPECT_EQ(DrawingBands(app->game.renderer), threads);
+  EXPECT_EQ(app->game.renderer.BackBuffer.BitsPerPixel(), bits);
+  return platform.Hashes;
+}
+
+}  // namespace
+
+TEST(DrawingBands, ScenesDrawnInBandsAreTheScenesDrawnByOneThread) {
+  // The busiest scene lists more sprites than the list holds, so a full list
+  // is drawn in the middle of a pass; the wreck burns over the craft.
+  for (const char* scene : {"busiest", "wreck"}) {
+    for (int32_t bits : {16, 32}) {
+      const std::vector<uint64_t> one = PlayScene(scene, bits, 1, 6);
+      ASSERT_EQ(one.size(), 6u);
+      // Three bands: more than this machine's two processors, of unequal heights.
+      EXPECT_EQ(PlayScene(scene, bits, 3, 6), one) << scene << " at " << bits << " bits";
+    }
+  }
+}
+
+TEST(DrawingBands, BandsCoverTheFrameOnceInOrder) {
+  for (int32_t bands = 1; bands <= 8; ++bands) {
+    int32_t next = 0;
+    for (int32_t band = 0; band < bands; ++band) {
+      const RowBand b = BandOf(band, bands);
+      EXPECT_EQ(b.Top, next) << band << " of " << bands;
+      EXPECT_LT(b.Top, b.Bottom) << band << " of " << bands;
+      next = b.Bottom;
+    }
+    EXPECT_EQ(next, 600) << bands;
+  }
+}
+
+// Every call has every band drawn once, and returns only when all are drawn.
+TEST(DrawingBands, WorkersRunEveryBandOnceACall) {
+  for (int32_t bands : {1, 2, 4}) {
+    BandWorkers workers(bands, bands);
+    EXPECT_EQ(workers.Bands(), bands);
+    std::atomic<int32_t> runs[4] = {};
+    for (int32_t call = 1; call <= 300; ++call) {
+      workers.Run([](void* context, int32_t band) { static_cast<std::atomic<int32_t>*>(context)[band].fetch_add(1); },
+                  runs);
+      for (int32_t band = 0; band < 4; ++band)
+        ASSERT_EQ(runs[band].load(), band < bands ? call : 0) << "band " << band << " of " << bands << ", call " << call;
+    }
+  }
+}
