@@ -14,22 +14,8 @@ namespace {
 
 void Aim(const View& v, AutoplayState& s, AutoplayIntent& out) {
   const World& w = v.g.world;
-  int32_t best = -1, bestAnywhere = -1;
-  float bestP = 0, bestAnywhereP = 0;
-  for (int32_t p = 1; p <= w.Units.Count(); ++p) {
-    const int32_t slot = w.Units.Order(p);
-    const TUnit& u = w.Units[slot];
-    const float pr = Priority(v, u, s.AimSlot, slot);
-    if (pr <= 0) continue;
-    if (pr > bestAnywhereP) {
-      bestAnywhereP = pr;
-      bestAnywhere = slot;
-    }
-    if (pr > bestP && OnScreen(v, LeadPoint(v, u), 55)) {
-      bestP = pr;
-      best = slot;
-    }
-  }
+  int32_t bestAnywhere = -1;
+  const int32_t best = ChooseTarget(v, s.AimSlot, nullptr, 1, bestAnywhere);
   if (v.type == GameType::FlakBattery || v.type == GameType::Battleship)
     out.Steer = bestAnywhere >= 0 ? ScrollToward(v, w.Units[bestAnywhere].X) : 0;
   s.AimSlot = best;

@@ -32,32 +32,6 @@ TPoint2f JudgedAim(const View& v, const HumanState& h, const HumanLimits& limits
   return TPoint2f{WrapX(lead.X + (vx - u.VX) * late), lead.Y + (vy - u.VY) * late};
 }
 
-// The target the eyes choose among what they have seen; `known`, the most
-// pressing one anywhere, for the battery's scrolling.
-int32_t ChooseTarget(const View& v, const HumanState& h, const HumanLimits& limits, int32_t& known) {
-  const World& w = v.g.world;
-  int32_t best = -1;
-  float bestP = 0, knownP = 0;
-  known = -1;
-  for (int32_t p = 1; p <= w.Units.Count(); ++p) {
-    const int32_t slot = w.Units.Order(p);
-    if (!h.Eyes.Seen(slot)) continue;
-    const TUnit& u = w.Units[slot];
-    float pr = Priority(v, u, h.Attended, slot);
-    if (IsBonus(u.Kind)) pr *= limits.BonusInterest;
-    if (pr <= 0) continue;
-    if (pr > knownP) {
-      knownP = pr;
-      known = slot;
-    }
-    if (pr > bestP && OnScreen(v, LeadPoint(v, u), 55)) {
-      bestP = pr;
-      best = slot;
-    }
-  }
-  return best;
-}
-
 // The eyes move to a new target; the hand follows after the switch.
 void Attend(HumanState& h, const HumanLimits& limits, int32_t target) {
   if (target == h.Attended) return;
@@ -76,7 +50,7 @@ void ScreenPoint(const View& v, TPoint2f at, float& x, float& y) {
 void Aim(const View& v, AutoplayState& s, const HumanLimits& limits, AutoplayIntent& out) {
   HumanState& h = s.Human;
   int32_t known = -1;
-  const int32_t target = ChooseTarget(v, h, limits, known);
+  const int32_t target = ChooseTarget(v, h.Attended, &h.Eyes, limits.BonusInterest, known);
   Attend(h, limits, target);
   s.AimSlot = h.Attended;
   const bool burst = BurstAllows(v, s);

@@ -89,6 +89,30 @@ float Priority(const View& v, const TUnit& u, int32_t aimed, int32_t slot) {
   return p;
 }
 
+int32_t ChooseTarget(const View& v, int32_t aimed, const Sight* sight, float bonusInterest, int32_t& anywhere) {
+  const World& w = v.g.world;
+  int32_t best = -1;
+  float bestP = 0, anywhereP = 0;
+  anywhere = -1;
+  for (int32_t p = 1; p <= w.Units.Count(); ++p) {
+    const int32_t slot = w.Units.Order(p);
+    if (sight && !sight->Seen(slot)) continue;
+    const TUnit& u = w.Units[slot];
+    float pr = Priority(v, u, aimed, slot);
+    if (IsBonus(u.Kind)) pr *= bonusInterest;
+    if (pr <= 0) continue;
+    if (pr > anywhereP) {
+      anywhereP = pr;
+      anywhere = slot;
+    }
+    if (pr > bestP && OnScreen(v, LeadPoint(v, u), 55)) {
+      bestP = pr;
+      best = slot;
+    }
+  }
+  return best;
+}
+
 // Friendly aircraft and, outside the battery, the bonuses near a point.
 bool SparesFriends(const View& v, TPoint2f at) {
   const World& w = v.g.world;

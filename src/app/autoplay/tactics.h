@@ -42,6 +42,12 @@ float DistanceToCraft(const View& v, const TUnit& u);
 // How much a unit matters now (0: not a target); `aimed` is the slot aimed at so far.
 float Priority(const View& v, const TUnit& u, int32_t aimed, int32_t slot);
 
+// The most pressing target whose lead point is on screen (-1: none), and in
+// `anywhere` the most pressing one in the whole world, for the scrolling; of
+// the units `sight` has seen (all when null), a bonus's worth weighed by
+// `bonusInterest`.
+int32_t ChooseTarget(const View& v, int32_t aimed, const Sight* sight, float bonusInterest, int32_t& anywhere);
+
 // No friendly aircraft (and outside the battery no bonus) near a point, where the guns would strike them.
 bool SparesFriends(const View& v, TPoint2f at);
 
