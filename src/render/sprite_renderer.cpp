@@ -379,9 +379,10 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (!r.List.Recording)
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
-  NextCommand(r, 2 * std::max(halfWidth, halfHeight)) = DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
-                               .HalfHeight = halfHeight, .ULow = uLow, .UHigh = uHigh, .VLow = vLow, .VHigh = vHigh,
-                               .UOffset = uOffset, .VOffset = vOffset};
+  NextCommand(r, 2 * std::max(halfWidth, halfHeight)) =
+      DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
+                  .HalfHeight = halfHeight, .ULow = uLow, .UHigh = uHigh, .VLow = vLow, .VHigh = vHigh,
+                  .UOffset = uOffset, .VOffset = vOffset};
 }
 
 void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
