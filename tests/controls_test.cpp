@@ -84,7 +84,9 @@ TEST(Controls, AKeyTakenFromAnotherActionGoesOverToItInExchange) {
     EXPECT_EQ(controls.Keys[A(c.action)][0], c.key);
     EXPECT_EQ(KeyCount(controls.Keys[A(c.action)]), 1);
     EXPECT_EQ(ActionOfKey(controls, c.key), static_cast<int32_t>(c.action));
-    if (c.other >= 0) EXPECT_EQ(ActionOfKey(controls, c.otherGot), c.other);
+    if (c.other >= 0) {
+      EXPECT_EQ(ActionOfKey(controls, c.otherGot), c.other);
+    }
     EXPECT_TRUE(ControlsAreSound(controls)) << "every action keeps a key, no key does two";
   }
   Controls controls;

@@ -69,10 +69,6 @@ std::array<TButtonRec, kButtonCount> BuildButtonTable() {
   return t;
 }
 
-void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y) {
-  if (const Surface* pic = PictureSurface(g.assets, slot)) g.renderer.BackBuffer.Blit(x, y, *pic, true);
-}
-
 void DrawSheetPart(Game& g, int32_t x, int32_t y, int32_t left, int32_t right, int32_t sheetRow) {
   if (const Surface* sheet = PictureSurface(g.assets, kSlotButton))
     g.renderer.BackBuffer.Blit(x, y, *sheet, Rect{left, kRow * sheetRow - kRow, right, kRow * sheetRow}, true);
@@ -141,6 +137,10 @@ void PerformAction(App& app, int32_t id) {
 }
 
 }  // namespace
+
+void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y) {
+  if (const Surface* pic = PictureSurface(g.assets, slot)) g.renderer.BackBuffer.Blit(x, y, *pic, true);
+}
 
 const std::array<TButtonRec, kButtonCount>& ButtonTable() {
   static const std::array<TButtonRec, kButtonCount> table = BuildButtonTable();

@@ -30,6 +30,9 @@ int32_t LevelOfButton(int32_t id);
 // that no button starts. Finishes the staged loading first when it still runs.
 void StartGameFromSetup(App& app, int32_t gameType, int32_t difficulty, int32_t level);
 
+// Draws picture `slot` at (x, y) with its transparent colour, if it is loaded.
+void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y);
+
 // Draws button `id` of the current screen and performs its action when
 // clicked this frame, or when it has the focus and Enter or A chose it.
 void DrawButton(App& app, int32_t id);

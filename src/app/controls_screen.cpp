@@ -159,10 +159,6 @@ void DrawRows(App& app, const Surface& letters) {
   }
 }
 
-void DrawPicture(Game& g, int32_t slot, int32_t x, int32_t y) {
-  if (const Surface* pic = PictureSurface(g.assets, slot)) g.renderer.BackBuffer.Blit(x, y, *pic, true);
-}
-
 void DrawMouseAndSticks(App& app, const Surface& letters) {
   Game& g = app.game;
   const Controls& c = g.settings.PlayerControls;

@@ -5,14 +5,11 @@
 
 #include "assets/bmp_reader.h"
 #include "assets/jpeg_decoder.h"
+#include "assets/manifest.h"
 
 namespace kelvarn {
 
 namespace {
-
-constexpr std::array<const char*, 14> kJpegKeys{
-    "MainMenuFon", "MainMenuFon_demo", "GameFon", "HelpFon", "SettingsFon", "ScoresFon", "ControlsFon",
-    "MountainsFon", "MountainsFon_demo", "Sky1Fon", "Sky2Fon", "Sky3Fon", "Sky4Fon", "SeaFon"};
 
 constexpr std::array<const char*, kPictureSurfaceCount> kSlotKeys{
     "ScreenCursorPic", "IslandFon", "IslandFon", "IslandFon", "IslandFon", "NumberSc",
@@ -55,7 +52,7 @@ void LoadSurface(Assets& a, Surface& surface, const std::string& name, bool asJp
 }  // namespace
 
 bool DecodesAsJpeg(const std::string& name) {
-  for (const char* key : kJpegKeys)
+  for (const char* key : JpegKeys())
     if (SameKey(name, key)) return true;
   return false;
 }

@@ -75,14 +75,14 @@ std::optional<ActionButtons> ParseButtons(std::string_view text) {
   return buttons;
 }
 
-std::string KeysText(const ActionKeys& keys) {
+std::string StoredKeysText(const ActionKeys& keys) {
   std::string text;
   for (const int16_t k : keys)
     if (k != 0) text += (text.empty() ? "" : ",") + std::to_string(k);
   return text;
 }
 
-std::string ButtonsText(const ActionButtons& buttons) {
+std::string StoredButtonsText(const ActionButtons& buttons) {
   std::string text;
   for (const PadButton b : buttons)
     if (b != PadButton::None) text += (text.empty() ? "" : ",") + std::string(PadButtonName(b));
@@ -184,10 +184,10 @@ Controls ReadControls(const SettingsKey& key, uint32_t& named, std::FILE* errors
     }
   }
   KeepOneActionEach(c.Keys, kDefaultKeys, keysRead, int16_t{0}, true, [&](int32_t a) {
-    complain(KeyBit(a), KeyValueName(a), KeysText(c.Keys[static_cast<size_t>(a)]), "gives a key another action has");
+    complain(KeyBit(a), KeyValueName(a), StoredKeysText(c.Keys[static_cast<size_t>(a)]), "gives a key another action has");
   });
   KeepOneActionEach(c.Buttons, kDefaultButtons, buttonsRead, PadButton::None, false, [&](int32_t a) {
-    complain(PadBit(a), PadValueName(a), ButtonsText(c.Buttons[static_cast<size_t>(a)]),
+    complain(PadBit(a), PadValueName(a), StoredButtonsText(c.Buttons[static_cast<size_t>(a)]),
              "gives a button another action has");
   });
   if (!ControlsAreSound(c)) {  // cannot happen; a store is never trusted, though
@@ -218,8 +218,8 @@ Controls ReadControls(const SettingsKey& key, uint32_t& named, std::FILE* errors
 
 void WriteControls(SettingsTable& values, const Controls& c) {
   for (int32_t a = 0; a < kActionCount; ++a) {
-    values.Set(KeyValueName(a), KeysText(c.Keys[static_cast<size_t>(a)]));
-    values.Set(PadValueName(a), ButtonsText(c.Buttons[static_cast<size_t>(a)]));
+    values.Set(KeyValueName(a), StoredKeysText(c.Keys[static_cast<size_t>(a)]));
+    values.Set(PadValueName(a), StoredButtonsText(c.Buttons[static_cast<size_t>(a)]));
   }
   values.Set("MouseSwapped", c.MouseSwapped ? "On" : "Off");
   values.Set("PadDeadZone", std::to_string(c.DeadZone));

@@ -10,9 +10,6 @@ namespace kelvarn {
 
 namespace {
 
-// Rows above the top bar only; a floe is never thrown that high.
-constexpr int32_t kTopRow = 20;
-
 void DrawIceFloeWith(Renderer& r, const TIceFloe& floe, const ScreenColumns<float>& columnWater) {
   const BlendTableData& table = BlendTable();
   const auto whole = static_cast<int32_t>(Trunc(floe.X));
@@ -49,7 +46,7 @@ void DrawIceFloeWith(Renderer& r, const TIceFloe& floe, const ScreenColumns<floa
 
     const auto rows = static_cast<int32_t>(Trunc(t));
     int32_t y = 521 - water;
-    for (int32_t k = 0; k <= rows && y >= kTopRow; ++k, --y) {
+    for (int32_t k = 0; k <= rows && y >= kFirstRowBelowTopBar; ++k, --y) {
       int32_t a = k == rows ? static_cast<int32_t>(Trunc((t - rows) * 255)) : 255;
       if (i == first) a = static_cast<int32_t>(Trunc(a * left));
       if (i == last) a = static_cast<int32_t>(Trunc(a * right));

@@ -8,19 +8,19 @@ constexpr int32_t kLetterGap = 1;    // between the inks of two letters
 constexpr int32_t kSpaceWidth = 5;   // a space has no ink to measure
 constexpr uint32_t kMissing = '?';
 
-struct Glyph {
+struct LetterInk {
   int32_t SrcX = 0, SrcY = 0;  // the ink's first column and the cell's top in the sheet
   int32_t Width = 0;           // of its ink, 0 for none
 };
 
 // The inked columns of a letter's cell (in the first ink: the others have the
 // same shapes).
-Glyph FindGlyph(const Surface& letters, uint32_t c, KeyInk ink) {
+LetterInk FindLetterInk(const Surface& letters, uint32_t c, KeyInk ink) {
   int32_t cell = KeyLetterCell(c);
   if (cell < 0) cell = KeyLetterCell(kMissing);
   const int32_t cx = (cell % kKeyLetterColumns) * kKeyLetterCellWidth;
   const int32_t cy = (cell / kKeyLetterColumns) * kKeyLetterCellHeight;
-  Glyph g;
+  LetterInk g;
   g.SrcY = cy + static_cast<int32_t>(ink) * kKeyLetterRows * kKeyLetterCellHeight;
   if (cx + kKeyLetterCellWidth > letters.Width() || g.SrcY + kKeyLetterCellHeight > letters.Height()) return g;
   int32_t first = kKeyLetterCellWidth, last = -1;
@@ -37,7 +37,7 @@ Glyph FindGlyph(const Surface& letters, uint32_t c, KeyInk ink) {
   return g;
 }
 
-int32_t Advance(const Glyph& g) { return g.Width > 0 ? g.Width + kLetterGap : kSpaceWidth; }
+int32_t Advance(const LetterInk& g) { return g.Width > 0 ? g.Width + kLetterGap : kSpaceWidth; }
 
 }  // namespace
 
@@ -57,20 +57,20 @@ uint32_t NextCodePoint(std::string_view text, size_t& i) {
 
 int32_t KeyTextWidth(const Surface& letters, std::string_view text) {
   int32_t w = 0;
-  for (size_t i = 0; i < text.size();) w += Advance(FindGlyph(letters, NextCodePoint(text, i), KeyInk::Light));
+  for (size_t i = 0; i < text.size();) w += Advance(FindLetterInk(letters, NextCodePoint(text, i), KeyInk::Light));
   return w > 0 ? w - kLetterGap : 0;
 }
 
 int32_t DrawKeyText(Surface& back, const Surface& letters, int32_t x, int32_t y, std::string_view text, KeyInk ink,
                     int32_t maxWidth) {
   const int32_t cut = KeyTextWidth(letters, text) > maxWidth
-                          ? maxWidth - 2 * Advance(FindGlyph(letters, '.', ink))
+                          ? maxWidth - 2 * Advance(FindLetterInk(letters, '.', ink))
                           : maxWidth;
   int32_t pen = 0;
   for (size_t i = 0; i < text.size();) {
-    const Glyph g = FindGlyph(letters, NextCodePoint(text, i), ink);
+    const LetterInk g = FindLetterInk(letters, NextCodePoint(text, i), ink);
     if (pen + g.Width > cut) {
-      const Glyph dot = FindGlyph(letters, '.', ink);
+      const LetterInk dot = FindLetterInk(letters, '.', ink);
       for (int32_t k = 0; k < 2; ++k, pen += Advance(dot))
         back.Blit(x + pen, y, letters, Rect{dot.SrcX, dot.SrcY, dot.SrcX + dot.Width, dot.SrcY + kKeyLetterCellHeight},
                   true);

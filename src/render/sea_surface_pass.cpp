@@ -31,9 +31,6 @@ const CanvasPixel* FlameTexel(const FireColumnSet& columns, TSeaStrip s, int32_t
   return k <= s.Height ? &columns.At(s.Height, k, s.StripX, layer) : nullptr;
 }
 
-// Rows above the top bar only; the simulation keeps the sea far below it.
-constexpr int32_t kTopRow = 20;
-
 void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const BlendTableData& t, int32_t x) {
   const float water = sea.ColumnWater[x];
   const TSeaStrip algae[3] = {sea.AlgaeDepth[x - 1], sea.AlgaeDepth[x], sea.AlgaeDepth[x + 1]};
@@ -42,7 +39,7 @@ void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const Bl
   // The algae layer, a third of each of the three columns.
   int32_t y = surfaceRow;
   const int32_t algaeRows = std::max({algae[0].Height, algae[1].Height, algae[2].Height});
-  for (int32_t k = 1; k <= algaeRows && y >= kTopRow; ++k, --y) {
+  for (int32_t k = 1; k <= algaeRows && y >= kFirstRowBelowTopBar; ++k, --y) {
     Smoothed s;
     for (const TSeaStrip& strip : algae)
       if (const CanvasPixel* p = AlgaeTexel(a.AlgaeTops, strip, k)) s.Add(t, *p, kThird);
@@ -56,7 +53,7 @@ void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const Bl
     const TSeaStrip flame[3] = {sea.ColumnFire[x - 1][v], sea.ColumnFire[x][v], sea.ColumnFire[x + 1][v]};
     const int32_t rows = std::max({flame[0].Height, flame[1].Height, flame[2].Height});
     y = flameFoot;
-    for (int32_t k = 1; k <= rows && y >= kTopRow; ++k, --y) {
+    for (int32_t k = 1; k <= rows && y >= kFirstRowBelowTopBar; ++k, --y) {
       Smoothed s;
       static constexpr uint8_t kWeights[3] = {kQuarter, kHalf, kQuarter};
       for (int32_t j = 0; j < 3; ++j)
@@ -68,9 +65,9 @@ void DrawColumn(Renderer& r, const Assets& a, const Sea& sea, Rng& rng, const Bl
 
   // The water: whole rows of the band's colour, then the part-covered top pixel.
   y = 521;
-  for (auto rows = Trunc(water); rows > 0 && y >= kTopRow; --rows, --y) PutPixel(RowOf(r, y), x, r.BandColour);
+  for (auto rows = Trunc(water); rows > 0 && y >= kFirstRowBelowTopBar; --rows, --y) PutPixel(RowOf(r, y), x, r.BandColour);
   const auto top = static_cast<uint8_t>(ModPos(static_cast<int32_t>(Round((water - Trunc(water)) * 255.0)), 256));
-  if (top != 0 && y >= kTopRow) MixPixel(r, RowOf(r, y), t, x, r.BandColour, top);
+  if (top != 0 && y >= kFirstRowBelowTopBar) MixPixel(r, RowOf(r, y), t, x, r.BandColour, top);
 }
 
 }  // namespace

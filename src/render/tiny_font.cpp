@@ -4,12 +4,12 @@ namespace kelvarn {
 
 namespace {
 
-struct Glyph {
+struct TinyGlyph {
   char Ch;
   uint8_t Rows[7];  // 5 bits a row, the leftmost pixel in bit 4
 };
 
-constexpr Glyph kGlyphs[] = {
+constexpr TinyGlyph kGlyphs[] = {
     {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}}, {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
     {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}}, {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
     {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}}, {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
@@ -22,8 +22,8 @@ constexpr Glyph kGlyphs[] = {
     {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}}, {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
 };
 
-const Glyph* FindGlyph(char c) {
-  for (const Glyph& g : kGlyphs)
+const TinyGlyph* FindTinyGlyph(char c) {
+  for (const TinyGlyph& g : kGlyphs)
     if (g.Ch == c) return &g;
   return nullptr;
 }
@@ -32,7 +32,7 @@ const Glyph* FindGlyph(char c) {
 
 void DrawTinyText(Surface& surface, int32_t x, int32_t y, const char* text, uint32_t colour, int32_t scale) {
   for (; *text; ++text, x += 6 * scale) {
-    const Glyph* g = FindGlyph(*text);
+    const TinyGlyph* g = FindTinyGlyph(*text);
     if (!g) continue;
     for (int32_t row = 0; row < 7; ++row)
       for (int32_t col = 0; col < 5; ++col) {

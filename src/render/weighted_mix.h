@@ -7,6 +7,10 @@
 
 namespace kelvarn {
 
+// Water, ice and flames are drawn from this row down, never over the top bar
+// (the simulation keeps them far below it).
+inline constexpr int32_t kFirstRowBelowTopBar = 20;
+
 // C x A / 255 + D x (255 - A) / 255 per channel, D the destination under
 // column x of the row; A = 255 replaces the pixel. Marks the pixel drawn.
 [[gnu::always_inline]] inline void MixPixel(const Renderer& r, const ComposeRow& row, const BlendTableData& table,

@@ -53,12 +53,14 @@ inline constexpr std::array<TDetailLevel, 5> DetailLevels{{
     {12, 16, 4, 12, 30, 3, 10000, 3},
 }};
 
-// The supersampling of prepared sprites at a graphic detail level (kept to 0..4).
-constexpr int32_t SpriteSmoothingOf(int32_t graphicLevel) {
+// The settings of a graphic detail level (kept to 0..4).
+constexpr const TDetailLevel& DetailLevelOf(int32_t graphicLevel) {
   const int32_t last = static_cast<int32_t>(DetailLevels.size()) - 1;
-  return DetailLevels[static_cast<std::size_t>(graphicLevel < 0 ? 0 : graphicLevel > last ? last : graphicLevel)]
-      .SpriteSmoothing;
+  return DetailLevels[static_cast<std::size_t>(graphicLevel < 0 ? 0 : graphicLevel > last ? last : graphicLevel)];
 }
+
+// The supersampling of prepared sprites at a graphic detail level.
+constexpr int32_t SpriteSmoothingOf(int32_t graphicLevel) { return DetailLevelOf(graphicLevel).SpriteSmoothing; }
 
 // Durations in seconds of the twelve timed effects.
 inline constexpr std::array<float, 12> TimedEffectDurations{10, 25, 25, 25, 5, 5, 25, 25, 10, 25, 15, 25};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/autoplay/autoplay.h"
+#include "sim/units/calm_sea.h"
 #include "world/unit_kinds.h"
 #include "world/world_math.h"
 
@@ -11,7 +12,6 @@ namespace kelvarn {
 
 namespace {
 
-constexpr float kWaterLine = 521;
 constexpr int32_t kPlaces = 29;  // candidate places, 25 apart, centred on the ship
 constexpr float kPlaceStep = 25;
 constexpr float kBonusWeight = -2.5f;  // a bonus falling is worth sailing under
@@ -26,7 +26,7 @@ struct Landing {
 // judged: `judged` times its speed (1 for the truth).
 Landing FallingLanding(const TUnit& u, float speed, float judged, float weight) {
   const float vy = std::max(u.VY, 0.3f) * judged;
-  const float t = std::max(0.0f, kWaterLine - 15 - u.Y) / (vy * speed);
+  const float t = std::max(0.0f, kBaseWaterLine - 15 - u.Y) / (vy * speed);
   return Landing{WrapX(F32(u.X + u.VX * judged * speed * t)), weight * 60 / (60 + t)};
 }
 
@@ -35,7 +35,7 @@ bool LandingOf(const TUnit& u, float speed, float judged, float bonusWeight, Lan
   if (u.Health <= 0 || u.Friendly) return false;
   switch (FamilyOf(u.Kind)) {
     case Family::Bomb:
-      if (u.Target != 0 || u.Y > kWaterLine) return false;
+      if (u.Target != 0 || u.Y > kBaseWaterLine) return false;
       out = FallingLanding(u, speed, judged, 3);
       return true;
     case Family::Missile:

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/units/calm_sea.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
 
 namespace {
 
-constexpr float kWaterLine = 521;
 constexpr float kGunboatShellSpeed = 28;  // the gunboat's shells, per time unit
 constexpr double kShellSag = 0.25;        // half their gravity: how far they sink in a squared time unit
 
@@ -75,7 +75,7 @@ float Priority(const View& v, const TUnit& u, int32_t aimed, int32_t slot) {
       p += 3 * 400 / (400 + std::fabs(ScreenX(v, u.X) - 400));  // the battery has only the clock to fear
     else
       p += 4 * 300 / (300 + DistanceToCraft(v, u));
-  } else if (IsIncoming(u) && v.type != GameType::FlakBattery && !IsTorpedo(u.Kind) && u.Y < kWaterLine - 20) {
+  } else if (IsIncoming(u) && v.type != GameType::FlakBattery && !IsTorpedo(u.Kind) && u.Y < kBaseWaterLine - 20) {
     // Ordnance in the air can be shot down before it arrives.
     const float d = DistanceToCraft(v, u);
     if (d > 450) return 0;

@@ -18,8 +18,6 @@ namespace {
 // Spray of the three fire colours, in the order of the column's fire layers.
 constexpr uint8_t kFireSpray[3] = {kBlastFireSparkRed, kBlastFireSparkBlue, kBlastFireSparkGreen};
 
-int32_t SprayLimit(const Game& g) { return DetailLevels[static_cast<size_t>(g.settings.GraphicLevel)].SprayLimit; }
-
 float ColumnX(int32_t c, int32_t offset) { return static_cast<float>(ModPos(c + offset, kWorldWidth)); }
 
 void ThrowIceChips(Game& g, const HullPointMotion& m, double e) {
@@ -91,7 +89,7 @@ void ThrowFoam(Game& g, const HullPointMotion& m) {
   // Less foam along the length of a ship under way than at its bow.
   if ((m.Vx > 1 && m.K < 4) || (m.Vx < -1 && m.K >= -3)) e *= 0.5;
   const auto n = static_cast<int32_t>(std::min<int64_t>(5, Round(e)));
-  if (!g.rng.OneIn(SprayLimit(g))) return;
+  if (!g.rng.OneIn(DetailLevelOf(g.settings.GraphicLevel).SprayLimit)) return;
   for (int32_t i = 0; i <= n; ++i) {
     const int32_t o = g.rng.RandInt(20) - 10;
     if (SurfaceAt(g.sea, m.J + o, ModPos(m.C + o, kWorldWidth)).State != kSurfaceWater) continue;

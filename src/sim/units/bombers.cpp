@@ -13,7 +13,7 @@ namespace kelvarn {
 
 namespace {
 
-constexpr float kFloor = 440;  // without the player's shield
+constexpr float kBomberFloor = 440;  // without the player's shield
 constexpr float kHighestGoal = 40;
 constexpr float kLowestGoalShare = 0.85f;  // of the floor
 constexpr float kBankRate = 0.4f;
@@ -44,7 +44,7 @@ void Drop(Game& g, TUnit& u) {
   }
 }
 
-void NewManoeuvre(Game& g, TUnit& u, float floor) {
+void NewBomberManoeuvre(Game& g, TUnit& u, float floor) {
   u.Timer1 = 0;
   u.TimerRate = F32(0.01 + 0.04 * g.rng.Random());
   u.FrameGoal = F32(8 * g.rng.Random());
@@ -58,14 +58,14 @@ void NewManoeuvre(Game& g, TUnit& u, float floor) {
 
 void FlyBomber(Game& g, TUnit& u, UnitStep&) {
   Bank(g, u);
-  const AircraftSight sight = LookAtTarget(g, u, kFloor);
+  const AircraftSight sight = LookAtTarget(g, u, kBomberFloor);
   Patrol(u);
   if (u.Attacking && u.Weapon != 0) {
     Drop(g, u);
   } else if (u.Weapon != 0 && sight.Target >= 0 && u.AttackReady && u.Weapons[u.Weapon].Ammo > 0) {
     if (std::fabs(sight.DX) < u.Weapons[u.Weapon].Range) u.Attacking = 1;
   }
-  if (u.Timer1 >= 1) NewManoeuvre(g, u, sight.Floor);
+  if (u.Timer1 >= 1) NewBomberManoeuvre(g, u, sight.Floor);
 }
 
 }  // namespace kelvarn

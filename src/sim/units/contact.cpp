@@ -8,6 +8,7 @@
 #include "sim/units/blast_sprays.h"
 #include "sim/units/bonuses.h"
 #include "sim/units/hit_effects.h"
+#include "sim/units/spent_health.h"
 #include "world/blasts.h"
 #include "world/difficulty_tables.h"
 #include "world/hit_tests.h"
@@ -18,8 +19,6 @@
 
 namespace kelvarn {
 namespace {
-
-constexpr float kConsumed = -1000;  // Health of a projectile spent on its target
 
 // Bombs that act where they meet the water and pass through anything they touch.
 constexpr bool ActsOnWaterOnly(int32_t kind) {

@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "sim/sound_play.h"
 #include "sim/units/explosions.h"
+#include "sim/units/spent_health.h"
 #include "sim/units/water_shock.h"
 #include "sim/sea_blasts.h"
 #include "world/unit_kinds.h"
@@ -12,8 +13,6 @@
 namespace kelvarn {
 namespace {
 
-constexpr float kConsumed = -1000;  // spent on its target, or sunk as a wreck
-constexpr float kTimedOut = -50;    // a weapon's life time ran out
 constexpr float kSmokesBelow = 5;
 constexpr float kFlakFriendPenalty = 10;  // seconds of the flak battery's clock for downing a friend
 constexpr float kMostWeaponAward = 10;

@@ -12,9 +12,9 @@ namespace {
 
 constexpr float kRollFrames = 32;
 constexpr float kRollRate = 0.4f;
-constexpr float kFloor = 420;  // without the player's shield
-constexpr float kGoalSpread = 0.7f;
-constexpr float kSteadyAim = 0.15f;
+constexpr float kFighterFloor = 420;  // without the player's shield
+constexpr float kFighterGoalSpread = 0.7f;
+constexpr float kFighterSteadyAim = 0.15f;
 
 // The roll takes the short way round its frames.
 void Roll(Game& g, TUnit& u) {
@@ -31,7 +31,7 @@ void Roll(Game& g, TUnit& u) {
 }
 
 // Diving so steeply that it could not level out above the floor in time.
-bool TooLow(const TUnit& u, float floor) {
+bool DivingTooLow(const TUnit& u, float floor) {
   return u.VY * 1.6 * 1.57 / UnitTypes[u.Kind].MaxTurn + u.Y > floor || u.Y > floor;
 }
 
@@ -42,7 +42,7 @@ FiringSetup SetUpFiring(TUnit& u, const AircraftAim& aim) {
       u.GoalX = WrapX(aim.Point.X);
       u.GoalY = aim.Point.Y;
       u.WantAngle = aim.Angle;
-      s.Fires = std::fabs(aim.Error) < kSteadyAim;
+      s.Fires = std::fabs(aim.Error) < kFighterSteadyAim;
       s.Muzzle = PolarVector(F32(u.Radius * 0.5), u.Angle);
       s.Velocity = ShotVelocity::AlongSpread;
       s.Direction = u.Angle;
@@ -59,7 +59,7 @@ FiringSetup SetUpFiring(TUnit& u, const AircraftAim& aim) {
       u.GoalX = WrapX(aim.Point.X);
       u.GoalY = aim.Point.Y;
       u.WantAngle = aim.Angle;
-      s.Fires = std::fabs(aim.Error) < kSteadyAim;
+      s.Fires = std::fabs(aim.Error) < kFighterSteadyAim;
       s.Muzzle = TPoint2f{0, 5};
       s.Velocity = ShotVelocity::Along;
       s.Direction = u.Angle;
@@ -70,20 +70,20 @@ FiringSetup SetUpFiring(TUnit& u, const AircraftAim& aim) {
   return s;
 }
 
-void NewManoeuvre(Game& g, TUnit& u, const AircraftSight& sight) {
+void NewFighterManoeuvre(Game& g, TUnit& u, const AircraftSight& sight) {
   const double r = g.rng.Random();
   u.FrameGoal = F32(u.VX > 0 ? 21 + 6 * r : 5 + 6 * r);
   ComeBackForTarget(g, u, sight);
-  u.GoalY = F32(80 + g.rng.Random() * sight.Floor * kGoalSpread);
+  u.GoalY = F32(80 + g.rng.Random() * sight.Floor * kFighterGoalSpread);
 }
 
 }  // namespace
 
 void FlyFighter(Game& g, TUnit& u, UnitStep& step) {
   Roll(g, u);
-  const AircraftSight sight = LookAtTarget(g, u, kFloor);
+  const AircraftSight sight = LookAtTarget(g, u, kFighterFloor);
   Patrol(u);
-  if (TooLow(u, sight.Floor)) PullUp(g, u, sight.Floor, kGoalSpread);
+  if (DivingTooLow(u, sight.Floor)) PullUp(g, u, sight.Floor, kFighterGoalSpread);
   if (u.Attacking && u.Weapon != 0) {
     const float range = u.Weapons[u.Weapon].Range;
     const AircraftAim aim = AimRun(g, u, sight);
@@ -94,7 +94,7 @@ void FlyFighter(Game& g, TUnit& u, UnitStep& step) {
   }
   TryStartRun(g, u, sight);
   if (TurnBackDue(g, u, sight)) GoBehindTarget(g, u, sight.Target);
-  if (BeginManoeuvre(g, u)) NewManoeuvre(g, u, sight);
+  if (BeginManoeuvre(g, u)) NewFighterManoeuvre(g, u, sight);
 }
 
 }  // namespace kelvarn

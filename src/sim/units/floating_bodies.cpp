@@ -35,18 +35,14 @@ int32_t ScreenColumnOf(const Game& g, int32_t column) {
   return static_cast<int32_t>(WrapX(static_cast<float>(column - g.renderer.CameraLeft)));
 }
 
-int32_t SprayLimit(const Game& g) {
-  return DetailLevels[static_cast<size_t>(std::clamp(g.settings.GraphicLevel, 0, 4))].SprayLimit;
-}
-
 // A hull point of the body turned to its heading, and the velocity the point
 // has from the body's motion and its spin.
-struct HullPointMotion {
+struct BodyPointMotion {
   TPoint2f Offset;  // from the centre
   TPoint2f Velocity;
 };
 
-HullPointMotion MotionOfHullPoint(const TUnit& u, int32_t k) {
+BodyPointMotion MotionOfBodyPoint(const TUnit& u, int32_t k) {
   const TPoint2f h = u.Hull[static_cast<size_t>(k)];
   const TPoint2f p0 = RotatePoint(h.X, h.Y, u.Angle);
   const TPoint2f p1 = RotatePoint(h.X, h.Y, F32(static_cast<double>(u.Angle) + u.Spin));
@@ -67,7 +63,8 @@ float FloatingSurfaceY(const Game& g, int32_t x, int32_t c) {
 
 // Ice chips thrown up where a body scrapes along a floe.
 void ThrowIceSpray(Game& g, TUnit& u, const UnitStep& step, TPoint2f v, int32_t x, int32_t c) {
-  if (!(u.SprayTimer > SprayLimit(g) * 0.5) || step.RemoveUnit || c >= kScreenColumns) return;
+  const int32_t sprayLimit = DetailLevelOf(g.settings.GraphicLevel).SprayLimit;
+  if (!(u.SprayTimer > sprayLimit * 0.5) || step.RemoveUnit || c >= kScreenColumns) return;
   const double q = std::fabs(v.X) * 0.5 + std::fabs(v.Y);
   const int32_t m = static_cast<int32_t>(std::min<int64_t>(Round(q * 2.5), 24));
   if (!(q > 1)) return;
@@ -108,13 +105,13 @@ void TouchIce(Game& g, TUnit& u, const UnitStep& step, TPoint2f p, TPoint2f v, i
 
 void MoveFloatingBody(Game& g, TUnit& u, UnitStep& step) {
   const float ff = g.frame.FrameFactor;
-  const int32_t sprayLimit = SprayLimit(g);
+  const int32_t sprayLimit = DetailLevelOf(g.settings.GraphicLevel).SprayLimit;
   const bool splashDue = u.SplashTimer > sprayLimit - 1;
   const float depthScale = u.Hull[0].Y;  // hull point 0 says how deep the body reaches
   double sumX = 0, sumY = 0, turn = 0;
 
   for (int32_t k = 0; k < 4; ++k) {
-    const HullPointMotion m = MotionOfHullPoint(u, k);
+    const BodyPointMotion m = MotionOfBodyPoint(u, k);
     const TPoint2f v = m.Velocity;
     const TPoint2f p{F32(u.X + m.Offset.X + static_cast<double>(ff) * v.X),
                      F32(u.Y + m.Offset.Y + static_cast<double>(ff) * v.Y)};
@@ -188,7 +185,7 @@ void DrawOrCutParachutes(Game& g, TUnit& u, UnitStep& step) {
   const bool gunboat = GameTypeOf(g.settings.GameMode) == GameType::Gunboat;
   for (int32_t k = kChuteLeft; k <= kChuteRight; ++k) {
     if (!HangsParachute(u, k)) continue;
-    const HullPointMotion m = MotionOfHullPoint(u, k);
+    const BodyPointMotion m = MotionOfBodyPoint(u, k);
     const TPoint2f a{u.X + m.Offset.X, u.Y + m.Offset.Y};
     float b = WrapAngle(F32(VectorAngle(m.Velocity) + 3.14));  // the canopy trails the motion
     if (u.Chute2 != 0 && u.Chute3 != 0) b = WrapAngle(F32(b + (k == kChuteLeft ? kChuteSpread : -kChuteSpread)));

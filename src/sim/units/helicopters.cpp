@@ -14,13 +14,12 @@ namespace kelvarn {
 
 namespace {
 
-constexpr float kRotorFrames = 3;
 constexpr float kTurnFrames = 17, kLastTurnFrame = 16.9f;
 constexpr float kTurnAbout = 3.14f;
 constexpr float kFrameRate = 0.4f;
-constexpr float kFloor = 440;  // without the player's shield
-constexpr float kGoalSpread = 0.85f;
-constexpr float kSteadyAim = 0.15f;  // fixed guns and missiles fire within this of the aim
+constexpr float kHelicopterFloor = 440;  // without the player's shield
+constexpr float kHelicopterGoalSpread = 0.85f;
+constexpr float kHelicopterSteadyAim = 0.15f;  // fixed guns and missiles fire within this of the aim
 
 // The heading a hovering helicopter may take to aim: within this band of
 // level flight on the side it faces.
@@ -52,7 +51,7 @@ void AnimateTurn(Game& g, TUnit& u) {
 }
 
 // Falling so fast that it would pass the floor before it could stop, or below it.
-bool TooLow(const TUnit& u, float floor) {
+bool FallingTooLow(const TUnit& u, float floor) {
   const double thrust = UnitTypes[u.Kind].Thrust;
   return std::fabs(u.VY) * static_cast<double>(u.VY) * 1.5 / thrust + u.Y > floor || u.Y > floor;
 }
@@ -83,7 +82,7 @@ FiringSetup SetUpFiring(TUnit& u, const AircraftAim& aim, bool aimsFreely) {
         s.ShotAngle = aim.Angle;
       } else {
         Hover(u, aim, kHover);
-        s.Fires = std::fabs(aim.Error) < kSteadyAim;
+        s.Fires = std::fabs(aim.Error) < kHelicopterSteadyAim;
         s.Velocity = ShotVelocity::Along;
         s.Direction = u.Angle;
         s.ShotAngle = u.Angle;
@@ -98,7 +97,7 @@ FiringSetup SetUpFiring(TUnit& u, const AircraftAim& aim, bool aimsFreely) {
       break;
     case Family::Missile:
       Hover(u, aim, aimsFreely ? kPodMissileHover : kHover);
-      s.Fires = std::fabs(aim.Error) < kSteadyAim;
+      s.Fires = std::fabs(aim.Error) < kHelicopterSteadyAim;
       s.Muzzle = TPoint2f{0, 5};
       s.Velocity = ShotVelocity::Along;
       s.Direction = u.Angle;
@@ -109,7 +108,7 @@ FiringSetup SetUpFiring(TUnit& u, const AircraftAim& aim, bool aimsFreely) {
   return s;
 }
 
-void NewManoeuvre(Game& g, TUnit& u, const AircraftSight& sight) {
+void NewHelicopterManoeuvre(Game& g, TUnit& u, const AircraftSight& sight) {
   NewTurnFrames(g, u, false);
   if (sight.Target >= 0) {  // bank toward the target's height
     const double r = g.rng.Random();
@@ -127,7 +126,7 @@ void NewManoeuvre(Game& g, TUnit& u, const AircraftSight& sight) {
     if ((sight.DX > 0 && u.Angle < 0) || (sight.DX < 0 && u.Angle > 0)) u.FrameRate = -u.FrameRate;  // turn about
     ComeBackForTarget(g, u, sight);
   }
-  u.GoalY = F32(80 + g.rng.Random() * sight.Floor * kGoalSpread);
+  u.GoalY = F32(80 + g.rng.Random() * sight.Floor * kHelicopterGoalSpread);
 }
 
 }  // namespace
@@ -135,9 +134,9 @@ void NewManoeuvre(Game& g, TUnit& u, const AircraftSight& sight) {
 void FlyHelicopter(Game& g, TUnit& u, UnitStep& step) {
   SpinRotor(g, u);
   AnimateTurn(g, u);
-  const AircraftSight sight = LookAtTarget(g, u, kFloor);
+  const AircraftSight sight = LookAtTarget(g, u, kHelicopterFloor);
   Patrol(u);
-  if (TooLow(u, sight.Floor)) PullUp(g, u, sight.Floor, kGoalSpread);
+  if (FallingTooLow(u, sight.Floor)) PullUp(g, u, sight.Floor, kHelicopterGoalSpread);
   if (u.Attacking && u.Weapon != 0) {
     const bool aimsFreely = HasRotorFrames(UnitTypes[u.Kind].Sprite);
     const float range = u.Weapons[u.Weapon].Range;
@@ -152,7 +151,7 @@ void FlyHelicopter(Game& g, TUnit& u, UnitStep& step) {
     NewTurnFrames(g, u, true);
     GoBehindTarget(g, u, sight.Target);
   }
-  if (BeginManoeuvre(g, u)) NewManoeuvre(g, u, sight);
+  if (BeginManoeuvre(g, u)) NewHelicopterManoeuvre(g, u, sight);
 }
 
 }  // namespace kelvarn

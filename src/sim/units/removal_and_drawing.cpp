@@ -41,7 +41,6 @@ constexpr FrameRule FrameRuleOf(uint8_t sprite) {
   return FrameRule::AnimationFrame;
 }
 
-constexpr int32_t kRotorFrames = 3;
 constexpr float kFriendMarkerRate = 100;  // shown for the one frame
 
 }  // namespace

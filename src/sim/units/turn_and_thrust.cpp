@@ -15,7 +15,7 @@ namespace kelvarn {
 namespace {
 
 constexpr float kFlakShellSpeed = 28;
-constexpr double kGravity = 0.5;
+constexpr double kShellGravity = 0.5;
 constexpr double kMaxShotTravel = 1600;  // a shot is spent after flying this far
 
 double Speed1(const TUnit& u) { return std::fabs(static_cast<double>(u.VX)) + std::fabs(static_cast<double>(u.VY)); }
@@ -54,7 +54,7 @@ float LeadPursuit(const Game& g, const TUnit& u) {
 // The heading a flak shell's path bends to under gravity this frame; its
 // speed stays the same.
 void BendFlakShell(TUnit& u, float f) {
-  const float h = VectorAngle(TPoint2f{u.VX, F32(u.VY + f * kGravity)});
+  const float h = VectorAngle(TPoint2f{u.VX, F32(u.VY + f * kShellGravity)});
   const TPoint2f v = PolarVector(kFlakShellSpeed, h);
   u.VX = v.X;
   u.VY = v.Y;

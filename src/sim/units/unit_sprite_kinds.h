@@ -24,6 +24,9 @@ enum UnitSpriteKind : uint8_t {
   kSpriteRotorHelicopterAlt = 19,
 };
 
+// The rotor's pictures in each turn frame of such a helicopter.
+inline constexpr int32_t kRotorFrames = 3;
+
 // Helicopters drawn with a turning rotor; they also aim their guns freely.
 constexpr bool HasRotorFrames(int32_t sprite) {
   return sprite == kSpriteRotorHelicopter || sprite == kSpriteRotorHelicopterAlt;

@@ -17,7 +17,7 @@ constexpr bool Floats(int32_t kind) { return KindIn(kind, kFirstBonus, kLastTorp
 constexpr bool FeelsAirDrag(int32_t kind) { return !IsShot(kind); }
 
 constexpr double kAirDrag = 0.02;
-constexpr float kGravity = 0.5f;
+constexpr float kFallingGravity = 0.5f;  // on a body with no engine running
 
 void TouchWaterAsPlainBody(Game& g, TUnit& u, UnitStep& step) {
   const double f = g.frame.FrameFactor;
@@ -35,7 +35,7 @@ void TouchWaterAsPlainBody(Game& g, TUnit& u, UnitStep& step) {
     u.VX = F32(u.VX - u.VX * f * kAirDrag);
     u.VY = F32(u.VY - u.VY * f * kAirDrag);
   }
-  if (u.Thrust == 0) u.VY = F32(u.VY + f * kGravity);
+  if (u.Thrust == 0) u.VY = F32(u.VY + f * kFallingGravity);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "sim/units/blast_sprays.h"
 #include "sim/units/calm_sea.h"
+#include "sim/units/spent_health.h"
 #include "sim/units/water_shock.h"
 #include "world/blasts.h"
 #include "world/hit_tests.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int32_t kMissilesWander = 6, kMissilesChangeSides = 7;  // timed effects
 constexpr uint8_t kTargetMarker = 8;
-constexpr float kTimedOut = -50;  // Health of a weapon whose life time ran out
 constexpr int32_t kAnimationFrames = 25;
 
 constexpr Spray kJammingSparks{kBlastFireSparkRed, 28, 5, 0.2f, -0.1f, 0.8f, 0.8f};
@@ -35,14 +35,14 @@ void MarkTarget(Game& g, int32_t target) {
 }
 
 // What a weapon knows about its target this frame.
-struct Aim {
+struct WeaponAim {
   bool HasTarget = false;
   TUnit* Target = nullptr;
   float DX = 0;  // the target's x relative to the weapon, wrapped
 };
 
-Aim AimOf(Game& g, const TUnit& u) {
-  Aim a;
+WeaponAim AimOf(Game& g, const TUnit& u) {
+  WeaponAim a;
   if (u.Target < 0) return a;
   a.HasTarget = true;
   a.Target = &g.world.Units[u.Target];
@@ -50,7 +50,7 @@ Aim AimOf(Game& g, const TUnit& u) {
   return a;
 }
 
-bool Within(const Aim& a, float reach) { return a.HasTarget && std::fabs(a.DX) < reach; }
+bool Within(const WeaponAim& a, float reach) { return a.HasTarget && std::fabs(a.DX) < reach; }
 
 // One unit the weapon breaks into, after the weapon's target and on its side.
 // A weapon that lost its target hands its side on by the codes of a unit
@@ -64,18 +64,18 @@ void SplitHere(Game& g, const TUnit& u, TPoint2f vel, uint8_t kind, float angle)
   SplitInto(g, u, TPoint2f{u.X, u.Y}, vel, kind, angle);
 }
 
-float TowardSide(const Aim& a, float rightward, float leftward) { return a.DX > 0 ? rightward : leftward; }
+float TowardSide(const WeaponAim& a, float rightward, float leftward) { return a.DX > 0 ? rightward : leftward; }
 
 // --- Mines -----------------------------------------------------------------
 
-void TorpedoMine(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
+void TorpedoMine(Game& g, TUnit& u, UnitStep& step, const WeaponAim& a) {
   if (u.Wet == 0 || !Within(a, 240)) return;
   const float heading = TowardSide(a, 1.0466666f, -1.0466666f);
   SplitHere(g, u, PolarVector(4, heading), 129, TowardSide(a, 1, -1));
   step.RemoveUnit = true;
 }
 
-void MissileMine(Game& g, TUnit& u, UnitStep& step, const Aim& a, float surface, int32_t missiles) {
+void MissileMine(Game& g, TUnit& u, UnitStep& step, const WeaponAim& a, float surface, int32_t missiles) {
   if (u.Wet == 0 || !Within(a, 300)) return;
   const double side = TowardSide(a, 1.2f, -1.2f);
   for (int32_t i = 1; i <= missiles; ++i) {
@@ -86,7 +86,7 @@ void MissileMine(Game& g, TUnit& u, UnitStep& step, const Aim& a, float surface,
   step.RemoveUnit = true;
 }
 
-void SinkingMissileMine(Game& g, TUnit& u, UnitStep& step, const Aim& a, float surface) {
+void SinkingMissileMine(Game& g, TUnit& u, UnitStep& step, const WeaponAim& a, float surface) {
   if (u.Wet == 0 || !Within(a, 300)) return;
   // Launched to the left it leans further over than to the right.
   const TPoint2f vel = PolarVector(4, TowardSide(a, 1.2f, -1.2f));
@@ -95,7 +95,7 @@ void SinkingMissileMine(Game& g, TUnit& u, UnitStep& step, const Aim& a, float s
   step.RemoveUnit = true;
 }
 
-void MineCluster(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
+void MineCluster(Game& g, TUnit& u, UnitStep& step, const WeaponAim& a) {
   if (u.Wet == 0 || !Within(a, 300)) return;
   for (int32_t i = 0; i <= 3; ++i) {
     const float angle = F32((i - 1) * 0.26166666);
@@ -106,7 +106,7 @@ void MineCluster(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
 
 // Lies under the surface until a target passes, then leaps at it; it comes
 // out of the water dry, so it can leap again once it has fallen back in.
-void JumpingMine(Game& g, TUnit& u, const Aim& a, float surface) {
+void JumpingMine(Game& g, TUnit& u, const WeaponAim& a, float surface) {
   if (u.Wet == 0 || !a.HasTarget) return;
   u.Frame = 0;
   if (!(u.Y - surface > 1) || !Within(a, 300)) return;
@@ -180,13 +180,13 @@ void WaveBomb(Game& g, TUnit& u) {
 }
 
 // The shock through the water throws the target away and rocks the craft.
-void ShockBomb(Game& g, TUnit& u, const Aim& a) {
+void ShockBomb(Game& g, TUnit& u, const WeaponAim& a) {
   if (u.Wet == 0 || !a.HasTarget) return;
   SendShock(g, *a.Target, a.DX, 8);
   u.Health = 0;
 }
 
-void BouncingBomb(Game& g, TUnit& u, const Aim& a, float surface) {
+void BouncingBomb(Game& g, TUnit& u, const WeaponAim& a, float surface) {
   if (u.Wet == 0 || !a.HasTarget) return;
   SplitInto(g, u, TPoint2f{u.X, surface - 10}, TPoint2f{TowardSide(a, 10, -10), -6}, 132, TowardSide(a, 1, -1));
   u.Health = 0;
@@ -212,19 +212,19 @@ void AlgaeBomb(Game& g, TUnit& u, UnitStep& step) {
 
 // How far the target is from the exhaust point the trail reached this frame;
 // a missile that laid no trail (jammed without thrust) measures from its centre.
-float DistanceFromExhaust(const TUnit& u, const UnitStep& step, const Aim& a) {
+float DistanceFromExhaust(const TUnit& u, const UnitStep& step, const WeaponAim& a) {
   const TPoint2f e = step.HasExhaust ? step.Exhaust : TPoint2f{u.X, u.Y};
   return RoughDistance(a.Target->X, a.Target->Y, e.X, e.Y);
 }
 
-float DirectionToTarget(const TUnit& u, const Aim& a) {
+float DirectionToTarget(const TUnit& u, const WeaponAim& a) {
   return VectorAngle(TPoint2f{a.DX, F32(static_cast<double>(a.Target->Y) - u.Y)});
 }
 
-bool Ahead(const TUnit& u, const Aim& a) { return std::fabs(WrapAngle(F32(u.Angle - DirectionToTarget(u, a)))) < 0.4f; }
+bool Ahead(const TUnit& u, const WeaponAim& a) { return std::fabs(WrapAngle(F32(u.Angle - DirectionToTarget(u, a)))) < 0.4f; }
 
 // Splits into small missiles fanned out across the heading.
-void MultiWarhead(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
+void MultiWarhead(Game& g, TUnit& u, UnitStep& step, const WeaponAim& a) {
   if (!a.HasTarget || !(DistanceFromExhaust(u, step, a) < 280)) return;
   const float h = u.Angle;
   const float left = F32(h + 1.17), right = F32(h - 1.17);
@@ -241,7 +241,7 @@ void MultiWarhead(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
   step.RemoveUnit = true;
 }
 
-void PlasmaWarhead(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
+void PlasmaWarhead(Game& g, TUnit& u, UnitStep& step, const WeaponAim& a) {
   if (!a.HasTarget || !(DistanceFromExhaust(u, step, a) < 280) || !Ahead(u, a)) return;
   const float h = u.Angle;
   if (u.Kind == 154) {
@@ -264,7 +264,7 @@ void JinkingMissile(Game& g, TUnit& u) {
   u.VY += kick.Y;
 }
 
-void ShrapnelMissile(Game& g, TUnit& u, UnitStep& step, const Aim& a) {
+void ShrapnelMissile(Game& g, TUnit& u, UnitStep& step, const WeaponAim& a) {
   if (!a.HasTarget || !(DistanceFromExhaust(u, step, a) < 200) || !Ahead(u, a)) return;
   const float b = DirectionToTarget(u, a);
   const float speed = UnitTypes[80].Thrust;
@@ -332,7 +332,7 @@ void InterfereWithMissile(Game& g, TUnit& u, UnitStep& step) {
 }
 
 void TriggerWeapon(Game& g, TUnit& u, UnitStep& step) {
-  const Aim a = AimOf(g, u);
+  const WeaponAim a = AimOf(g, u);
   const float surface = CalmSurfaceY(g, step.WaterColumn);
   switch (u.Kind) {
     case 93:
