@@ -11,8 +11,6 @@ namespace kelvarn::makedata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 // Everything is drawn on a 64-unit tile scaled to the size asked for.
 void Sky(cairo_t* cr) {
   RoundedRect(cr, 2, 2, 60, 60, 11);

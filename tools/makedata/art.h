@@ -12,6 +12,9 @@
 
 namespace kelvarn::makedata {
 
+// The pictures are drawn with this value of pi: their bytes depend on it.
+inline constexpr double kPi = 3.14159265358979;
+
 struct Rgb {
   double R = 0, G = 0, B = 0;
 };

@@ -6,8 +6,6 @@ namespace kelvarn::makedata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 void Fill(cairo_t* cr, Rgb c) {
   SetColour(cr, c);
   cairo_fill_preserve(cr);

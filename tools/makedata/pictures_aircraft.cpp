@@ -10,8 +10,6 @@ namespace kelvarn::makedata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 void Mirrored(Model& m, std::vector<V3> pts, Rgb c, int part = 1) {
   m.Plate(pts, c, part);
   for (auto& p : pts) p.Z = -p.Z;

@@ -13,8 +13,6 @@ namespace kelvarn::makedata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 uint8_t Byte(double v) { return static_cast<uint8_t>(std::clamp(v * 255.0 + 0.5, 0.0, 255.0)); }
 
 void Put(Picture24& p, int32_t x, int32_t y, Rgb c) {

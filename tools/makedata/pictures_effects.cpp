@@ -12,8 +12,6 @@ namespace kelvarn::makedata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 double Smooth(double t) { return t * t * (3 - 2 * t); }
 // How much of an animation is left at time t in [0, 1): never quite nothing, so
 // that every frame of a sheet still shows a trace.

@@ -15,7 +15,6 @@ namespace kelvarn::makedata {
 namespace {
 
 using style::ButtonLook;
-constexpr double kPi = 3.14159265358979;
 
 Picture24 Keyed(const PictureInfo& info, const std::function<void(cairo_t*)>& draw) {
   Canvas c(info.Width, info.Height);

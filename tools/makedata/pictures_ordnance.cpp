@@ -9,8 +9,7 @@ namespace kelvarn::makedata {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-const Rgb kOutline = Hex(0x141414);
+const Rgb kOrdnanceOutline = Hex(0x141414);
 
 void Shade(cairo_t* cr, double x0, double x1, Rgb c, double outline = 0.6) {
   // Cylinder shading across the body (left lit, right dark).
@@ -22,7 +21,7 @@ void Shade(cairo_t* cr, double x0, double x1, Rgb c, double outline = 0.6) {
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-  SetColour(cr, kOutline, 0.85);
+  SetColour(cr, kOrdnanceOutline, 0.85);
   cairo_set_line_width(cr, outline);
   cairo_stroke(cr);
 }
@@ -36,7 +35,7 @@ void Ball(cairo_t* cr, double cx, double cy, double r, Rgb c) {
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-  SetColour(cr, kOutline, 0.8);
+  SetColour(cr, kOrdnanceOutline, 0.8);
   cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
 }
@@ -88,7 +87,7 @@ void Missile(cairo_t* cr, double s, Rgb body, Rgb nose, double width, bool wings
   Shade(cr, c - w / 2, c + w / 2, nose, 0.4);
   cairo_restore(cr);
   if (twoStage) {
-    SetColour(cr, kOutline);
+    SetColour(cr, kOrdnanceOutline);
     cairo_rectangle(cr, c - w / 2, c + s * 0.05, w, 0.8);
     cairo_fill(cr);
   }
@@ -175,7 +174,7 @@ void Crate(cairo_t* cr, double s, Rgb colour, int symbol) {
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
-  SetColour(cr, kOutline);
+  SetColour(cr, kOrdnanceOutline);
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
   // Symbol plate.
@@ -280,7 +279,7 @@ bool PaintOrdnance(const PictureInfo& info, uint64_t, Picture24& out) {
         SetColour(cr, Hex(0xf8e060));
         cairo_arc(cr, s * 0.5, s * 0.5, s * 0.16, 0, 2 * kPi);
         cairo_fill(cr);
-        SetColour(cr, kOutline);
+        SetColour(cr, kOrdnanceOutline);
         cairo_set_line_width(cr, 0.8);
         cairo_move_to(cr, s * 0.5, s * 0.5);
         cairo_line_to(cr, s * 0.5, s * 0.37);
@@ -310,7 +309,7 @@ bool PaintOrdnance(const PictureInfo& info, uint64_t, Picture24& out) {
       p = [](cairo_t* cr, int32_t f, int32_t, int32_t s) {
         const double c = s * 0.5;
         Ball(cr, c, c + s * 0.12, s * 0.3, Hex(0xd8c030));
-        SetColour(cr, kOutline);
+        SetColour(cr, kOrdnanceOutline);
         cairo_set_line_width(cr, 0.9);
         cairo_move_to(cr, c, c - s * 0.15);
         cairo_line_to(cr, c, 2);

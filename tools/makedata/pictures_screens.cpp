@@ -14,7 +14,6 @@ namespace kelvarn::makedata {
 namespace {
 
 using style::ButtonLook;
-constexpr double kPi = 3.14159265358979;
 
 void Seascape(cairo_t* cr, uint64_t seed) {
   // Sky.
