@@ -148,7 +148,8 @@ int RemoveStaleTempFiles(const std::string& dir) {
   if (!lock.Take(dir, fault, false)) return 0;
   DIR* folder = ::opendir(dir.c_str());
   if (!folder) return 0;
-  const std::string prefix = std::string(kSettingsFileName) + ".tmp-";
+  std::string prefix(kSettingsFileName);
+  prefix += ".tmp-";  // (not a + of two strings, which GCC 12 warns of falsely when it inlines this)
   constexpr size_t kUniquePart = 6;  // mkstemp's XXXXXX
   int removed = 0;
   while (const dirent* entry = ::readdir(folder)) {
