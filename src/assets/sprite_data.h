@@ -70,6 +70,12 @@ struct BlastRun {
   uint8_t Length = 0;
 };
 
+// The columns and rows a blast list's runs cover, both ends inclusive;
+// Left > Right for an empty list.
+struct BlastExtent {
+  int16_t Left = 0, Right = -1, Top = 0, Bottom = -1;
+};
+
 // One blast kind: every frame pre-rendered at every sub-pixel phase.
 struct TBlastC {
   // List ((b * N) + a) * F + f is Pixels[ListStart[i] .. ListStart[i + 1]).
@@ -81,6 +87,7 @@ struct TBlastC {
   std::vector<uint32_t> RunStart;
   std::vector<uint32_t> TexelStart;
   std::vector<Texel> RunTexels;  // kTexelSlack empty texels after the last
+  std::vector<BlastExtent> Extents;  // of each list's runs
   float BlastRate = 0;
   int32_t FrameCount = 0;  // F
   int32_t Size = 0;        // S

@@ -1,6 +1,7 @@
 #include "assets/sprite_prep.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,7 @@ void PrepareBlastRuns(TBlastC& k) {
   k.RunTexels.clear();
   k.RunStart.assign(k.ListStart.size(), 0);
   k.TexelStart.assign(k.ListStart.size(), 0);
+  k.Extents.assign(k.ListStart.empty() ? 0 : k.ListStart.size() - 1, BlastExtent{});
   for (std::size_t list = 0; list + 1 < k.ListStart.size(); ++list) {
     k.RunStart[list] = static_cast<uint32_t>(k.Runs.size());
     k.TexelStart[list] = static_cast<uint32_t>(k.RunTexels.size());
@@ -309,6 +311,16 @@ void PrepareBlastRuns(TBlastC& k) {
       ++run->Length;
       k.RunTexels.push_back(Texel{p.B, p.G, p.R, p.T});
     }
+    // An empty list keeps Left > Right and Top > Bottom.
+    BlastExtent e{INT16_MAX, INT16_MIN, INT16_MAX, INT16_MIN};
+    for (uint32_t i = k.RunStart[list]; i < k.Runs.size(); ++i) {
+      const BlastRun& run = k.Runs[i];
+      e.Left = std::min<int16_t>(e.Left, run.DX);
+      e.Right = std::max<int16_t>(e.Right, static_cast<int16_t>(run.DX + run.Length - 1));
+      e.Top = std::min<int16_t>(e.Top, run.DY);
+      e.Bottom = std::max<int16_t>(e.Bottom, run.DY);
+    }
+    k.Extents[list] = e;
   }
   if (!k.ListStart.empty()) {
     k.RunStart.back() = static_cast<uint32_t>(k.Runs.size());

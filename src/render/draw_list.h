@@ -19,6 +19,12 @@ class BandWorkers;
 
 enum class DrawOp : uint8_t { Unit, UnitWindow, Blast };
 
+// Where a blast's list lands: the screen row and column of its corner, the
+// column taken in whichever copy of the wrapped world shows on the screen.
+struct BlastPlace {
+  int32_t List = 0, Row = 0, Column = 0;
+};
+
 // One sprite to draw, with the arguments of its drawing function.
 struct DrawCommand {
   DrawOp Op = DrawOp::Blast;
@@ -30,6 +36,7 @@ struct DrawCommand {
   int32_t Mirror = 1, Bottom = 0;  // Unit
   int32_t HalfWidth = 0, HalfHeight = 0, ULow = 0, UHigh = 0, VLow = 0, VHigh = 0;  // UnitWindow
   float UOffset = 0, VOffset = 0;
+  BlastPlace Place{};  // Blast
 };
 
 // A busy frame's sprites fit many times over; a fuller list is drawn and

@@ -15,6 +15,29 @@ namespace kelvarn {
 
 namespace {
 
+// The span of one run of a blast list; false where its row is not drawn.
+[[gnu::always_inline]] inline bool SpanOfRun(const ComposeRunsSpan& s, const BlastRun& run, const Texel* texels,
+                                             ComposeSpan& out) {
+  const int32_t y = s.Row + run.DY;
+  if (y < s.Top || y >= s.Bottom) return false;
+  const int32_t x = s.Column + run.DX;
+  const std::ptrdiff_t at = std::ptrdiff_t{y} * kFramePixelColumns + x;
+  out = ComposeSpan{texels, s.Frame + at, s.Drawn + at,
+                    s.Island + (std::ptrdiff_t{y} * kIslandLayerColumns + x + s.IslandShift), s.Far + (at + s.FarShift),
+                    run.Length};
+  return true;
+}
+
+// The run loop of every build, with that build's Compose inlined.
+template <void (*Compose)(const ComposeSpan&)>
+[[gnu::always_inline]] inline void ComposeEachRun(const ComposeRunsSpan& s) {
+  const Texel* texels = s.Texels;
+  for (const BlastRun* run = s.Runs; run != s.End; texels += run->Length, ++run) {
+    ComposeSpan span;
+    if (SpanOfRun(s, *run, texels, span)) Compose(span);
+  }
+}
+
 // ---- The plain loops: the rules as they read, one pixel at a time. ----
 
 void ComposePlain(const ComposeSpan& s) {
@@ -47,7 +70,9 @@ void WriteDrawnPlain(const PaddedColour* frame, const uint8_t* drawn, uint8_t* t
     if (drawn[x]) Writer::Put(target, x, frame[x]);
 }
 
-constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, SamplePlain, WriteDrawnPlain<PixelWriter16>,
+void ComposeRunsPlain(const ComposeRunsSpan& s) { ComposeEachRun<ComposePlain>(s); }
+
+constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeRunsPlain, SamplePlain, WriteDrawnPlain<PixelWriter16>,
                               WriteDrawnPlain<PixelWriter32>};
 
 #if defined(__x86_64__)
@@ -98,7 +123,7 @@ inline __m128i Pack565Lanes(__m128i v) {
   return _mm_srai_epi32(_mm_slli_epi32(p, 16), 16);  // sign-extended, so that packing keeps the bits
 }
 
-void ComposeSse2(const ComposeSpan& s) {
+inline void ComposeSse2(const ComposeSpan& s) {
   const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi32(-1);
   const __m128i blueByte = _mm_set1_epi32(0xff), colour = _mm_set1_epi32(0x00ffffff);
   const __m128i emptyTexel = _mm_set1_epi32(255), lane = _mm_setr_epi32(0, 1, 2, 3);
@@ -178,7 +203,9 @@ void WriteDrawnSse2(const PaddedColour* frame, const uint8_t* drawn, uint8_t* ta
   }
 }
 
-constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, SampleSse2, WriteDrawnSse2<PixelWriter16>,
+void ComposeRunsSse2(const ComposeRunsSpan& s) { ComposeEachRun<ComposeSse2>(s); }
+
+constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeRunsSse2, SampleSse2, WriteDrawnSse2<PixelWriter16>,
                              WriteDrawnSse2<PixelWriter32>};
 
 // ---- AVX2: eight pixels at a time. ----
@@ -199,7 +226,7 @@ KELVARN_AVX2 inline __m256i Pack565Lanes8(__m256i v) {
   return _mm256_srai_epi32(_mm256_slli_epi32(p, 16), 16);
 }
 
-KELVARN_AVX2 void ComposeAvx2(const ComposeSpan& s) {
+KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& s) {
   const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi32(-1);
   const __m256i blueByte = _mm256_set1_epi32(0xff), colour = _mm256_set1_epi32(0x00ffffff);
   const __m256i emptyTexel = _mm256_set1_epi32(255), lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -275,7 +302,9 @@ KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, const uint8_t* drawn
   }
 }
 
-constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, SampleAvx2, WriteDrawnAvx2<PixelWriter16>,
+KELVARN_AVX2 void ComposeRunsAvx2(const ComposeRunsSpan& s) { ComposeEachRun<ComposeAvx2>(s); }
+
+constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeRunsAvx2, SampleAvx2, WriteDrawnAvx2<PixelWriter16>,
                              WriteDrawnAvx2<PixelWriter32>};
 
 bool ProcessorHasAvx2() {

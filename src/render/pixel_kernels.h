@@ -5,6 +5,7 @@
 // AVX2 (chosen once, at first use, where the processor has it).
 #include <cstdint>
 
+#include "assets/sprite_data.h"
 #include "base/types.h"
 #include "render/renderer_state.h"
 
@@ -28,6 +29,22 @@ struct ComposeSpan {
   int32_t Length;
 };
 
+// The runs of a blast list onto the frame: run k covers columns Column + DX ..
+// Column + DX + Length - 1 of row Row + DY, all within the screen, and neither
+// the island strip (at column x + IslandShift) nor the far layer (at x +
+// FarShift) wraps under them. Runs on rows outside [Top, Bottom) are skipped.
+// The layers are given from their first row and column.
+struct ComposeRunsSpan {
+  const BlastRun* Runs;
+  const BlastRun* End;
+  const Texel* Texels;
+  PaddedColour* Frame;
+  uint8_t* Drawn;
+  const PaddedColour* Island;
+  const PaddedColour* Far;
+  int32_t Row, Column, IslandShift, FarShift, Top, Bottom;
+};
+
 // Where the steps of a screen row sample a turned sprite: step n samples
 // column Round((F32(ColumnCos[n] - RowSin) + ColumnOffset) * Q) and row
 // Round((F32(ColumnSin[n] + RowCos) + RowOffset) * Q) of the sheet.
@@ -49,6 +66,8 @@ struct PixelKernels {
   // destination being the frame's own pixel where one was drawn, else a solid
   // island pixel (blue not 0), else the far layer. The pixel is marked drawn.
   void (*Compose)(const ComposeSpan& span);
+  // Compose over each run of a blast list.
+  void (*ComposeRuns)(const ComposeRunsSpan& span);
   // The sample positions of a run of steps.
   void (*Sample)(const SampleSpan& span);
   // Writes the drawn pixels of `n` frame pixels (a multiple of 16) to a row of

@@ -223,27 +223,47 @@ int32_t FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int3
   return k.ListIndex(frame, n - 1 - pxPhase, n - 1 - pyPhase);
 }
 
-void DrawBlastRuns(Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame, RowBand band) {
+// Where blast frame `frame` at pos lands; false where none of it shows.
+bool PlaceBlast(const Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame, BlastPlace& place) {
   int32_t ix, iy;
   const int32_t list = FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy);
-  if (list < 0 || static_cast<std::size_t>(list) + 1 >= k.RunStart.size()) return;
-  const PixelKernels& kernels = Kernels();
-  const BlastRun* run = k.Runs.data() + k.RunStart[static_cast<std::size_t>(list)];
-  const BlastRun* const end = k.Runs.data() + k.RunStart[static_cast<std::size_t>(list) + 1];
-  const Texel* texels = k.RunTexels.data() + k.TexelStart[static_cast<std::size_t>(list)];
-  // The screen column of the list's column 0 before wrapping: a run lands on
-  // columns base + DX .. base + DX + Length - 1, of which those that wrap
-  // onto 0..799 are shown.
+  if (list < 0 || static_cast<std::size_t>(list) >= k.Extents.size()) return false;
+  const BlastExtent& e = k.Extents[static_cast<std::size_t>(list)];
+  // The list covers world columns base + Left .. base + Right, past the
+  // camera; the screen shows 0..799 and, one world on, 3200..3999, farther
+  // apart than a list is wide.
   const int32_t base = Wrap3200[ix - r.CameraLeft];
+  const int32_t column = base + e.Right >= kWorldWidth ? base - kWorldWidth : base;
+  if (column + e.Left >= kScreenWidth || column + e.Right < 0) return false;
+  if (iy + e.Top >= kBlastBottomRow || iy + e.Bottom <= kTopClipRow) return false;
+  place = BlastPlace{list, iy, column};
+  return true;
+}
+
+void DrawBlastRuns(Renderer& r, const TBlastC& k, const BlastPlace& place, RowBand band) {
+  const auto list = static_cast<std::size_t>(place.List);
+  const BlastExtent& e = k.Extents[list];
+  const int32_t top = std::max(kTopClipRow + 1, band.Top), bottom = std::min(kBlastBottomRow, band.Bottom);
+  if (place.Row + e.Bottom < top || place.Row + e.Top >= bottom) return;
+  const PixelKernels& kernels = Kernels();
+  const BlastRun* run = k.Runs.data() + k.RunStart[list];
+  const BlastRun* const end = k.Runs.data() + k.RunStart[list + 1];
+  const Texel* texels = k.RunTexels.data() + k.TexelStart[list];
+  const int32_t left = place.Column + e.Left, width = e.Right - e.Left + 1;
+  if (left >= 0 && left + width <= kScreenWidth) {
+    const int32_t island = Wrap1600[left + r.IslandScroll], far = Wrap800[left + r.FarScroll];
+    if (island + width <= 1600 && far + width <= 800)
+      return kernels.ComposeRuns(ComposeRunsSpan{run, end, texels, r.FramePixels.data(), r.DrawnMask.data(),
+                                                 r.IslandLayer.data(), r.FarLayer.data(), place.Row, place.Column,
+                                                 island - left, far - left, top, bottom});
+  }
+  // Across the screen's edge, or over a wrap of the layers under it: run by run.
   for (; run != end; texels += run->Length, ++run) {
-    const int32_t y = iy + run->DY;
-    if (y <= kTopClipRow || y >= kBlastBottomRow || y < band.Top || y >= band.Bottom) continue;
-    const ComposeRow row = RowOf(r, y);
-    const int32_t x = base + run->DX, stop = x + run->Length;
-    for (const int32_t wrap : {0, kWorldWidth}) {
-      const int32_t from = std::max(x, wrap), to = std::min(stop, wrap + kScreenWidth);
-      if (from < to) ComposeOnRow(kernels, r, row, from - wrap, to - from, texels + (from - x));
-    }
+    const int32_t y = place.Row + run->DY;
+    if (y < top || y >= bottom) continue;
+    const int32_t x = place.Column + run->DX;
+    const int32_t from = std::max(x, 0), to = std::min(x + run->Length, kScreenWidth);
+    if (from < to) ComposeOnRow(kernels, r, RowOf(r, y), from, to - from, texels + (from - x));
   }
 }
 
@@ -278,7 +298,7 @@ void DrawCommandInBand(Renderer& r, const DrawCommand& c, RowBand band) {
       DrawUnitWindowRows(r, *c.Unit, c.Pos, c.HalfWidth, c.Angle, c.HalfHeight, c.ULow, c.UHigh, c.VLow, c.VHigh,
                          c.UOffset, c.VOffset, band);
       break;
-    case DrawOp::Blast: DrawBlastRuns(r, *c.Blast, c.Pos, c.Frame, band); break;
+    case DrawOp::Blast: DrawBlastRuns(r, *c.Blast, c.Place, band); break;
   }
 }
 
@@ -307,6 +327,7 @@ DrawCommand& NextCommand(Renderer& r, int32_t side) {
 }  // namespace
 
 void SetScrollFromCamera(Renderer& r, float cameraX) {
+  DrawListedSprites(r);  // drawn with the scroll they were asked for
   r.CameraLeft = Wrap3200[static_cast<int32_t>(Trunc(cameraX))];
   r.IslandScroll = Wrap1600[static_cast<int32_t>(Trunc(cameraX / 2.0))];
   r.FarScroll = Wrap800[static_cast<int32_t>(Trunc(cameraX / 4.0))];
@@ -388,8 +409,10 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
 void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
   if (kind >= kBlastSpriteKinds || r.Target == nullptr) return;
   const TBlastC& k = a.BlastSprites[kind];
-  if (!r.List.Recording) return DrawBlastRuns(r, k, pos, frame, kWholeFrame);
-  NextCommand(r, k.Size) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Pos = pos, .Frame = frame};
+  BlastPlace place;
+  if (!PlaceBlast(r, k, pos, frame, place)) return;
+  if (!r.List.Recording) return DrawBlastRuns(r, k, place, kWholeFrame);
+  NextCommand(r, k.Size) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Place = place};
 }
 
 void DrawListedSprites(Renderer& r) {
