@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -170,6 +171,47 @@ TEST(RenderKernels, SamplePositionsAgreeWithThePlainLoop) {
                            row.data(), n});
       ASSERT_EQ(column, plainColumn) << NameOf(k->Isa) << " round " << round;
       ASSERT_EQ(row, plainRow) << NameOf(k->Isa) << " round " << round;
+    }
+  }
+}
+
+// Positions inside and outside the frame and its rows' spans, with and
+// without checks: the same texels and the same first and last found.
+TEST(RenderKernels, GatherFindsThePlainLoopsTexels) {
+  for (const PixelKernels* k : VectorKernels()) {
+    std::mt19937 random(17);
+    for (int32_t round = 0; round < 2000; ++round) {
+      const auto columns = static_cast<uint32_t>(1 + random() % 50), rows = static_cast<uint32_t>(1 + random() % 50);
+      std::vector<Texel> frame(columns * rows);
+      for (Texel& t : frame)
+        t = Texel{static_cast<uint8_t>(random()), 7, 9, static_cast<uint8_t>(random() % 3 == 0 ? 255 : random())};
+      std::vector<TexelSpan> spans(rows);
+      for (TexelSpan& span : spans) {
+        const auto a = static_cast<uint16_t>(random() % columns), b = static_cast<uint16_t>(random() % columns);
+        span = random() % 5 == 0 ? TexelSpan{} : TexelSpan{std::min(a, b), std::max(a, b)};
+      }
+      const bool checked = random() % 2 == 0, withSpans = random() % 3 != 0;
+      const int32_t n = 1 + static_cast<int32_t>(random() % 60);
+      std::vector<int32_t> column(static_cast<size_t>(n + kVectorReach)), row(column.size());
+      for (size_t m = 0; m < column.size(); ++m) {
+        // Unchecked positions must be inside the frame; checked ones stray well outside.
+        const int32_t slack = checked ? 70 : 0;
+        column[m] = static_cast<int32_t>(random() % (columns + 2 * slack)) - slack;
+        row[m] = static_cast<int32_t>(random() % (rows + 2 * slack)) - slack;
+      }
+      std::vector<Texel> plainOut(static_cast<size_t>(n + kVectorReach), Texel{1, 2, 3, 4}), out = plainOut;
+      const auto gather = [&](const PixelKernels& kernels, std::vector<Texel>& into) {
+        return kernels.Gather(GatherSpan{frame.data(), withSpans ? spans.data() : nullptr, columns, rows, checked,
+                                         column.data(), row.data(), n, into.data()});
+      };
+      const TexelsFound plain = gather(Plain(), plainOut), found = gather(*k, out);
+      const std::string what = NameOf(k->Isa) + " round " + std::to_string(round);
+      ASSERT_EQ(found.First, plain.First) << what;
+      ASSERT_EQ(found.Last, plain.Last) << what;
+      for (size_t m = 0; m < out.size(); ++m) {
+        const Texel &a = out[m], &b = plainOut[m];
+        ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.T == b.T) << what << " step " << m;
+      }
     }
   }
 }

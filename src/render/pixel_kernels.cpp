@@ -30,7 +30,8 @@ namespace {
 
 // The run loop of every build, with that build's Compose inlined.
 template <void (*Compose)(const ComposeSpan&)>
-[[gnu::always_inline]] inline void ComposeEachRun(const ComposeRunsSpan& s) {
+[[gnu::always_inline]] inline void ComposeEachRun(const ComposeRunsSpan& runs) {
+  const ComposeRunsSpan s = runs;  // a copy: the stores of flags could otherwise alias its fields
   const Texel* texels = s.Texels;
   for (const BlastRun* run = s.Runs; run != s.End; texels += run->Length, ++run) {
     ComposeSpan span;
@@ -64,6 +65,24 @@ void SamplePlain(const SampleSpan& s) {
   }
 }
 
+TexelsFound GatherPlain(const GatherSpan& s) {
+  TexelsFound found{s.Length, -1};
+  for (int32_t m = 0; m < s.Length; ++m) {
+    const auto cu = static_cast<uint32_t>(s.Column[m]), cv = static_cast<uint32_t>(s.Row[m]);
+    Texel t;  // empty
+    if ((!s.Checked || (cu < s.Columns && cv < s.Rows)) &&
+        (s.Spans == nullptr || (cu >= s.Spans[cv].First && cu <= s.Spans[cv].Last)))
+      t = s.FrameTexels[cv * s.Columns + cu];
+    s.Out[m] = t;
+    if (t.T != 255) {
+      if (found.First == s.Length) found.First = m;
+      found.Last = m;
+    }
+  }
+  for (int32_t m = s.Length; m < s.Length + kVectorReach; ++m) s.Out[m] = Texel{};
+  return found;
+}
+
 template <class Writer>
 void WriteDrawnPlain(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n) {
   for (int32_t x = 0; x < n; ++x)
@@ -72,7 +91,8 @@ void WriteDrawnPlain(const PaddedColour* frame, const uint8_t* drawn, uint8_t* t
 
 void ComposeRunsPlain(const ComposeRunsSpan& s) { ComposeEachRun<ComposePlain>(s); }
 
-constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeRunsPlain, SamplePlain, WriteDrawnPlain<PixelWriter16>,
+constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeRunsPlain, SamplePlain, GatherPlain,
+                              WriteDrawnPlain<PixelWriter16>,
                               WriteDrawnPlain<PixelWriter32>};
 
 #if defined(__x86_64__)
@@ -90,15 +110,23 @@ struct ByteMasks {
 constexpr ByteMasks kByteMasks;
 constexpr uint64_t kDrawnOnes = 0x0101010101010101ull;
 
-// Marks the written pixels (bits) of `count` flags drawn: 1, the rest unchanged.
+// The drawn flags `flags` of a vector's pixels with its written pixels (bits) marked 1.
 template <typename Flags>
-inline void MarkDrawn(uint8_t* drawn, int bits) {
-  Flags flags;
-  std::memcpy(&flags, drawn, sizeof flags);
+inline void MarkDrawn(uint8_t* drawn, Flags flags, int bits) {
   const auto written = static_cast<Flags>(kByteMasks.Of[bits]);
   flags = static_cast<Flags>((flags & ~written) | (written & static_cast<Flags>(kDrawnOnes)));
   std::memcpy(drawn, &flags, sizeof flags);
 }
+
+// Lane masks of the last vector of a span: kPastEnd[n] has its lanes n.. set.
+struct PastEndMasks {
+  int32_t Of[9][8];
+  constexpr PastEndMasks() : Of{} {
+    for (int n = 0; n <= 8; ++n)
+      for (int lane = 0; lane < 8; ++lane) Of[n][lane] = lane >= n ? -1 : 0;
+  }
+};
+constexpr PastEndMasks kPastEnd;
 
 // ---- SSE2: four pixels at a time. ----
 
@@ -109,9 +137,10 @@ inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
   return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
 }
 // Round(x / 255) of 16-bit lanes x <= 255 * 255: exact, as the blend table.
+// With y = x + 128, (y + (y >> 8)) >> 8 is (y * 257) >> 16: y + y / 256 and
+// y + floor(y / 256) lie on the same side of every multiple of 256.
 inline __m128i Div255(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // 5-6-5 of four pixels in the low halves of their 32-bit lanes.
@@ -123,40 +152,37 @@ inline __m128i Pack565Lanes(__m128i v) {
   return _mm_srai_epi32(_mm_slli_epi32(p, 16), 16);  // sign-extended, so that packing keeps the bits
 }
 
-inline void ComposeSse2(const ComposeSpan& s) {
-  const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi32(-1);
-  const __m128i blueByte = _mm_set1_epi32(0xff), colour = _mm_set1_epi32(0x00ffffff);
-  const __m128i emptyTexel = _mm_set1_epi32(255), lane = _mm_setr_epi32(0, 1, 2, 3);
-  // The span's fields in locals: the stores below could otherwise alias them.
-  const Texel* const texels = s.Texels;
-  PaddedColour* const frames = s.Frame;
-  uint8_t* const drawnFlags = s.Drawn;
-  const PaddedColour *const islands = s.Island, *const fars = s.Far;
-  const int32_t length = s.Length;
-  for (int32_t i = 0; i < length; i += 4) {
-    const __m128i texel = Load(texels + i), frame = Load(frames + i);
-    uint32_t flags;
-    std::memcpy(&flags, drawnFlags + i, sizeof flags);
-    // Where everything was drawn already (most of a busy sky), the layers
-    // under it are not needed, nor read.
-    __m128i d = frame;
-    if ((flags & 0x01010101u) != 0x01010101u) {
-      const __m128i drawn =
-          _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(flags)), zero), zero);
-      const __m128i island = Load(islands + i), far = Load(fars + i);
-      const __m128i under = Select(_mm_cmpeq_epi32(_mm_and_si128(island, blueByte), zero), far, island);
-      d = Select(_mm_cmpeq_epi32(drawn, zero), under, frame);
-    }
-    const __m128i t = _mm_srli_epi32(texel, 24);
-    const __m128i tPair = _mm_or_si128(t, _mm_slli_epi32(t, 16));
-    const __m128i low = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(tPair, tPair)));
-    const __m128i high = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(tPair, tPair)));
-    const __m128i out = _mm_and_si128(_mm_add_epi8(_mm_packus_epi16(low, high), texel), colour);
-    const __m128i inSpan = _mm_cmplt_epi32(lane, _mm_set1_epi32(length - i));
-    const __m128i skip = _mm_or_si128(_mm_cmpeq_epi32(t, emptyTexel), _mm_xor_si128(inSpan, ones));
-    Store(frames + i, Select(skip, frame, out));
-    MarkDrawn<uint32_t>(drawnFlags + i, ~_mm_movemask_ps(_mm_castsi128_ps(skip)) & 0xf);
+// Four pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
+[[gnu::always_inline]] inline void ComposeFour(const ComposeSpan& s, int32_t i, __m128i pastEnd) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i texel = Load(s.Texels + i), frame = Load(s.Frame + i);
+  uint32_t flags;
+  std::memcpy(&flags, s.Drawn + i, sizeof flags);
+  // Where everything was drawn already (most of a busy sky), the layers
+  // under it are not needed, nor read.
+  __m128i d = frame;
+  if ((flags & 0x01010101u) != 0x01010101u) {
+    const __m128i drawn =
+        _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(flags)), zero), zero);
+    const __m128i island = Load(s.Island + i), far = Load(s.Far + i);
+    const __m128i under = Select(_mm_cmpeq_epi32(_mm_and_si128(island, _mm_set1_epi32(0xff)), zero), far, island);
+    d = Select(_mm_cmpeq_epi32(drawn, zero), under, frame);
   }
+  const __m128i t = _mm_srli_epi32(texel, 24);
+  const __m128i tPair = _mm_or_si128(t, _mm_slli_epi32(t, 16));
+  const __m128i low = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(tPair, tPair)));
+  const __m128i high = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(tPair, tPair)));
+  const __m128i out = _mm_and_si128(_mm_add_epi8(_mm_packus_epi16(low, high), texel), _mm_set1_epi32(0x00ffffff));
+  const __m128i skip = _mm_or_si128(_mm_cmpeq_epi32(t, _mm_set1_epi32(255)), pastEnd);
+  Store(s.Frame + i, Select(skip, frame, out));
+  MarkDrawn<uint32_t>(s.Drawn + i, flags, ~_mm_movemask_ps(_mm_castsi128_ps(skip)) & 0xf);
+}
+
+inline void ComposeSse2(const ComposeSpan& span) {
+  const ComposeSpan s = span;  // a copy: the stores of flags could otherwise alias the span's fields
+  int32_t i = 0;
+  for (; i + 4 <= s.Length; i += 4) ComposeFour(s, i, _mm_setzero_si128());
+  if (i < s.Length) ComposeFour(s, i, Load(kPastEnd.Of[s.Length - i]));
 }
 
 void SampleSse2(const SampleSpan& s) {
@@ -205,7 +231,8 @@ void WriteDrawnSse2(const PaddedColour* frame, const uint8_t* drawn, uint8_t* ta
 
 void ComposeRunsSse2(const ComposeRunsSpan& s) { ComposeEachRun<ComposeSse2>(s); }
 
-constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeRunsSse2, SampleSse2, WriteDrawnSse2<PixelWriter16>,
+constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeRunsSse2, SampleSse2, GatherPlain,
+                             WriteDrawnSse2<PixelWriter16>,
                              WriteDrawnSse2<PixelWriter32>};
 
 // ---- AVX2: eight pixels at a time. ----
@@ -215,8 +242,7 @@ constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeRunsSse2, Sampl
 KELVARN_AVX2 inline __m256i Load8(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
 KELVARN_AVX2 inline void Store8(void* p, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
 KELVARN_AVX2 inline __m256i Div255x16(__m256i x) {
-  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 KELVARN_AVX2 inline __m256i Pack565Lanes8(__m256i v) {
   const __m256i b = _mm256_and_si256(_mm256_srli_epi32(v, 3), _mm256_set1_epi32(0x001f));
@@ -226,39 +252,38 @@ KELVARN_AVX2 inline __m256i Pack565Lanes8(__m256i v) {
   return _mm256_srai_epi32(_mm256_slli_epi32(p, 16), 16);
 }
 
-KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& s) {
-  const __m256i zero = _mm256_setzero_si256(), ones = _mm256_set1_epi32(-1);
-  const __m256i blueByte = _mm256_set1_epi32(0xff), colour = _mm256_set1_epi32(0x00ffffff);
-  const __m256i emptyTexel = _mm256_set1_epi32(255), lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const Texel* const texels = s.Texels;
-  PaddedColour* const frames = s.Frame;
-  uint8_t* const drawnFlags = s.Drawn;
-  const PaddedColour *const islands = s.Island, *const fars = s.Far;
-  const int32_t length = s.Length;
-  for (int32_t i = 0; i < length; i += 8) {
-    const __m256i texel = Load8(texels + i), frame = Load8(frames + i);
-    uint64_t flags;
-    std::memcpy(&flags, drawnFlags + i, sizeof flags);
-    __m256i d = frame;
-    if ((flags & kDrawnOnes) != kDrawnOnes) {
-      const __m256i drawn = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(flags)));
-      const __m256i island = Load8(islands + i), far = Load8(fars + i);
-      const __m256i under =
-          _mm256_blendv_epi8(island, far, _mm256_cmpeq_epi32(_mm256_and_si256(island, blueByte), zero));
-      d = _mm256_blendv_epi8(frame, under, _mm256_cmpeq_epi32(drawn, zero));
-    }
-    const __m256i t = _mm256_srli_epi32(texel, 24);
-    const __m256i tPair = _mm256_or_si256(t, _mm256_slli_epi32(t, 16));
-    const __m256i low =
-        Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(tPair, tPair)));
-    const __m256i high =
-        Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(tPair, tPair)));
-    const __m256i out = _mm256_and_si256(_mm256_add_epi8(_mm256_packus_epi16(low, high), texel), colour);
-    const __m256i inSpan = _mm256_cmpgt_epi32(_mm256_set1_epi32(length - i), lane);
-    const __m256i skip = _mm256_or_si256(_mm256_cmpeq_epi32(t, emptyTexel), _mm256_xor_si256(inSpan, ones));
-    Store8(frames + i, _mm256_blendv_epi8(out, frame, skip));
-    MarkDrawn<uint64_t>(drawnFlags + i, ~_mm256_movemask_ps(_mm256_castsi256_ps(skip)) & 0xff);
+// Eight pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
+KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const ComposeSpan& s, int32_t i, __m256i pastEnd) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i texel = Load8(s.Texels + i), frame = Load8(s.Frame + i);
+  uint64_t flags;
+  std::memcpy(&flags, s.Drawn + i, sizeof flags);
+  __m256i d = frame;
+  if ((flags & kDrawnOnes) != kDrawnOnes) {
+    const __m256i drawn = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(flags)));
+    const __m256i island = Load8(s.Island + i), far = Load8(s.Far + i);
+    const __m256i under =
+        _mm256_blendv_epi8(island, far, _mm256_cmpeq_epi32(_mm256_and_si256(island, _mm256_set1_epi32(0xff)), zero));
+    d = _mm256_blendv_epi8(frame, under, _mm256_cmpeq_epi32(drawn, zero));
   }
+  const __m256i t = _mm256_srli_epi32(texel, 24);
+  const __m256i tPair = _mm256_or_si256(t, _mm256_slli_epi32(t, 16));
+  const __m256i low =
+      Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(tPair, tPair)));
+  const __m256i high =
+      Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(tPair, tPair)));
+  const __m256i out =
+      _mm256_and_si256(_mm256_add_epi8(_mm256_packus_epi16(low, high), texel), _mm256_set1_epi32(0x00ffffff));
+  const __m256i skip = _mm256_or_si256(_mm256_cmpeq_epi32(t, _mm256_set1_epi32(255)), pastEnd);
+  Store8(s.Frame + i, _mm256_blendv_epi8(out, frame, skip));
+  MarkDrawn<uint64_t>(s.Drawn + i, flags, ~_mm256_movemask_ps(_mm256_castsi256_ps(skip)) & 0xff);
+}
+
+KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& span) {
+  const ComposeSpan s = span;  // a copy: the stores of flags could otherwise alias the span's fields
+  int32_t i = 0;
+  for (; i + 8 <= s.Length; i += 8) ComposeEight(s, i, _mm256_setzero_si256());
+  if (i < s.Length) ComposeEight(s, i, Load8(kPastEnd.Of[s.Length - i]));
 }
 
 KELVARN_AVX2 void SampleAvx2(const SampleSpan& s) {
@@ -274,6 +299,43 @@ KELVARN_AVX2 void SampleAvx2(const SampleSpan& s) {
   }
   SampleSse2(SampleSpan{s.ColumnCos + n, s.ColumnSin + n, s.RowSin, s.RowCos, s.ColumnOffset, s.RowOffset, s.Q, s.Column + n, s.Row + n,
                         s.Length - n});
+}
+
+KELVARN_AVX2 TexelsFound GatherAvx2(const GatherSpan& span) {
+  const GatherSpan s = span;  // a copy: the stores of texels could otherwise alias its fields
+  const __m256i empty = _mm256_set1_epi32(static_cast<int32_t>(0xff000000u)), lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i columns = _mm256_set1_epi32(static_cast<int32_t>(s.Columns));
+  // Unsigned comparisons, as signed ones of numbers with the top bit flipped.
+  const __m256i top = _mm256_set1_epi32(INT32_MIN);
+  const __m256i columnLimit = _mm256_xor_si256(columns, top), rowLimit = _mm256_set1_epi32(static_cast<int32_t>(s.Rows ^ 0x80000000u));
+  const auto* spanWords = reinterpret_cast<const int*>(s.Spans);
+  static_assert(sizeof(TexelSpan) == 4 && sizeof(Texel) == 4);
+  TexelsFound found{s.Length, -1};
+  for (int32_t m = 0; m < s.Length; m += 8) {
+    const __m256i cu = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s.Column + m));
+    const __m256i cv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s.Row + m));
+    __m256i valid = _mm256_cmpgt_epi32(_mm256_set1_epi32(s.Length - m), lane);
+    if (s.Checked)
+      valid = _mm256_and_si256(valid, _mm256_and_si256(_mm256_cmpgt_epi32(columnLimit, _mm256_xor_si256(cu, top)),
+                                                       _mm256_cmpgt_epi32(rowLimit, _mm256_xor_si256(cv, top))));
+    if (spanWords != nullptr) {
+      const __m256i words = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), spanWords, cv, valid, 4);
+      const __m256i first = _mm256_and_si256(words, _mm256_set1_epi32(0xffff)), last = _mm256_srli_epi32(words, 16);
+      // Inside the frame, columns are small and positive: signed comparisons hold.
+      valid = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpgt_epi32(first, cu), _mm256_cmpgt_epi32(cu, last)), valid);
+    }
+    const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(cv, columns), cu);
+    const __m256i texels = _mm256_mask_i32gather_epi32(empty, reinterpret_cast<const int*>(s.FrameTexels), index, valid, 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s.Out + m), texels);
+    const auto seen = static_cast<uint32_t>(
+        ~_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_srli_epi32(texels, 24), _mm256_set1_epi32(255)))) & 0xff);
+    if (seen != 0) {
+      if (found.First == s.Length) found.First = m + __builtin_ctz(seen);
+      found.Last = m + 31 - __builtin_clz(seen);
+    }
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(s.Out + s.Length), empty);
+  return found;
 }
 
 template <class Writer>
@@ -304,7 +366,8 @@ KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, const uint8_t* drawn
 
 KELVARN_AVX2 void ComposeRunsAvx2(const ComposeRunsSpan& s) { ComposeEachRun<ComposeAvx2>(s); }
 
-constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeRunsAvx2, SampleAvx2, WriteDrawnAvx2<PixelWriter16>,
+constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeRunsAvx2, SampleAvx2, GatherAvx2,
+                             WriteDrawnAvx2<PixelWriter16>,
                              WriteDrawnAvx2<PixelWriter32>};
 
 bool ProcessorHasAvx2() {

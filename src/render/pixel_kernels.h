@@ -57,6 +57,28 @@ struct SampleSpan {
   int32_t Length;
 };
 
+// The texels of a unit frame at a row of sample positions: step m finds the
+// texel at column Column[m] and row Row[m] of a frame Columns wide, or an
+// empty texel where the position is outside the frame (when Checked: else it
+// must be inside) or outside its row's span (when there are Spans). Column
+// and Row are read, and Out written, up to kVectorReach steps past Length;
+// those texels of Out come out empty.
+struct GatherSpan {
+  const Texel* FrameTexels;
+  const TexelSpan* Spans;  // null: every texel of a row may be drawn
+  uint32_t Columns, Rows;
+  bool Checked;
+  const int32_t* Column;
+  const int32_t* Row;
+  int32_t Length;
+  Texel* Out;
+};
+
+// The first and last step that found a texel that is not empty; First > Last for none.
+struct TexelsFound {
+  int32_t First, Last;
+};
+
 enum class PixelIsa : uint8_t { Plain, Sse2, Avx2 };
 
 struct PixelKernels {
@@ -70,6 +92,7 @@ struct PixelKernels {
   void (*ComposeRuns)(const ComposeRunsSpan& span);
   // The sample positions of a run of steps.
   void (*Sample)(const SampleSpan& span);
+  TexelsFound (*Gather)(const GatherSpan& span);
   // Writes the drawn pixels of `n` frame pixels (a multiple of 16) to a row of
   // the locked surface, at 16 and at 32 bits per pixel.
   void (*WriteDrawn16)(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n);

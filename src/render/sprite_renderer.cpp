@@ -59,33 +59,6 @@ static_assert(kVectorReach <= kTexelSlack);
   }
 }
 
-// The texels a row of steps samples, into `out`: empty where a sample falls
-// outside the sheet (when `checked`) or on an empty part of its row. Returns
-// the first and last step that found a texel (first > last for none).
-struct Found {
-  int32_t First, Last;
-};
-[[gnu::always_inline]] inline Found GatherTexels(const TUnitDC& u, const Texel* frameTexels, const TexelSpan* spans,
-                                                 bool checked, const int32_t* column, const int32_t* row, int32_t n,
-                                                 Texel* out) {
-  const auto columns = static_cast<uint32_t>(u.Columns), rows = static_cast<uint32_t>(u.Rows);
-  Found found{n, -1};
-  for (int32_t m = 0; m < n; ++m) {
-    const auto cu = static_cast<uint32_t>(column[m]), cv = static_cast<uint32_t>(row[m]);
-    Texel t;  // empty
-    if ((!checked || (cu < columns && cv < rows)) &&
-        (spans == nullptr || (cu >= spans[cv].First && cu <= spans[cv].Last)))
-      t = frameTexels[cv * columns + cu];
-    out[m] = t;
-    if (t.T != 255) {
-      if (found.First == n) found.First = m;
-      found.Last = m;
-    }
-  }
-  for (int32_t m = n; m < n + kVectorReach; ++m) out[m] = Texel{};
-  return found;
-}
-
 // The steps j of from..to whose row whole + j lies in the band.
 struct StepRange {
   int32_t First, Last;
@@ -125,7 +98,8 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
   const int32_t scanStart = px.Whole - radius - r.CameraLeft;
   const double halfD = half;
 
-  int32_t sampleColumn[2 * kMaxRadius + 1], sampleRow[2 * kMaxRadius + 1];
+  // Set whole once: the vector loops read past a run's last step.
+  int32_t sampleColumn[2 * kMaxRadius + 1 + kVectorReach]{}, sampleRow[2 * kMaxRadius + 1 + kVectorReach]{};
   Texel found[2 * kMaxRadius + 1 + kVectorReach];
   for (int32_t j = steps.First; j <= steps.Last; ++j) {
     const int32_t y = py.Whole + j;
@@ -147,7 +121,9 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
       if (n <= 0) return;
       kernels.Sample(SampleSpan{columnCos + first, columnSin + first, rowSin, rowCos, halfD, halfD,
                                 static_cast<double>(u.Smoothing), sampleColumn, sampleRow, n});
-      const Found f = GatherTexels(u, texels, spans, checkIndex, sampleColumn, sampleRow, n, found);
+      const TexelsFound f = kernels.Gather(GatherSpan{texels, spans, static_cast<uint32_t>(u.Columns),
+                                                      static_cast<uint32_t>(u.Rows), checkIndex, sampleColumn,
+                                                      sampleRow, n, found});
       if (f.First <= f.Last)
         ComposeOnRow(kernels, r, row, first + f.First + toScreen, f.Last - f.First + 1, found + f.First);
     });
@@ -169,7 +145,7 @@ void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int3
 
   // A visible run is at most a screen wide.
   double columnCos[kScreenWidth], columnSin[kScreenWidth];
-  int32_t sampleColumn[kScreenWidth], sampleRow[kScreenWidth];
+  int32_t sampleColumn[kScreenWidth + kVectorReach]{}, sampleRow[kScreenWidth + kVectorReach]{};
   Texel found[kScreenWidth + kVectorReach];
   const StepRange steps = StepsInBand(py.Whole, -halfHeight, halfHeight - 1, band);
   for (int32_t j = steps.First; j <= steps.Last; ++j) {
@@ -200,7 +176,9 @@ void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int3
       kernels.Sample(SampleSpan{columnCos, columnSin, rowSin, rowCos, uOffset, vOffset,
                                 static_cast<double>(u.Smoothing), sampleColumn, sampleRow, n});
       // The caller's window should keep inside the sheet; a sample outside is skipped.
-      const Found f = GatherTexels(u, texels, spans, true, sampleColumn, sampleRow, n, found);
+      const TexelsFound f = kernels.Gather(GatherSpan{texels, spans, static_cast<uint32_t>(u.Columns),
+                                                      static_cast<uint32_t>(u.Rows), true, sampleColumn, sampleRow, n,
+                                                      found});
       if (f.First <= f.Last)
         ComposeOnRow(kernels, r, row, first + f.First + toScreen, f.Last - f.First + 1, found + f.First);
     });
