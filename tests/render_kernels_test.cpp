@@ -107,43 +107,32 @@ TEST(RenderKernels, ComposeBlendsEveryValueAsTheBlendTable) {
     }
 }
 
-// A blast list's runs land where their row and column say, over the layers at
-// their shifts, and only on the rows asked for.
-TEST(RenderKernels, ComposeRunsComposesEachRunOfItsRows) {
+// Each row of a block lands on its own row of the frame and of the layers
+// under it; rows apart in the block are rows apart on the screen.
+TEST(RenderKernels, ComposeBlockComposesEachRowOnItsOwn) {
   std::mt19937 random(5);
   auto byte = [&] { return static_cast<uint8_t>(random()); };
   Renderer start;
   for (auto* layer : {&start.FramePixels, &start.FarLayer, &start.IslandLayer})
     for (PaddedColour& c : *layer) c = TColor3{byte(), byte(), static_cast<uint8_t>(random() % 3 == 0 ? 0 : byte())};
   for (uint8_t& d : start.DrawnMask) d = random() % 3 == 0 ? 1 : 0;
-  std::vector<BlastRun> runs;
-  std::vector<Texel> texels;
-  for (int32_t i = 0; i < 300; ++i) {
-    const BlastRun run{static_cast<int8_t>(random() % 25 - 12), static_cast<int8_t>(random() % 61 - 30),
-                       static_cast<uint8_t>(1 + random() % 40)};
-    runs.push_back(run);
-    for (int32_t k = 0; k < run.Length; ++k)
-      texels.push_back(Texel{byte(), byte(), byte(), static_cast<uint8_t>(random() % 4 == 0 ? 0 : byte())});
-  }
-  texels.resize(texels.size() + kVectorReach);
-  constexpr int32_t kRow = 100, kColumn = 300, kIslandShift = 1100, kFarShift = 380, kTop = 95, kBottom = 106;
+  constexpr int32_t kStride = 32, kWidth = 24, kRows = 13, kRow = 100, kColumn = 300, kIsland = 1576, kFar = 776;
+  std::vector<Texel> texels(kStride * kRows);
+  for (Texel& t : texels) t = Texel{byte(), byte(), byte(), static_cast<uint8_t>(random() % 4 == 0 ? 0 : random() % 4 == 1 ? 255 : byte())};
 
   Renderer expected = start;
-  const Texel* t = texels.data();
-  for (const BlastRun& run : runs) {
-    const int32_t y = kRow + run.DY, x = kColumn + run.DX;
-    if (y >= kTop && y < kBottom)
-      Plain().Compose(ComposeSpan{t, &expected.FramePixel(y, x), &expected.Drawn(y, x),
-                                  &expected.Island(y, x + kIslandShift), &expected.Far(y, x + kFarShift), run.Length});
-    t += run.Length;
+  for (int32_t row = 0; row < kRows; ++row) {
+    const int32_t y = kRow + row;
+    Plain().Compose(ComposeSpan{texels.data() + row * kStride, &expected.FramePixel(y, kColumn),
+                                &expected.Drawn(y, kColumn), &expected.Island(y, kIsland), &expected.Far(y, kFar),
+                                kWidth});
   }
   std::vector<const PixelKernels*> all = VectorKernels();
   all.push_back(&Plain());
   for (const PixelKernels* k : all) {
     Renderer r = start;
-    k->ComposeRuns(ComposeRunsSpan{runs.data(), runs.data() + runs.size(), texels.data(), r.FramePixels.data(),
-                                   r.DrawnMask.data(), r.IslandLayer.data(), r.FarLayer.data(), kRow, kColumn,
-                                   kIslandShift, kFarShift, kTop, kBottom});
+    k->ComposeBlock(ComposeBlockSpan{texels.data(), kStride, kWidth, kRows, &r.FramePixel(kRow, kColumn),
+                                     &r.Drawn(kRow, kColumn), &r.Island(kRow, kIsland), &r.Far(kRow, kFar)});
     for (size_t i = 0; i < r.FramePixels.size(); ++i) {
       const PaddedColour &a = r.FramePixels[i], &b = expected.FramePixels[i];
       ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R) << NameOf(k->Isa) << " pixel " << i;

@@ -41,7 +41,7 @@ TBlastC DotBlast(int32_t frames) {
     k.Pixels.push_back(BlastPixel{0, 0, 1, 2, 3, 0});
   }
   k.ListStart.push_back(static_cast<uint32_t>(k.Pixels.size()));
-  PrepareBlastRuns(k);
+  PrepareBlastBlocks(k);
   return k;
 }
 

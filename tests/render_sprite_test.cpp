@@ -49,7 +49,7 @@ TBlastC PhaseBlast(int32_t n, uint8_t t = 0) {
       k.ListStart[at] = static_cast<uint32_t>(at);
     }
   k.ListStart[n * n] = static_cast<uint32_t>(n * n);
-  PrepareBlastRuns(k);
+  PrepareBlastBlocks(k);
   return k;
 }
 
@@ -61,7 +61,7 @@ TBlastC PixelBlast(std::vector<BlastPixel> pixels) {
   k.Size = 1;
   k.ListStart = {0, static_cast<uint32_t>(pixels.size())};
   k.Pixels = std::move(pixels);
-  PrepareBlastRuns(k);
+  PrepareBlastBlocks(k);
   return k;
 }
 

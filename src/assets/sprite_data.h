@@ -63,17 +63,15 @@ struct BlastPixel {
   uint8_t B = 0, G = 0, R = 0, T = 255;
 };
 
-// Adjacent pixels of one row of a blast list, from column DX on; their texels
-// follow those of the list's earlier runs.
-struct BlastRun {
-  int8_t DY = 0, DX = 0;
-  uint8_t Length = 0;
-};
-
-// The columns and rows a blast list's runs cover, both ends inclusive;
-// Left > Right for an empty list.
-struct BlastExtent {
-  int16_t Left = 0, Right = -1, Top = 0, Bottom = -1;
+// A blast list as a block of texels, which the renderer draws: rows Top ..
+// Top + Rows - 1 of Width columns from column Left (relative to the blast's
+// corner), each row Stride texels from BlockTexels[TexelStart] on, Stride a
+// multiple of kBlockAlign; texels where the list has no pixel are empty.
+constexpr int32_t kBlockAlign = 8;
+struct BlastBlock {
+  int16_t Left = 0, Top = 0;
+  uint16_t Width = 0, Stride = 0, Rows = 0;  // Rows 0: an empty list
+  uint32_t TexelStart = 0;
 };
 
 // One blast kind: every frame pre-rendered at every sub-pixel phase.
@@ -81,13 +79,9 @@ struct TBlastC {
   // List ((b * N) + a) * F + f is Pixels[ListStart[i] .. ListStart[i + 1]).
   std::vector<BlastPixel> Pixels;
   std::vector<uint32_t> ListStart;  // F * N * N + 1 entries
-  // The same lists as runs, which the renderer draws (PrepareBlastRuns): list
-  // i is Runs[RunStart[i] .. RunStart[i + 1]) with texels from RunTexels[TexelStart[i]].
-  std::vector<BlastRun> Runs;
-  std::vector<uint32_t> RunStart;
-  std::vector<uint32_t> TexelStart;
-  std::vector<Texel> RunTexels;  // kTexelSlack empty texels after the last
-  std::vector<BlastExtent> Extents;  // of each list's runs
+  // The same lists as blocks (PrepareBlastBlocks), one a list.
+  std::vector<BlastBlock> Blocks;
+  std::vector<Texel> BlockTexels;  // kTexelSlack empty texels after the last
   float BlastRate = 0;
   int32_t FrameCount = 0;  // F
   int32_t Size = 0;        // S

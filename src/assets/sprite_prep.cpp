@@ -1,6 +1,7 @@
 #include "assets/sprite_prep.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -276,7 +277,7 @@ void PrepareBlastSprite(Assets& a, int32_t kind, int32_t spriteSmoothing) {
     k.Pixels.insert(k.Pixels.end(), lists[i].begin(), lists[i].end());
   }
   k.ListStart[lists.size()] = static_cast<uint32_t>(k.Pixels.size());
-  PrepareBlastRuns(k);
+  PrepareBlastBlocks(k);
 }
 
 void PrepareUnitSpans(TUnitDC& u) {
@@ -294,39 +295,31 @@ void PrepareUnitSpans(TUnitDC& u) {
     }
 }
 
-void PrepareBlastRuns(TBlastC& k) {
-  k.Runs.clear();
-  k.RunTexels.clear();
-  k.RunStart.assign(k.ListStart.size(), 0);
-  k.TexelStart.assign(k.ListStart.size(), 0);
-  k.Extents.assign(k.ListStart.empty() ? 0 : k.ListStart.size() - 1, BlastExtent{});
-  for (std::size_t list = 0; list + 1 < k.ListStart.size(); ++list) {
-    k.RunStart[list] = static_cast<uint32_t>(k.Runs.size());
-    k.TexelStart[list] = static_cast<uint32_t>(k.RunTexels.size());
-    for (uint32_t i = k.ListStart[list]; i < k.ListStart[list + 1]; ++i) {
-      const BlastPixel& p = k.Pixels[i];
-      BlastRun* run = k.Runs.size() > k.RunStart[list] ? &k.Runs.back() : nullptr;
-      if (run == nullptr || run->DY != p.DY || run->DX + run->Length != p.DX || run->Length == 255)
-        run = &k.Runs.emplace_back(BlastRun{p.DY, p.DX, 0});
-      ++run->Length;
-      k.RunTexels.push_back(Texel{p.B, p.G, p.R, p.T});
+void PrepareBlastBlocks(TBlastC& k) {
+  const std::size_t lists = k.ListStart.empty() ? 0 : k.ListStart.size() - 1;
+  k.Blocks.assign(lists, BlastBlock{});
+  k.BlockTexels.clear();
+  for (std::size_t list = 0; list < lists; ++list) {
+    const BlastPixel* const first = k.Pixels.data() + k.ListStart[list];
+    const BlastPixel* const end = k.Pixels.data() + k.ListStart[list + 1];
+    if (first == end) continue;
+    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    for (const BlastPixel* p = first; p != end; ++p) {
+      left = std::min<int32_t>(left, p->DX), right = std::max<int32_t>(right, p->DX);
+      top = std::min<int32_t>(top, p->DY), bottom = std::max<int32_t>(bottom, p->DY);
     }
-    // An empty list keeps Left > Right and Top > Bottom.
-    BlastExtent e{INT16_MAX, INT16_MIN, INT16_MAX, INT16_MIN};
-    for (uint32_t i = k.RunStart[list]; i < k.Runs.size(); ++i) {
-      const BlastRun& run = k.Runs[i];
-      e.Left = std::min<int16_t>(e.Left, run.DX);
-      e.Right = std::max<int16_t>(e.Right, static_cast<int16_t>(run.DX + run.Length - 1));
-      e.Top = std::min<int16_t>(e.Top, run.DY);
-      e.Bottom = std::max<int16_t>(e.Bottom, run.DY);
-    }
-    k.Extents[list] = e;
+    BlastBlock& block = k.Blocks[list];
+    const int32_t width = right - left + 1, stride = (width + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
+    block = BlastBlock{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<uint16_t>(width),
+                       static_cast<uint16_t>(stride), static_cast<uint16_t>(bottom - top + 1),
+                       static_cast<uint32_t>(k.BlockTexels.size())};
+    k.BlockTexels.resize(k.BlockTexels.size() + static_cast<std::size_t>(stride) * block.Rows, Texel{});
+    // A list holds each pixel once, as the sprite was sampled.
+    for (const BlastPixel* p = first; p != end; ++p)
+      k.BlockTexels[block.TexelStart + static_cast<std::size_t>(p->DY - top) * stride + (p->DX - left)] =
+          Texel{p->B, p->G, p->R, p->T};
   }
-  if (!k.ListStart.empty()) {
-    k.RunStart.back() = static_cast<uint32_t>(k.Runs.size());
-    k.TexelStart.back() = static_cast<uint32_t>(k.RunTexels.size());
-  }
-  k.RunTexels.insert(k.RunTexels.end(), kTexelSlack, Texel{});
+  k.BlockTexels.insert(k.BlockTexels.end(), kTexelSlack, Texel{});
 }
 
 void UpdatePicData5(Assets& a, int32_t spriteSmoothing) {

@@ -27,8 +27,8 @@ void PrepareBlastSprite(Assets& a, int32_t kind, int32_t spriteSmoothing);
 
 // What the renderer draws from besides the texels, made once when a sprite is
 // prepared (the steps above do it): the non-empty span of every row of every
-// frame of a unit sprite, and a blast's pixel lists as runs of adjacent pixels.
+// frame of a unit sprite, and a blast's pixel lists as blocks of texels.
 void PrepareUnitSpans(TUnitDC& u);
-void PrepareBlastRuns(TBlastC& k);
+void PrepareBlastBlocks(TBlastC& k);
 
 }  // namespace kelvarn

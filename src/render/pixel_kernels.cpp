@@ -15,27 +15,14 @@ namespace kelvarn {
 
 namespace {
 
-// The span of one run of a blast list; false where its row is not drawn.
-[[gnu::always_inline]] inline bool SpanOfRun(const ComposeRunsSpan& s, const BlastRun& run, const Texel* texels,
-                                             ComposeSpan& out) {
-  const int32_t y = s.Row + run.DY;
-  if (y < s.Top || y >= s.Bottom) return false;
-  const int32_t x = s.Column + run.DX;
-  const std::ptrdiff_t at = std::ptrdiff_t{y} * kFramePixelColumns + x;
-  out = ComposeSpan{texels, s.Frame + at, s.Drawn + at,
-                    s.Island + (std::ptrdiff_t{y} * kIslandLayerColumns + x + s.IslandShift), s.Far + (at + s.FarShift),
-                    run.Length};
-  return true;
-}
-
-// The run loop of every build, with that build's Compose inlined.
+// The row loop of every build, with that build's Compose inlined.
 template <void (*Compose)(const ComposeSpan&)>
-[[gnu::always_inline]] inline void ComposeEachRun(const ComposeRunsSpan& runs) {
-  const ComposeRunsSpan s = runs;  // a copy: the stores of flags could otherwise alias its fields
-  const Texel* texels = s.Texels;
-  for (const BlastRun* run = s.Runs; run != s.End; texels += run->Length, ++run) {
-    ComposeSpan span;
-    if (SpanOfRun(s, *run, texels, span)) Compose(span);
+[[gnu::always_inline]] inline void ComposeEachRow(const ComposeBlockSpan& block) {
+  const ComposeBlockSpan s = block;  // a copy: the stores of flags could otherwise alias its fields
+  for (int32_t row = 0; row < s.Rows; ++row) {
+    const std::ptrdiff_t at = std::ptrdiff_t{row} * kFramePixelColumns;
+    Compose(ComposeSpan{s.Texels + std::ptrdiff_t{row} * s.Stride, s.Frame + at, s.Drawn + at,
+                        s.Island + std::ptrdiff_t{row} * kIslandLayerColumns, s.Far + at, s.Width});
   }
 }
 
@@ -89,9 +76,9 @@ void WriteDrawnPlain(const PaddedColour* frame, const uint8_t* drawn, uint8_t* t
     if (drawn[x]) Writer::Put(target, x, frame[x]);
 }
 
-void ComposeRunsPlain(const ComposeRunsSpan& s) { ComposeEachRun<ComposePlain>(s); }
+void ComposeBlockPlain(const ComposeBlockSpan& s) { ComposeEachRow<ComposePlain>(s); }
 
-constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeRunsPlain, SamplePlain, GatherPlain,
+constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeBlockPlain, SamplePlain, GatherPlain,
                               WriteDrawnPlain<PixelWriter16>,
                               WriteDrawnPlain<PixelWriter32>};
 
@@ -229,9 +216,9 @@ void WriteDrawnSse2(const PaddedColour* frame, const uint8_t* drawn, uint8_t* ta
   }
 }
 
-void ComposeRunsSse2(const ComposeRunsSpan& s) { ComposeEachRun<ComposeSse2>(s); }
+void ComposeBlockSse2(const ComposeBlockSpan& s) { ComposeEachRow<ComposeSse2>(s); }
 
-constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeRunsSse2, SampleSse2, GatherPlain,
+constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeBlockSse2, SampleSse2, GatherPlain,
                              WriteDrawnSse2<PixelWriter16>,
                              WriteDrawnSse2<PixelWriter32>};
 
@@ -364,9 +351,9 @@ KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, const uint8_t* drawn
   }
 }
 
-KELVARN_AVX2 void ComposeRunsAvx2(const ComposeRunsSpan& s) { ComposeEachRun<ComposeAvx2>(s); }
+KELVARN_AVX2 void ComposeBlockAvx2(const ComposeBlockSpan& s) { ComposeEachRow<ComposeAvx2>(s); }
 
-constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeRunsAvx2, SampleAvx2, GatherAvx2,
+constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeBlockAvx2, SampleAvx2, GatherAvx2,
                              WriteDrawnAvx2<PixelWriter16>,
                              WriteDrawnAvx2<PixelWriter32>};
 

@@ -29,20 +29,17 @@ struct ComposeSpan {
   int32_t Length;
 };
 
-// The runs of a blast list onto the frame: run k covers columns Column + DX ..
-// Column + DX + Length - 1 of row Row + DY, all within the screen, and neither
-// the island strip (at column x + IslandShift) nor the far layer (at x +
-// FarShift) wraps under them. Runs on rows outside [Top, Bottom) are skipped.
-// The layers are given from their first row and column.
-struct ComposeRunsSpan {
-  const BlastRun* Runs;
-  const BlastRun* End;
+// Rows of a block of texels onto the frame, Width texels a row (a multiple
+// of kBlockAlign), the block's rows Stride texels apart and the frame's one
+// row apart. Frame, Drawn, Island and Far are where the first texel lands;
+// neither the island strip nor the far layer may wrap along a row.
+struct ComposeBlockSpan {
   const Texel* Texels;
+  int32_t Stride, Width, Rows;
   PaddedColour* Frame;
   uint8_t* Drawn;
   const PaddedColour* Island;
   const PaddedColour* Far;
-  int32_t Row, Column, IslandShift, FarShift, Top, Bottom;
 };
 
 // Where the steps of a screen row sample a turned sprite: step n samples
@@ -88,8 +85,8 @@ struct PixelKernels {
   // destination being the frame's own pixel where one was drawn, else a solid
   // island pixel (blue not 0), else the far layer. The pixel is marked drawn.
   void (*Compose)(const ComposeSpan& span);
-  // Compose over each run of a blast list.
-  void (*ComposeRuns)(const ComposeRunsSpan& span);
+  // Compose over each row of a block.
+  void (*ComposeBlock)(const ComposeBlockSpan& span);
   // The sample positions of a run of steps.
   void (*Sample)(const SampleSpan& span);
   TexelsFound (*Gather)(const GatherSpan& span);

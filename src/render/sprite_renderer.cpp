@@ -205,44 +205,37 @@ int32_t FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int3
 bool PlaceBlast(const Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame, BlastPlace& place) {
   int32_t ix, iy;
   const int32_t list = FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy);
-  if (list < 0 || static_cast<std::size_t>(list) >= k.Extents.size()) return false;
-  const BlastExtent& e = k.Extents[static_cast<std::size_t>(list)];
-  // The list covers world columns base + Left .. base + Right, past the
-  // camera; the screen shows 0..799 and, one world on, 3200..3999, farther
-  // apart than a list is wide.
+  if (list < 0 || static_cast<std::size_t>(list) >= k.Blocks.size()) return false;
+  const BlastBlock& b = k.Blocks[static_cast<std::size_t>(list)];
+  if (b.Rows == 0) return false;
+  // The list covers world columns base + Left .. base + Left + Width - 1, past
+  // the camera; the screen shows 0..799 and, one world on, 3200..3999,
+  // farther apart than a list is wide.
   const int32_t base = Wrap3200[ix - r.CameraLeft];
-  const int32_t column = base + e.Right >= kWorldWidth ? base - kWorldWidth : base;
-  if (column + e.Left >= kScreenWidth || column + e.Right < 0) return false;
-  if (iy + e.Top >= kBlastBottomRow || iy + e.Bottom <= kTopClipRow) return false;
+  const int32_t column = base + b.Left + b.Width > kWorldWidth ? base - kWorldWidth : base;
+  if (column + b.Left >= kScreenWidth || column + b.Left + b.Width <= 0) return false;
+  if (iy + b.Top >= kBlastBottomRow || iy + b.Top + b.Rows - 1 <= kTopClipRow) return false;
   place = BlastPlace{list, iy, column};
   return true;
 }
 
-void DrawBlastRuns(Renderer& r, const TBlastC& k, const BlastPlace& place, RowBand band) {
-  const auto list = static_cast<std::size_t>(place.List);
-  const BlastExtent& e = k.Extents[list];
-  const int32_t top = std::max(kTopClipRow + 1, band.Top), bottom = std::min(kBlastBottomRow, band.Bottom);
-  if (place.Row + e.Bottom < top || place.Row + e.Top >= bottom) return;
-  const PixelKernels& kernels = Kernels();
-  const BlastRun* run = k.Runs.data() + k.RunStart[list];
-  const BlastRun* const end = k.Runs.data() + k.RunStart[list + 1];
-  const Texel* texels = k.RunTexels.data() + k.TexelStart[list];
-  const int32_t left = place.Column + e.Left, width = e.Right - e.Left + 1;
-  if (left >= 0 && left + width <= kScreenWidth) {
+void DrawBlastBlock(Renderer& r, const TBlastC& k, const BlastPlace& place, RowBand band) {
+  const BlastBlock& b = k.Blocks[static_cast<std::size_t>(place.List)];
+  const int32_t top = std::max({kTopClipRow + 1, band.Top, place.Row + b.Top});
+  const int32_t bottom = std::min({kBlastBottomRow, band.Bottom, place.Row + b.Top + b.Rows});
+  if (top >= bottom) return;
+  const Texel* texels = k.BlockTexels.data() + b.TexelStart + std::ptrdiff_t{top - place.Row - b.Top} * b.Stride;
+  const int32_t left = place.Column + b.Left;
+  if (left >= 0 && left + b.Width <= kScreenWidth) {
     const int32_t island = Wrap1600[left + r.IslandScroll], far = Wrap800[left + r.FarScroll];
-    if (island + width <= 1600 && far + width <= 800)
-      return kernels.ComposeRuns(ComposeRunsSpan{run, end, texels, r.FramePixels.data(), r.DrawnMask.data(),
-                                                 r.IslandLayer.data(), r.FarLayer.data(), place.Row, place.Column,
-                                                 island - left, far - left, top, bottom});
+    if (island + b.Width <= 1600 && far + b.Width <= 800)
+      return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Stride, bottom - top, &r.FramePixel(top, left),
+                                                     &r.Drawn(top, left), &r.Island(top, island), &r.Far(top, far)});
   }
-  // Across the screen's edge, or over a wrap of the layers under it: run by run.
-  for (; run != end; texels += run->Length, ++run) {
-    const int32_t y = place.Row + run->DY;
-    if (y < top || y >= bottom) continue;
-    const int32_t x = place.Column + run->DX;
-    const int32_t from = std::max(x, 0), to = std::min(x + run->Length, kScreenWidth);
-    if (from < to) ComposeOnRow(kernels, r, RowOf(r, y), from, to - from, texels + (from - x));
-  }
+  // Across the screen's edge, or over a wrap of the layers under it: row by row.
+  const int32_t from = std::max(left, 0), to = std::min(left + b.Width, kScreenWidth);
+  for (int32_t y = top; y < bottom && from < to; ++y, texels += b.Stride)
+    ComposeOnRow(Kernels(), r, RowOf(r, y), from, to - from, texels + (from - left));
 }
 
 template <class Writer>
@@ -276,7 +269,7 @@ void DrawCommandInBand(Renderer& r, const DrawCommand& c, RowBand band) {
       DrawUnitWindowRows(r, *c.Unit, c.Pos, c.HalfWidth, c.Angle, c.HalfHeight, c.ULow, c.UHigh, c.VLow, c.VHigh,
                          c.UOffset, c.VOffset, band);
       break;
-    case DrawOp::Blast: DrawBlastRuns(r, *c.Blast, c.Place, band); break;
+    case DrawOp::Blast: DrawBlastBlock(r, *c.Blast, c.Place, band); break;
   }
 }
 
@@ -389,7 +382,7 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   const TBlastC& k = a.BlastSprites[kind];
   BlastPlace place;
   if (!PlaceBlast(r, k, pos, frame, place)) return;
-  if (!r.List.Recording) return DrawBlastRuns(r, k, place, kWholeFrame);
+  if (!r.List.Recording) return DrawBlastBlock(r, k, place, kWholeFrame);
   NextCommand(r, k.Size) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Place = place};
 }
 
