@@ -68,6 +68,8 @@ class SlotPool {
   bool Next() {
     if (pos_ >= count_) return false;
     ++pos_;
+    // The list's order scatters its records over the pool: fetch a few ahead.
+    if (pos_ + kFetchAhead <= count_) __builtin_prefetch(&records_[order_[pos_ + kFetchAhead]]);
     return true;
   }
   int32_t CurrentSlot() const { return Order(pos_); }
@@ -113,6 +115,8 @@ class SlotPool {
   }
 
  private:
+  static constexpr int32_t kFetchAhead = 8;
+
   int32_t CheckedPos([[maybe_unused]] int32_t pos) const {
 #if defined(KELVARN_CHECKED)
     if (pos < 0 || pos > count_) {

@@ -42,7 +42,13 @@ std::optional<int32_t> Number(std::string_view s) {
 }
 
 // What was written, as a message shows it: short, and safe for a terminal.
-std::string Quoted(std::string_view s) { return "'" + TextExcerpt(s) + "'"; }
+// Built by appending: GCC 12 warns falsely of the sum of a literal and a string here.
+std::string Quoted(std::string_view s) {
+  std::string quoted = "'";
+  quoted += TextExcerpt(s);
+  quoted += '\'';
+  return quoted;
+}
 
 struct Part {
   const char* What;  // "aircraft" or "bonus"
