@@ -239,6 +239,20 @@ KELVARN_AVX2 inline __m256i Pack565Lanes8(__m256i v) {
   return _mm256_srai_epi32(_mm256_slli_epi32(p, 16), 16);
 }
 
+// Each texel's colour plus its destination times T / 255. The bytes of a
+// destination pixel widen to words two pixels at a time, within each half of
+// the vector, and the texel's T is copied to the words of its pixel.
+KELVARN_AVX2 inline __m256i BlendEight(__m256i d, __m256i texel) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lowAlpha = _mm256_shuffle_epi8(texel, _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1,
+                                                                        3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1));
+  const __m256i highAlpha = _mm256_shuffle_epi8(texel, _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1,
+                                                                         11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1));
+  const __m256i low = Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), lowAlpha));
+  const __m256i high = Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), highAlpha));
+  return _mm256_and_si256(_mm256_add_epi8(_mm256_packus_epi16(low, high), texel), _mm256_set1_epi32(0x00ffffff));
+}
+
 // Eight pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
 KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const ComposeSpan& s, int32_t i, __m256i pastEnd) {
   const __m256i zero = _mm256_setzero_si256();
@@ -253,15 +267,8 @@ KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const Compo
         _mm256_blendv_epi8(island, far, _mm256_cmpeq_epi32(_mm256_and_si256(island, _mm256_set1_epi32(0xff)), zero));
     d = _mm256_blendv_epi8(frame, under, _mm256_cmpeq_epi32(drawn, zero));
   }
-  const __m256i t = _mm256_srli_epi32(texel, 24);
-  const __m256i tPair = _mm256_or_si256(t, _mm256_slli_epi32(t, 16));
-  const __m256i low =
-      Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(tPair, tPair)));
-  const __m256i high =
-      Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(tPair, tPair)));
-  const __m256i out =
-      _mm256_and_si256(_mm256_add_epi8(_mm256_packus_epi16(low, high), texel), _mm256_set1_epi32(0x00ffffff));
-  const __m256i skip = _mm256_or_si256(_mm256_cmpeq_epi32(t, _mm256_set1_epi32(255)), pastEnd);
+  const __m256i out = BlendEight(d, texel);
+  const __m256i skip = _mm256_or_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(texel, 24), _mm256_set1_epi32(255)), pastEnd);
   Store8(s.Frame + i, _mm256_blendv_epi8(out, frame, skip));
   MarkDrawn<uint64_t>(s.Drawn + i, flags, ~_mm256_movemask_ps(_mm256_castsi256_ps(skip)) & 0xff);
 }
