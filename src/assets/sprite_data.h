@@ -74,6 +74,11 @@ struct BlastBlock {
   uint32_t TexelStart = 0;
 };
 
+// The columns and rows blast lists cover, ends included (Left > Right: none).
+struct BlastReach {
+  int32_t Left = 0, Right = -1, Top = 0, Bottom = -1;
+};
+
 // One blast kind: every frame pre-rendered at every sub-pixel phase.
 struct TBlastC {
   // List ((b * N) + a) * F + f is Pixels[ListStart[i] .. ListStart[i + 1]).
@@ -82,6 +87,7 @@ struct TBlastC {
   // The same lists as blocks (PrepareBlastBlocks), one a list.
   std::vector<BlastBlock> Blocks;
   std::vector<Texel> BlockTexels;  // kTexelSlack empty texels after the last
+  BlastReach Reach;  // of all its lists
   float BlastRate = 0;
   int32_t FrameCount = 0;  // F
   int32_t Size = 0;        // S

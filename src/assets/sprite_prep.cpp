@@ -299,6 +299,7 @@ void PrepareBlastBlocks(TBlastC& k) {
   const std::size_t lists = k.ListStart.empty() ? 0 : k.ListStart.size() - 1;
   k.Blocks.assign(lists, BlastBlock{});
   k.BlockTexels.clear();
+  k.Reach = {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN};
   for (std::size_t list = 0; list < lists; ++list) {
     const BlastPixel* const first = k.Pixels.data() + k.ListStart[list];
     const BlastPixel* const end = k.Pixels.data() + k.ListStart[list + 1];
@@ -308,6 +309,8 @@ void PrepareBlastBlocks(TBlastC& k) {
       left = std::min<int32_t>(left, p->DX), right = std::max<int32_t>(right, p->DX);
       top = std::min<int32_t>(top, p->DY), bottom = std::max<int32_t>(bottom, p->DY);
     }
+    k.Reach = {std::min(k.Reach.Left, left), std::max(k.Reach.Right, right), std::min(k.Reach.Top, top),
+               std::max(k.Reach.Bottom, bottom)};
     BlastBlock& block = k.Blocks[list];
     const int32_t width = right - left + 1, stride = (width + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
     block = BlastBlock{static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<uint16_t>(width),

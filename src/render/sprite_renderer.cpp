@@ -201,20 +201,20 @@ int32_t FindBlastList(const TBlastC& k, const TPoint2f& pos, int32_t frame, int3
   return k.ListIndex(frame, n - 1 - pxPhase, n - 1 - pyPhase);
 }
 
-// Where blast frame `frame` at pos lands; false where none of it shows.
+// Where blast frame `frame` at pos lands; false where none of its kind's
+// frames could show. The list's own block is read when it is drawn, by the
+// drawing threads, and clipped there.
 bool PlaceBlast(const Renderer& r, const TBlastC& k, const TPoint2f& pos, int32_t frame, BlastPlace& place) {
   int32_t ix, iy;
   const int32_t list = FindBlastList(k, TPoint2f{WithinOneWorld(pos.X), pos.Y}, frame, ix, iy);
   if (list < 0 || static_cast<std::size_t>(list) >= k.Blocks.size()) return false;
-  const BlastBlock& b = k.Blocks[static_cast<std::size_t>(list)];
-  if (b.Rows == 0) return false;
-  // The list covers world columns base + Left .. base + Left + Width - 1, past
-  // the camera; the screen shows 0..799 and, one world on, 3200..3999,
-  // farther apart than a list is wide.
+  // The kind covers world columns base + Left .. base + Right, past the
+  // camera; the screen shows 0..799 and, one world on, 3200..3999, farther
+  // apart than a blast is wide.
   const int32_t base = Wrap3200[ix - r.CameraLeft];
-  const int32_t column = base + b.Left + b.Width > kWorldWidth ? base - kWorldWidth : base;
-  if (column + b.Left >= kScreenWidth || column + b.Left + b.Width <= 0) return false;
-  if (iy + b.Top >= kBlastBottomRow || iy + b.Top + b.Rows - 1 <= kTopClipRow) return false;
+  const int32_t column = base + k.Reach.Right >= kWorldWidth ? base - kWorldWidth : base;
+  if (column + k.Reach.Left >= kScreenWidth || column + k.Reach.Right < 0) return false;
+  if (iy + k.Reach.Top >= kBlastBottomRow || iy + k.Reach.Bottom <= kTopClipRow) return false;
   place = BlastPlace{list, iy, column};
   return true;
 }
