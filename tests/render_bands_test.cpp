@@ -84,6 +84,33 @@ TEST(DrawingBands, BandsCoverTheFrameOnceInOrder) {
   }
 }
 
+// Bands cut by the listed work cover the frame once, in order, and share a
+// lopsided load: all the work low down puts every cut among those rows.
+TEST(DrawingBands, BalancedBandsShareTheWorkAndCoverTheFrame) {
+  DrawList list;
+  AddRowWork(list, 400, 80, 100);
+  AddRowWork(list, -30, 20, 1);  // rows above the frame count nothing
+  AddRowWork(list, 600, 40, 1);  // nor rows below it
+  for (int32_t bands = 1; bands <= 4; ++bands) {
+    int32_t next = 0;
+    for (int32_t band = 0; band < bands; ++band) {
+      const RowBand b = BalancedBand(list, band, bands);
+      EXPECT_EQ(b.Top, next) << band << " of " << bands;
+      EXPECT_LE(b.Top, b.Bottom) << band << " of " << bands;
+      if (band > 0) {
+        EXPECT_TRUE(b.Top >= 400 && b.Top <= 480) << band << " of " << bands << " starts at " << b.Top;
+      }
+      next = b.Bottom;
+    }
+    EXPECT_EQ(next, 600) << bands;
+  }
+  // Two bands: the cut falls at the middle of the work, to a bucket of rows.
+  EXPECT_EQ(BalancedBand(list, 1, 2).Top, 440);
+  // Nothing counted: the even cut.
+  const DrawList empty;
+  EXPECT_EQ(BalancedBand(empty, 1, 2).Top, BandOf(1, 2).Top);
+}
+
 // Every call has every band drawn once, and returns only when all are drawn.
 TEST(DrawingBands, WorkersRunEveryBandOnceACall) {
   for (int32_t bands : {1, 2, 4}) {

@@ -48,10 +48,18 @@ constexpr int32_t kDrawListCapacity = 8192;
 // than they save.
 constexpr int64_t kSharedDrawListArea = 400000;
 
+// The listed sprites' work by rows of the frame, eight rows a bucket, by
+// which the bands are cut: sprites crowd some rows (aircraft high up, falling
+// blasts low down), and a band with more of them would keep the others waiting.
+constexpr int32_t kWorkRows = 600;  // the frame's
+constexpr int32_t kRowsPerWorkBucket = 8;
+constexpr int32_t kWorkBuckets = kWorkRows / kRowsPerWorkBucket;
+
 struct DrawList {
   std::vector<DrawCommand> Commands = std::vector<DrawCommand>(kDrawListCapacity);
   int32_t Count = 0;
   int64_t Area = 0;  // pixels the listed sprites' squares cover: the work of drawing them
+  int64_t RowWork[kWorkBuckets] = {};  // pixels a bucket's rows of the listed sprites cover
   // Sprites are listed rather than drawn at once: while the frame is locked
   // and there is more than one band to draw in.
   bool Recording = false;
@@ -67,5 +75,11 @@ struct RowBand {
 // Band `band` of `bands`: the rows the world's sprites reach are shared
 // evenly; the first band also has the rows above them, the last those below.
 RowBand BandOf(int32_t band, int32_t bands);
+
+// Counts `width` pixels of work on each of rows top .. top + rows - 1.
+void AddRowWork(DrawList& list, int32_t top, int32_t rows, int32_t width);
+// Band `band` of `bands`, cut where the listed work is shared evenly (to
+// whole buckets); BandOf where nothing is counted. Bands may be empty.
+RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands);
 
 }  // namespace kelvarn

@@ -282,16 +282,17 @@ struct BandJob {
 void DrawBand(void* context, int32_t band) {
   const BandJob& job = *static_cast<const BandJob*>(context);
   Renderer& r = *job.R;
-  const RowBand rows = BandOf(band, job.Bands);
+  const RowBand rows = BalancedBand(r.List, band, job.Bands);
   const DrawCommand* c = r.List.Commands.data();
   for (const DrawCommand* const end = c + r.List.Count; c != end; ++c) DrawCommandInBand(r, *c, rows);
 }
 
-// The next free entry of the list; a full list is drawn first.
-// `side` is the sprite's size on the screen, for the list's share of work.
-DrawCommand& NextCommand(Renderer& r, int32_t side) {
+// The next free entry of the list; a full list is drawn first. The sprite
+// covers about `width` pixels of rows top .. top + rows - 1.
+DrawCommand& NextCommand(Renderer& r, int32_t top, int32_t rows, int32_t width) {
   if (r.List.Count == static_cast<int32_t>(r.List.Commands.size())) DrawListedSprites(r);
-  r.List.Area += static_cast<int64_t>(side) * side;
+  r.List.Area += static_cast<int64_t>(rows) * width;
+  AddRowWork(r.List, top, rows, width);
   return r.List.Commands[static_cast<std::size_t>(r.List.Count++)];
 }
 
@@ -358,7 +359,8 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
   if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
-  NextCommand(r, u.Size) =
+  const int32_t radius = std::min(u.Radius, kMaxRadius);
+  NextCommand(r, static_cast<int32_t>(pos.Y) - radius, 2 * radius + 1, 2 * radius + 1) =
       DrawCommand{.Op = DrawOp::Unit, .Unit = &u, .Pos = pos, .Frame = frame, .Angle = angle, .Mirror = mirror,
                   .Bottom = bottom};
 }
@@ -371,7 +373,7 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (!r.List.Recording)
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
-  NextCommand(r, 2 * std::max(halfWidth, halfHeight)) =
+  NextCommand(r, static_cast<int32_t>(pos.Y) - halfHeight, 2 * halfHeight, 2 * std::max(halfWidth, 0)) =
       DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
                   .HalfHeight = halfHeight, .ULow = uLow, .UHigh = uHigh, .VLow = vLow, .VHigh = vHigh,
                   .UOffset = uOffset, .VOffset = vOffset};
@@ -383,7 +385,8 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   BlastPlace place;
   if (!PlaceBlast(r, k, pos, frame, place)) return;
   if (!r.List.Recording) return DrawBlastBlock(r, k, place, kWholeFrame);
-  NextCommand(r, k.Size) = DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Place = place};
+  NextCommand(r, place.Row + k.Reach.Top, k.Reach.Bottom - k.Reach.Top + 1, k.Reach.Right - k.Reach.Left + 1) =
+      DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Place = place};
 }
 
 void DrawListedSprites(Renderer& r) {
@@ -397,6 +400,7 @@ void DrawListedSprites(Renderer& r) {
     list.Workers->Run(DrawBand, &job);
   list.Count = 0;
   list.Area = 0;
+  std::fill(std::begin(list.RowWork), std::end(list.RowWork), 0);
 }
 
 void DrawBlastUp(const Assets& a, Surface& target, const TPoint2f& pos, int32_t frame, uint8_t kind) {
