@@ -25,19 +25,41 @@ struct BlastPlace {
   int32_t List = 0, Row = 0, Column = 0;
 };
 
-// One sprite to draw, with the arguments of its drawing function.
-struct DrawCommand {
-  DrawOp Op = DrawOp::Blast;
-  const TUnitDC* Unit = nullptr;    // Unit, UnitWindow
-  const TBlastC* Blast = nullptr;   // Blast
-  TPoint2f Pos{};
-  int32_t Frame = 0;
-  float Angle = 0;
-  int32_t Mirror = 1, Bottom = 0;  // Unit
-  int32_t HalfWidth = 0, HalfHeight = 0, ULow = 0, UHigh = 0, VLow = 0, VHigh = 0;  // UnitWindow
-  float UOffset = 0, VOffset = 0;
-  BlastPlace Place{};  // Blast
+// The arguments of each drawing function, one sprite's worth.
+struct UnitDraw {
+  const TUnitDC* Unit;
+  TPoint2f Pos;
+  int32_t Frame;
+  float Angle;
+  int32_t Mirror, Bottom;
 };
+struct UnitWindowDraw {
+  const TUnitDC* Unit;
+  TPoint2f Pos;
+  float Angle;
+  int32_t HalfWidth, HalfHeight, ULow, UHigh, VLow, VHigh;
+  float UOffset, VOffset;
+};
+struct BlastDraw {
+  const TBlastC* Blast;
+  BlastPlace Place;
+};
+
+// One sprite to draw: a cache line, of which a blast, the most listed,
+// writes less than half.
+struct alignas(64) DrawCommand {
+  DrawOp Op = DrawOp::Blast;
+  union {
+    UnitDraw Unit;
+    UnitWindowDraw Window;
+    BlastDraw Blast;
+  };
+  DrawCommand() : Blast{} {}
+  explicit DrawCommand(const UnitDraw& d) : Op(DrawOp::Unit), Unit(d) {}
+  explicit DrawCommand(const UnitWindowDraw& d) : Op(DrawOp::UnitWindow), Window(d) {}
+  explicit DrawCommand(const BlastDraw& d) : Op(DrawOp::Blast), Blast(d) {}
+};
+static_assert(sizeof(DrawCommand) == 64);
 
 // A busy frame's sprites fit many times over; a fuller list is drawn and
 // started again, which keeps the order.

@@ -264,12 +264,18 @@ constexpr RowBand kWholeFrame{0, kScreenHeight};
 // One listed sprite, drawn into the rows of a band.
 void DrawCommandInBand(Renderer& r, const DrawCommand& c, RowBand band) {
   switch (c.Op) {
-    case DrawOp::Unit: DrawUnitRows(r, *c.Unit, c.Pos, c.Frame, c.Angle, c.Mirror, c.Bottom, band); break;
-    case DrawOp::UnitWindow:
-      DrawUnitWindowRows(r, *c.Unit, c.Pos, c.HalfWidth, c.Angle, c.HalfHeight, c.ULow, c.UHigh, c.VLow, c.VHigh,
-                         c.UOffset, c.VOffset, band);
+    case DrawOp::Unit: {
+      const UnitDraw& d = c.Unit;
+      DrawUnitRows(r, *d.Unit, d.Pos, d.Frame, d.Angle, d.Mirror, d.Bottom, band);
       break;
-    case DrawOp::Blast: DrawBlastBlock(r, *c.Blast, c.Place, band); break;
+    }
+    case DrawOp::UnitWindow: {
+      const UnitWindowDraw& d = c.Window;
+      DrawUnitWindowRows(r, *d.Unit, d.Pos, d.HalfWidth, d.Angle, d.HalfHeight, d.ULow, d.UHigh, d.VLow, d.VHigh,
+                         d.UOffset, d.VOffset, band);
+      break;
+    }
+    case DrawOp::Blast: DrawBlastBlock(r, *c.Blast.Blast, c.Blast.Place, band); break;
   }
 }
 
@@ -361,8 +367,7 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
   const int32_t radius = std::min(u.Radius, kMaxRadius);
   NextCommand(r, static_cast<int32_t>(pos.Y) - radius, 2 * radius + 1, 2 * radius + 1) =
-      DrawCommand{.Op = DrawOp::Unit, .Unit = &u, .Pos = pos, .Frame = frame, .Angle = angle, .Mirror = mirror,
-                  .Bottom = bottom};
+      DrawCommand(UnitDraw{&u, pos, frame, angle, mirror, bottom});
 }
 
 void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfWidth, float angle, int32_t halfHeight,
@@ -374,9 +379,7 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
   NextCommand(r, static_cast<int32_t>(pos.Y) - halfHeight, 2 * halfHeight, 2 * std::max(halfWidth, 0)) =
-      DrawCommand{.Op = DrawOp::UnitWindow, .Unit = &u, .Pos = pos, .Angle = angle, .HalfWidth = halfWidth,
-                  .HalfHeight = halfHeight, .ULow = uLow, .UHigh = uHigh, .VLow = vLow, .VHigh = vHigh,
-                  .UOffset = uOffset, .VOffset = vOffset};
+      DrawCommand(UnitWindowDraw{&u, pos, angle, halfWidth, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset});
 }
 
 void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, uint8_t kind) {
@@ -386,7 +389,7 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   if (!PlaceBlast(r, k, pos, frame, place)) return;
   if (!r.List.Recording) return DrawBlastBlock(r, k, place, kWholeFrame);
   NextCommand(r, place.Row + k.Reach.Top, k.Reach.Bottom - k.Reach.Top + 1, k.Reach.Right - k.Reach.Left + 1) =
-      DrawCommand{.Op = DrawOp::Blast, .Blast = &k, .Place = place};
+      DrawCommand(BlastDraw{&k, place});
 }
 
 void DrawListedSprites(Renderer& r) {
