@@ -83,6 +83,8 @@ inline float WithinOneWorld(float x) {
     std::abort();
   }
 #endif
+  // Inside one world already, as nearly every x is, fmod would give x itself.
+  if (x > -static_cast<float>(kWorldWidth) && x < static_cast<float>(kWorldWidth)) return x;
   return std::fmod(x, static_cast<float>(kWorldWidth));
 }
 
