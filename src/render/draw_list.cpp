@@ -31,9 +31,14 @@ void AddRowWork(DrawList& list, int32_t top, int32_t rows, int32_t width) {
   }
 }
 
-RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands) {
+int64_t ListedWork(const DrawList& list) {
   int64_t total = 0;
   for (const int64_t work : list.RowWork) total += work;
+  return total;
+}
+
+RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands) {
+  const int64_t total = ListedWork(list);
   if (total == 0) return BandOf(band, bands);
   // The first row of band k: below the bucket where the work above reaches k / bands of it.
   auto start = [&](int32_t k) {

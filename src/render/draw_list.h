@@ -80,7 +80,6 @@ constexpr int32_t kWorkBuckets = kWorkRows / kRowsPerWorkBucket;
 struct DrawList {
   std::vector<DrawCommand> Commands = std::vector<DrawCommand>(kDrawListCapacity);
   int32_t Count = 0;
-  int64_t Area = 0;  // pixels the listed sprites' squares cover: the work of drawing them
   int64_t RowWork[kWorkBuckets] = {};  // pixels a bucket's rows of the listed sprites cover
   // Sprites are listed rather than drawn at once: while the frame is locked
   // and there is more than one band to draw in.
@@ -100,6 +99,8 @@ RowBand BandOf(int32_t band, int32_t bands);
 
 // Counts `width` pixels of work on each of rows top .. top + rows - 1.
 void AddRowWork(DrawList& list, int32_t top, int32_t rows, int32_t width);
+// The pixels the listed sprites cover on the frame: the work of drawing them.
+int64_t ListedWork(const DrawList& list);
 // Band `band` of `bands`, cut where the listed work is shared evenly (to
 // whole buckets); BandOf where nothing is counted. Bands may be empty.
 RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands);

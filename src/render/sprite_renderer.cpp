@@ -297,7 +297,6 @@ void DrawBand(void* context, int32_t band) {
 // covers about `width` pixels of rows top .. top + rows - 1.
 DrawCommand& NextCommand(Renderer& r, int32_t top, int32_t rows, int32_t width) {
   if (r.List.Count == static_cast<int32_t>(r.List.Commands.size())) DrawListedSprites(r);
-  r.List.Area += static_cast<int64_t>(rows) * width;
   AddRowWork(r.List, top, rows, width);
   return r.List.Commands[static_cast<std::size_t>(r.List.Count++)];
 }
@@ -395,14 +394,13 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
 void DrawListedSprites(Renderer& r) {
   DrawList& list = r.List;
   if (list.Count == 0) return;
-  const bool shared = list.Workers != nullptr && list.Area >= kSharedDrawListArea;
+  const bool shared = list.Workers != nullptr && ListedWork(list) >= kSharedDrawListArea;
   BandJob job{&r, shared ? list.Workers->Bands() : 1};
   if (job.Bands == 1)
     DrawBand(&job, 0);
   else
     list.Workers->Run(DrawBand, &job);
   list.Count = 0;
-  list.Area = 0;
   std::fill(std::begin(list.RowWork), std::end(list.RowWork), 0);
 }
 
