@@ -51,7 +51,7 @@ class AttachedBlasts : public WorldTest {
   int DrawnNear(int32_t x, int32_t y) {
     int n = 0;
     for (int32_t j = y - 2; j <= y + 2; ++j)
-      for (int32_t i = x - 2; i <= x + 2; ++i) n += g().renderer.Drawn(j, i);
+      for (int32_t i = x - 2; i <= x + 2; ++i) n += g().renderer.IsDrawn(j, i);
     return n;
   }
 };

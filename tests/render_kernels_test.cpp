@@ -28,11 +28,12 @@ std::vector<const PixelKernels*> VectorKernels() {
 
 std::string NameOf(PixelIsa isa) { return isa == PixelIsa::Avx2 ? "avx2" : isa == PixelIsa::Sse2 ? "sse2" : "plain"; }
 
+constexpr uint8_t kMark = 9;  // the drawn mark of the runs' frame
+
 // The buffers of one run of `n` pixels, with the room the loops may touch after it.
 struct PixelRun {
   std::vector<Texel> Texels;
   std::vector<PaddedColour> Frame, Island, Far;
-  std::vector<uint8_t> Drawn;
 
   PixelRun(std::mt19937& random, int32_t n) {
     const int32_t size = n + kVectorReach;
@@ -43,15 +44,17 @@ struct PixelRun {
       const uint32_t kind = random() % 4;
       const uint8_t t = kind == 0 ? 0 : kind == 1 ? 255 : byte();
       Texels.push_back(Texel{byte(), byte(), byte(), t});
-      Frame.push_back(colour());
+      PaddedColour frame = colour();
+      // Drawn this frame, in an earlier one (another mark) or never.
+      frame.Spare = random() % 3 == 0 ? kMark : static_cast<uint8_t>(random() % 2 ? kMark - 1 : 0);
+      Frame.push_back(frame);
       PaddedColour island = colour();
       if (random() % 2) island.B = 0;  // no island here
       Island.push_back(island);
       Far.push_back(colour());
-      Drawn.push_back(random() % 3 == 0 ? 1 : 0);
     }
   }
-  ComposeSpan Span(int32_t n) { return ComposeSpan{Texels.data(), Frame.data(), Drawn.data(), Island.data(), Far.data(), n}; }
+  ComposeSpan Span(int32_t n) { return ComposeSpan{Texels.data(), Frame.data(), kMark, Island.data(), Far.data(), n}; }
 };
 
 void ExpectSameFrame(const PixelRun& a, const PixelRun& b, const std::string& what) {
@@ -59,7 +62,7 @@ void ExpectSameFrame(const PixelRun& a, const PixelRun& b, const std::string& wh
     ASSERT_EQ(a.Frame[i].B, b.Frame[i].B) << what << " pixel " << i;
     ASSERT_EQ(a.Frame[i].G, b.Frame[i].G) << what << " pixel " << i;
     ASSERT_EQ(a.Frame[i].R, b.Frame[i].R) << what << " pixel " << i;
-    ASSERT_EQ(a.Drawn[i], b.Drawn[i]) << what << " pixel " << i;
+    ASSERT_EQ(a.Frame[i].Spare, b.Frame[i].Spare) << what << " pixel " << i;
   }
 }
 
@@ -77,7 +80,7 @@ TEST(RenderKernels, ComposeAgreesWithThePlainLoopOnRandomRuns) {
       // Nothing past the run changed.
       for (int32_t i = n; i < n + kVectorReach; ++i) {
         ASSERT_EQ(vector.Frame[i].B, start.Frame[i].B);
-        ASSERT_EQ(vector.Drawn[i], start.Drawn[i]);
+        ASSERT_EQ(vector.Frame[i].Spare, start.Frame[i].Spare);
       }
     }
   }
@@ -91,12 +94,12 @@ TEST(RenderKernels, ComposeBlendsEveryValueAsTheBlendTable) {
     for (int32_t d = 0; d < 256; ++d) {
       std::vector<Texel> texels(256 + kVectorReach);
       std::vector<PaddedColour> frame(256 + kVectorReach), layer(256 + kVectorReach);
-      std::vector<uint8_t> drawn(256 + kVectorReach, 1);
       for (int32_t t = 0; t < 256; ++t) {
         texels[static_cast<size_t>(t)] = Texel{3, 200, 0, static_cast<uint8_t>(t == 255 ? 254 : t)};
         frame[static_cast<size_t>(t)] = TColor3{static_cast<uint8_t>(d), static_cast<uint8_t>(d), static_cast<uint8_t>(d)};
+        frame[static_cast<size_t>(t)].Spare = kMark;
       }
-      k->Compose(ComposeSpan{texels.data(), frame.data(), drawn.data(), layer.data(), layer.data(), 256});
+      k->Compose(ComposeSpan{texels.data(), frame.data(), kMark, layer.data(), layer.data(), 256});
       for (int32_t t = 0; t < 256; ++t) {
         const uint8_t tt = texels[static_cast<size_t>(t)].T;
         const PaddedColour& out = frame[static_cast<size_t>(t)];
@@ -115,7 +118,7 @@ TEST(RenderKernels, ComposeBlockComposesEachRowOnItsOwn) {
   Renderer start;
   for (auto* layer : {&start.FramePixels, &start.FarLayer, &start.IslandLayer})
     for (PaddedColour& c : *layer) c = TColor3{byte(), byte(), static_cast<uint8_t>(random() % 3 == 0 ? 0 : byte())};
-  for (uint8_t& d : start.DrawnMask) d = random() % 3 == 0 ? 1 : 0;
+  for (PaddedColour& c : start.FramePixels) c.Spare = random() % 3 == 0 ? start.DrawnMark : 0;
   constexpr int32_t kStride = 32, kWidth = 24, kRows = 13, kRow = 100, kColumn = 300, kIsland = 1576, kFar = 776;
   std::vector<Texel> texels(kStride * kRows);
   for (Texel& t : texels) t = Texel{byte(), byte(), byte(), static_cast<uint8_t>(random() % 4 == 0 ? 0 : random() % 4 == 1 ? 255 : byte())};
@@ -123,23 +126,20 @@ TEST(RenderKernels, ComposeBlockComposesEachRowOnItsOwn) {
   Renderer expected = start;
   for (int32_t row = 0; row < kRows; ++row) {
     const int32_t y = kRow + row;
-    Plain().Compose(ComposeSpan{texels.data() + row * kStride, &expected.FramePixel(y, kColumn),
-                                &expected.Drawn(y, kColumn), &expected.Island(y, kIsland), &expected.Far(y, kFar),
-                                kWidth});
+    Plain().Compose(ComposeSpan{texels.data() + row * kStride, &expected.FramePixel(y, kColumn), expected.DrawnMark,
+                                &expected.Island(y, kIsland), &expected.Far(y, kFar), kWidth});
   }
   std::vector<const PixelKernels*> all = VectorKernels();
   all.push_back(&Plain());
   for (const PixelKernels* k : all) {
     Renderer r = start;
-    k->ComposeBlock(ComposeBlockSpan{texels.data(), kStride, kWidth, kRows, &r.FramePixel(kRow, kColumn),
-                                     &r.Drawn(kRow, kColumn), &r.Island(kRow, kIsland), &r.Far(kRow, kFar)});
+    k->ComposeBlock(ComposeBlockSpan{texels.data(), kStride, kWidth, kRows, &r.FramePixel(kRow, kColumn), r.DrawnMark,
+                                     &r.Island(kRow, kIsland), &r.Far(kRow, kFar)});
     for (size_t i = 0; i < r.FramePixels.size(); ++i) {
       const PaddedColour &a = r.FramePixels[i], &b = expected.FramePixels[i];
-      ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R) << NameOf(k->Isa) << " pixel " << i;
+      ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.Spare == b.Spare) << NameOf(k->Isa) << " pixel " << i;
     }
-    ASSERT_EQ(r.DrawnMask, expected.DrawnMask) << NameOf(k->Isa);
   }
-  ASSERT_NE(expected.DrawnMask, start.DrawnMask);
 }
 
 TEST(RenderKernels, SamplePositionsAgreeWithThePlainLoop) {
@@ -214,14 +214,18 @@ TEST_P(RenderKernelsAtDepth, WrittenPixelsAgreeWithThePlainLoop) {
     std::mt19937 random(13);
     for (int32_t round = 0; round < 200; ++round) {
       std::vector<PaddedColour> frame(kWidth);
-      std::vector<uint8_t> drawn(kWidth), start(static_cast<size_t>(kWidth * bytes));
+      std::vector<uint8_t> start(static_cast<size_t>(kWidth * bytes));
       for (PaddedColour& c : frame) c = TColor3{static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random())};
-      // Some stretches with nothing drawn, some with everything, some mixed.
-      for (int32_t x = 0; x < kWidth; ++x) drawn[static_cast<size_t>(x)] = (x / 37 + round) % 3 == 0 ? 0 : (x / 37) % 3 == 1 ? 1 : random() % 2;
+      // Some stretches with nothing drawn, some with everything, some mixed;
+      // a pixel not drawn this frame may carry another frame's mark.
+      for (int32_t x = 0; x < kWidth; ++x) {
+        const bool drawn = (x / 37 + round) % 3 == 0 ? false : (x / 37) % 3 == 1 ? true : random() % 2 == 1;
+        frame[static_cast<size_t>(x)].Spare = drawn ? kMark : static_cast<uint8_t>(random() % 2 ? kMark + 1 : 0);
+      }
       for (uint8_t& b : start) b = static_cast<uint8_t>(random());
       std::vector<uint8_t> plain = start, vector = start;
       const auto write = [&](const PixelKernels& kernels, std::vector<uint8_t>& target) {
-        (bytes == 2 ? kernels.WriteDrawn16 : kernels.WriteDrawn32)(frame.data(), drawn.data(), target.data(), kWidth);
+        (bytes == 2 ? kernels.WriteDrawn16 : kernels.WriteDrawn32)(frame.data(), kMark, target.data(), kWidth);
       };
       write(Plain(), plain);
       write(*k, vector);

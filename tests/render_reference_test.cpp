@@ -13,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/sprite_renderer.h"
+#include "render_test_support.h"
 #include "world/difficulty_tables.h"
 
 using namespace kelvarn;
@@ -27,7 +28,7 @@ void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
     out = TColor3{t.B, t.G, t.R};
   } else {
     TColor3 d;
-    if (r.Drawn(y, x) == 1) {
+    if (r.IsDrawn(y, x)) {
       d = out;
     } else {
       const int32_t k = ModPos(x + r.IslandScroll, 1600);
@@ -40,7 +41,7 @@ void ReferenceCompose(Game& g, int32_t x, int32_t y, Texel t) {
   }
   Surface& s = g.assets.FrameSurface;
   s.SetPixel(x, y, s.MapRGB(out.R, out.G, out.B));
-  r.Drawn(y, x) = 1;
+  r.MarkDrawn(y, x);
 }
 
 void ReferenceDrawUnit(Game& g, TPoint2f pos, int32_t frame, float angle, uint8_t kind, int32_t mirror,
@@ -185,8 +186,9 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
     const TPoint2f wide{3200 * unit(random), 300};
     DrawUnitDC(fast.G->renderer, fast.G->assets, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
     ReferenceDrawUnitDC(*plain.G, wide, 1700, 0.2f, 3, -29, 29, -9, 4, 30.5f, 10.5f, 0);
-    ASSERT_EQ(fast.G->renderer.DrawnMask, plain.G->renderer.DrawnMask) << round;
-    EXPECT_GT(std::count(fast.G->renderer.DrawnMask.begin(), fast.G->renderer.DrawnMask.end(), 1), 5000) << round;
+    const std::vector<uint8_t> drawn = kelvarn::testing::DrawnMaskOf(fast.G->renderer);
+    ASSERT_EQ(drawn, kelvarn::testing::DrawnMaskOf(plain.G->renderer)) << round;
+    EXPECT_GT(std::count(drawn.begin(), drawn.end(), 1), 5000) << round;
     for (size_t i = 0; i < fast.G->renderer.FramePixels.size(); ++i) {
       const TColor3 a = fast.G->renderer.FramePixels[i], b = plain.G->renderer.FramePixels[i];
       ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R) << "round " << round << " pixel " << i;

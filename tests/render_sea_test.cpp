@@ -17,6 +17,7 @@
 #include "render/locked_phase.h"
 #include "render/sea_surface_pass.h"
 #include "render/sprite_renderer.h"
+#include "render_test_support.h"
 #include "world/surface_effects.h"
 #include "world/unit_kinds.h"
 #include "world/wrap_tables.h"
@@ -74,7 +75,7 @@ class SeaDrawing : public ::testing::TestWithParam<int32_t> {
   Renderer& r() { return g_->renderer; }
   Sea& sea() { return g_->sea; }
   TColor3 Frame(int32_t x, int32_t y) { return r().FramePixel(y, x); }
-  bool Drawn(int32_t x, int32_t y) { return r().Drawn(y, x) != 0; }
+  bool Drawn(int32_t x, int32_t y) { return r().IsDrawn(y, x); }
   void ExpectPixel(int32_t x, int32_t y, TColor3 c) {
     const TColor3 f = Frame(x, y);
     EXPECT_TRUE(Same(f, c)) << x << "," << y << ": " << int(f.B) << " " << int(f.G) << " " << int(f.R) << " wanted "
@@ -109,7 +110,7 @@ TEST_P(SeaDrawing, TheWatersTopPixelBlendsWithIslandFarLayerOrThisFramesPixel) {
   r().Island(519, Wrap1600[301 + r().IslandScroll]) = kIsland;
   const TColor3 drawn{90, 91, 92};
   r().FramePixel(519, 302) = drawn;
-  r().Drawn(519, 302) = 1;
+  r().MarkDrawn(519, 302);
   DrawSea();
   const auto a = static_cast<uint8_t>(64);  // Round(0.25 x 255)
   ExpectPixel(300, 519, Mix(kBand, a, kFar));
@@ -310,7 +311,7 @@ TEST_P(SeaDrawing, IceBlendsWithIslandFarLayerOrThisFramesPixel) {
   r().Island(519, Wrap1600[501 + r().IslandScroll]) = kIsland;
   const TColor3 drawn{90, 91, 92};
   r().FramePixel(519, 502) = drawn;
-  r().Drawn(519, 502) = 1;
+  r().MarkDrawn(519, 502);
   DrawIceFloe(r(), floe, sea().ColumnWater);
   const auto a = static_cast<uint8_t>(127);  // Trunc(0.5 x 255)
   ExpectPixel(500, 519, Mix(IceColour, a, kFar));
@@ -369,7 +370,7 @@ TEST(SeaDrawingFormats, SixteenAndThirtyTwoBitsComposeTheSamePixels) {
     DrawIceFloe(r, floe, g.sea.ColumnWater);
     DrawSeaSurface(r, g.assets, g.sea, g.rng);
   }
-  EXPECT_EQ(games[0]->renderer.DrawnMask, games[1]->renderer.DrawnMask);
+  EXPECT_EQ(kelvarn::testing::DrawnMaskOf(games[0]->renderer), kelvarn::testing::DrawnMaskOf(games[1]->renderer));
   const auto& a = games[0]->renderer.FramePixels;
   const auto& b = games[1]->renderer.FramePixels;
   int32_t differing = 0;

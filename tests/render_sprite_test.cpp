@@ -82,7 +82,7 @@ class RenderSprites : public ::testing::TestWithParam<int32_t> {
   }
 
   TColor3 Frame(int32_t x, int32_t y) { return g_->renderer.FramePixel(y, x); }
-  bool Drawn(int32_t x, int32_t y) { return g_->renderer.Drawn(y, x) != 0; }
+  bool Drawn(int32_t x, int32_t y) { return g_->renderer.IsDrawn(y, x); }
   // The surface's pixel as the written channels (16 bits: the top bits of each).
   TColor3 OnSurface(int32_t x, int32_t y) {
     WriteDrawnPixels(g_->renderer);
@@ -176,6 +176,19 @@ TEST_P(RenderSprites, BlendsAgainstSkyIslandAndEarlierSprites) {
   DrawOneBlast(wx + 300, 60, 100, 0, 0, 255 - 2);  // 250 * 253 / 255 -> 248, + 100 = 348 -> 92
   EXPECT_EQ(Frame(300, 60).B, static_cast<uint8_t>(t(250, 253) + 100));
   EXPECT_EQ(Frame(300, 60).B, 92);
+}
+
+// A pixel drawn in an earlier frame is not drawn in this one, however many
+// frames ago that was: the marks of the mask come round again every 255 frames.
+TEST_P(RenderSprites, EveryNewFrameForgetsTheDrawnPixels) {
+  DrawOneBlast(100, 80, 1, 2, 3, 0);
+  ASSERT_TRUE(Drawn(100, 80));
+  for (int32_t frame = 1; frame <= 600; ++frame) {
+    ClearDrawnMask(g_->renderer);
+    ASSERT_FALSE(Drawn(100, 80)) << frame;
+    DrawOneBlast(101, 80, 1, 2, 3, 0);
+    ASSERT_TRUE(Drawn(101, 80)) << frame;
+  }
 }
 
 TEST_P(RenderSprites, UnitFramesAreLookedUpNearestAndMirrored) {
@@ -445,7 +458,7 @@ TEST_P(RenderSprites, OverlayBlendsWithTheSurfaceItself) {
   back.ColourAt(11, 10, r, gr, b);
   EXPECT_EQ(back.PixelAt(11, 10), back.MapRGB(7, 8, 9));
   // The overlay touches neither FramePixels nor DrawnMask; off-screen records are skipped.
-  EXPECT_FALSE(g_->renderer.Drawn(10, 10));
+  EXPECT_FALSE(g_->renderer.IsDrawn(10, 10));
   EXPECT_EQ(back.PixelAt(0, 10), 0u);
 }
 

@@ -10,7 +10,7 @@
 
 namespace kelvarn {
 
-// Nothing is software-drawn yet: clears DrawnMask, locks the frame surface and
+// Nothing is software-drawn yet: clears the drawn mask, locks the frame surface and
 // blends the islands' rims against the far layer.
 void BeginLockedPhase(Renderer& r, Assets& a);
 

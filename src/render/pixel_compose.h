@@ -56,19 +56,19 @@ inline TColor3 BlendOver(const BlendTableData& table, TColor3 d, uint8_t b, uint
 // One screen row of every buffer the composition touches, found once per row.
 struct ComposeRow {
   PaddedColour* Frame;
-  uint8_t* Drawn;
+  uint8_t Mark;  // the frame's drawn mark
   const PaddedColour* Island;
   const PaddedColour* Far;
 };
 
 inline ComposeRow RowOf(Renderer& r, int32_t y) {
-  return ComposeRow{&r.FramePixel(y, 0), &r.Drawn(y, 0), &r.Island(y, 0), &r.Far(y, 0)};
+  return ComposeRow{&r.FramePixel(y, 0), r.DrawnMark, &r.Island(y, 0), &r.Far(y, 0)};
 }
 
 // What lies under screen column x of the row before this sprite: the frame's
 // own copy, else a solid island pixel, else the far layer at the scrolled column.
 inline TColor3 DestinationUnder(const Renderer& r, const ComposeRow& row, int32_t x) {
-  if (row.Drawn[x]) return row.Frame[x];
+  if (row.Frame[x].Spare == row.Mark) return row.Frame[x];
   const TColor3& island = row.Island[Wrap1600[x + r.IslandScroll]];
   if (island.B != 0) return island;
   return row.Far[Wrap800[x + r.FarScroll]];

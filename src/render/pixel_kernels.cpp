@@ -18,10 +18,10 @@ namespace {
 // The row loop of every build, with that build's Compose inlined.
 template <void (*Compose)(const ComposeSpan&)>
 [[gnu::always_inline]] inline void ComposeEachRow(const ComposeBlockSpan& block) {
-  const ComposeBlockSpan s = block;  // a copy: the stores of flags could otherwise alias its fields
+  const ComposeBlockSpan s = block;  // a copy: the stores of pixels could otherwise alias its fields
   for (int32_t row = 0; row < s.Rows; ++row) {
     const std::ptrdiff_t at = std::ptrdiff_t{row} * kFramePixelColumns;
-    Compose(ComposeSpan{s.Texels + std::ptrdiff_t{row} * s.Stride, s.Frame + at, s.Drawn + at,
+    Compose(ComposeSpan{s.Texels + std::ptrdiff_t{row} * s.Stride, s.Frame + at, s.Mark,
                         s.Island + std::ptrdiff_t{row} * kIslandLayerColumns, s.Far + at, s.Width});
   }
 }
@@ -37,10 +37,10 @@ void ComposePlain(const ComposeSpan& s) {
     if (t.T == 0) {
       out = TColor3{t.B, t.G, t.R};
     } else {
-      const TColor3 d = s.Drawn[i] ? out : (s.Island[i].B != 0 ? s.Island[i] : s.Far[i]);
+      const TColor3 d = out.Spare == s.Mark ? out : (s.Island[i].B != 0 ? s.Island[i] : s.Far[i]);
       out = BlendOver(table, d, t.B, t.G, t.R, t.T);
     }
-    s.Drawn[i] = 1;
+    out.Spare = s.Mark;
   }
 }
 
@@ -71,9 +71,9 @@ TexelsFound GatherPlain(const GatherSpan& s) {
 }
 
 template <class Writer>
-void WriteDrawnPlain(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n) {
+void WriteDrawnPlain(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n) {
   for (int32_t x = 0; x < n; ++x)
-    if (drawn[x]) Writer::Put(target, x, frame[x]);
+    if (frame[x].Spare == mark) Writer::Put(target, x, frame[x]);
 }
 
 void ComposeBlockPlain(const ComposeBlockSpan& s) { ComposeEachRow<ComposePlain>(s); }
@@ -83,27 +83,6 @@ constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeBlockPlain, 
                               WriteDrawnPlain<PixelWriter32>};
 
 #if defined(__x86_64__)
-
-// Drawn flags of the vector's pixels, from the bits of the pixels written:
-// byte k is 0xff where bit k is set.
-struct ByteMasks {
-  uint64_t Of[256];
-  constexpr ByteMasks() : Of{} {
-    for (int bits = 0; bits < 256; ++bits)
-      for (int k = 0; k < 8; ++k)
-        if (bits & (1 << k)) Of[bits] |= uint64_t{0xff} << (8 * k);
-  }
-};
-constexpr ByteMasks kByteMasks;
-constexpr uint64_t kDrawnOnes = 0x0101010101010101ull;
-
-// The drawn flags `flags` of a vector's pixels with its written pixels (bits) marked 1.
-template <typename Flags>
-inline void MarkDrawn(uint8_t* drawn, Flags flags, int bits) {
-  const auto written = static_cast<Flags>(kByteMasks.Of[bits]);
-  flags = static_cast<Flags>((flags & ~written) | (written & static_cast<Flags>(kDrawnOnes)));
-  std::memcpy(drawn, &flags, sizeof flags);
-}
 
 // Lane masks of the last vector of a span: kPastEnd[n] has its lanes n.. set.
 struct PastEndMasks {
@@ -140,36 +119,34 @@ inline __m128i Pack565Lanes(__m128i v) {
 }
 
 // Four pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
-[[gnu::always_inline]] inline void ComposeFour(const ComposeSpan& s, int32_t i, __m128i pastEnd) {
+// `mark` is the span's Mark in the fourth byte of each lane.
+[[gnu::always_inline]] inline void ComposeFour(const ComposeSpan& s, int32_t i, __m128i mark, __m128i pastEnd) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i texel = Load(s.Texels + i), frame = Load(s.Frame + i);
-  uint32_t flags;
-  std::memcpy(&flags, s.Drawn + i, sizeof flags);
+  const __m128i drawn = _mm_cmpeq_epi32(_mm_and_si128(frame, _mm_set1_epi32(static_cast<int32_t>(0xff000000u))), mark);
   // Where everything was drawn already (most of a busy sky), the layers
   // under it are not needed, nor read.
   __m128i d = frame;
-  if ((flags & 0x01010101u) != 0x01010101u) {
-    const __m128i drawn =
-        _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(flags)), zero), zero);
+  if (_mm_movemask_ps(_mm_castsi128_ps(drawn)) != 0xf) {
     const __m128i island = Load(s.Island + i), far = Load(s.Far + i);
     const __m128i under = Select(_mm_cmpeq_epi32(_mm_and_si128(island, _mm_set1_epi32(0xff)), zero), far, island);
-    d = Select(_mm_cmpeq_epi32(drawn, zero), under, frame);
+    d = Select(drawn, frame, under);
   }
   const __m128i t = _mm_srli_epi32(texel, 24);
   const __m128i tPair = _mm_or_si128(t, _mm_slli_epi32(t, 16));
   const __m128i low = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(tPair, tPair)));
   const __m128i high = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(tPair, tPair)));
-  const __m128i out = _mm_and_si128(_mm_add_epi8(_mm_packus_epi16(low, high), texel), _mm_set1_epi32(0x00ffffff));
+  const __m128i colour = _mm_and_si128(_mm_add_epi8(_mm_packus_epi16(low, high), texel), _mm_set1_epi32(0x00ffffff));
   const __m128i skip = _mm_or_si128(_mm_cmpeq_epi32(t, _mm_set1_epi32(255)), pastEnd);
-  Store(s.Frame + i, Select(skip, frame, out));
-  MarkDrawn<uint32_t>(s.Drawn + i, flags, ~_mm_movemask_ps(_mm_castsi128_ps(skip)) & 0xf);
+  Store(s.Frame + i, Select(skip, frame, _mm_or_si128(colour, mark)));
 }
 
 inline void ComposeSse2(const ComposeSpan& span) {
-  const ComposeSpan s = span;  // a copy: the stores of flags could otherwise alias the span's fields
+  const ComposeSpan s = span;  // a copy: the stores of pixels could otherwise alias the span's fields
+  const __m128i mark = _mm_set1_epi32(static_cast<int32_t>(uint32_t{s.Mark} << 24));
   int32_t i = 0;
-  for (; i + 4 <= s.Length; i += 4) ComposeFour(s, i, _mm_setzero_si128());
-  if (i < s.Length) ComposeFour(s, i, Load(kPastEnd.Of[s.Length - i]));
+  for (; i + 4 <= s.Length; i += 4) ComposeFour(s, i, mark, _mm_setzero_si128());
+  if (i < s.Length) ComposeFour(s, i, mark, Load(kPastEnd.Of[s.Length - i]));
 }
 
 void SampleSse2(const SampleSpan& s) {
@@ -188,29 +165,31 @@ void SampleSse2(const SampleSpan& s) {
 }
 
 template <class Writer>
-void WriteDrawnSse2(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n) {
-  const __m128i zero = _mm_setzero_si128();
+void WriteDrawnSse2(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n) {
+  const __m128i markLanes = _mm_set1_epi32(static_cast<int32_t>(uint32_t{mark} << 24));
+  const __m128i markByte = _mm_set1_epi32(static_cast<int32_t>(0xff000000u));
   for (int32_t x = 0; x < n; x += 16) {
-    const __m128i flags = Load(drawn + x);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(flags, zero)) == 0xffff) continue;  // nothing drawn here
+    __m128i pixels[4], drawn[4];
+    for (int32_t k = 0; k < 4; ++k) {
+      pixels[k] = Load(frame + x + 4 * k);
+      drawn[k] = _mm_cmpeq_epi32(_mm_and_si128(pixels[k], markByte), markLanes);
+    }
+    const __m128i any = _mm_or_si128(_mm_or_si128(drawn[0], drawn[1]), _mm_or_si128(drawn[2], drawn[3]));
+    if (_mm_movemask_epi8(any) == 0) continue;  // nothing drawn here
     if constexpr (Writer::kBytes == 4) {
       const __m128i colour = _mm_set1_epi32(0x00ffffff);
-      const __m128i wide[2] = {_mm_unpacklo_epi8(flags, zero), _mm_unpackhi_epi8(flags, zero)};
       for (int32_t k = 0; k < 4; ++k) {
         uint8_t* row = target + static_cast<std::ptrdiff_t>(x + 4 * k) * 4;
-        const __m128i drawnLanes =
-            k % 2 == 0 ? _mm_unpacklo_epi16(wide[k / 2], zero) : _mm_unpackhi_epi16(wide[k / 2], zero);
         const __m128i old = Load(row);
         // The fourth byte of a surface pixel is left as it was.
-        const __m128i out = _mm_or_si128(_mm_and_si128(Load(frame + x + 4 * k), colour), _mm_andnot_si128(colour, old));
-        Store(row, Select(_mm_cmpeq_epi32(drawnLanes, zero), old, out));
+        const __m128i out = _mm_or_si128(_mm_and_si128(pixels[k], colour), _mm_andnot_si128(colour, old));
+        Store(row, Select(drawn[k], out, old));
       }
     } else {
       for (int32_t k = 0; k < 2; ++k) {
         uint8_t* row = target + static_cast<std::ptrdiff_t>(x + 8 * k) * 2;
-        const __m128i packed = _mm_packs_epi32(Pack565Lanes(Load(frame + x + 8 * k)), Pack565Lanes(Load(frame + x + 8 * k + 4)));
-        const __m128i drawnLanes = k == 0 ? _mm_unpacklo_epi8(flags, zero) : _mm_unpackhi_epi8(flags, zero);
-        Store(row, Select(_mm_cmpeq_epi16(drawnLanes, zero), Load(row), packed));
+        const __m128i packed = _mm_packs_epi32(Pack565Lanes(pixels[2 * k]), Pack565Lanes(pixels[2 * k + 1]));
+        Store(row, Select(_mm_packs_epi32(drawn[2 * k], drawn[2 * k + 1]), packed, Load(row)));
       }
     }
   }
@@ -254,30 +233,31 @@ KELVARN_AVX2 inline __m256i BlendEight(__m256i d, __m256i texel) {
 }
 
 // Eight pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
-KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const ComposeSpan& s, int32_t i, __m256i pastEnd) {
+// `mark` is the span's Mark in the fourth byte of each lane.
+KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const ComposeSpan& s, int32_t i, __m256i mark,
+                                                                     __m256i pastEnd) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i texel = Load8(s.Texels + i), frame = Load8(s.Frame + i);
-  uint64_t flags;
-  std::memcpy(&flags, s.Drawn + i, sizeof flags);
+  const __m256i drawn =
+      _mm256_cmpeq_epi32(_mm256_and_si256(frame, _mm256_set1_epi32(static_cast<int32_t>(0xff000000u))), mark);
   __m256i d = frame;
-  if ((flags & kDrawnOnes) != kDrawnOnes) {
-    const __m256i drawn = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(flags)));
+  if (_mm256_movemask_ps(_mm256_castsi256_ps(drawn)) != 0xff) {
     const __m256i island = Load8(s.Island + i), far = Load8(s.Far + i);
     const __m256i under =
         _mm256_blendv_epi8(island, far, _mm256_cmpeq_epi32(_mm256_and_si256(island, _mm256_set1_epi32(0xff)), zero));
-    d = _mm256_blendv_epi8(frame, under, _mm256_cmpeq_epi32(drawn, zero));
+    d = _mm256_blendv_epi8(under, frame, drawn);
   }
-  const __m256i out = BlendEight(d, texel);
+  const __m256i out = _mm256_or_si256(BlendEight(d, texel), mark);
   const __m256i skip = _mm256_or_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(texel, 24), _mm256_set1_epi32(255)), pastEnd);
   Store8(s.Frame + i, _mm256_blendv_epi8(out, frame, skip));
-  MarkDrawn<uint64_t>(s.Drawn + i, flags, ~_mm256_movemask_ps(_mm256_castsi256_ps(skip)) & 0xff);
 }
 
 KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& span) {
-  const ComposeSpan s = span;  // a copy: the stores of flags could otherwise alias the span's fields
+  const ComposeSpan s = span;  // a copy: the stores of pixels could otherwise alias the span's fields
+  const __m256i mark = _mm256_set1_epi32(static_cast<int32_t>(uint32_t{s.Mark} << 24));
   int32_t i = 0;
-  for (; i + 8 <= s.Length; i += 8) ComposeEight(s, i, _mm256_setzero_si256());
-  if (i < s.Length) ComposeEight(s, i, Load8(kPastEnd.Of[s.Length - i]));
+  for (; i + 8 <= s.Length; i += 8) ComposeEight(s, i, mark, _mm256_setzero_si256());
+  if (i < s.Length) ComposeEight(s, i, mark, Load8(kPastEnd.Of[s.Length - i]));
 }
 
 KELVARN_AVX2 void SampleAvx2(const SampleSpan& s) {
@@ -333,27 +313,29 @@ KELVARN_AVX2 TexelsFound GatherAvx2(const GatherSpan& span) {
 }
 
 template <class Writer>
-KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n) {
-  const __m128i zero = _mm_setzero_si128();
+KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n) {
+  const __m256i markLanes = _mm256_set1_epi32(static_cast<int32_t>(uint32_t{mark} << 24));
+  const __m256i markByte = _mm256_set1_epi32(static_cast<int32_t>(0xff000000u));
   for (int32_t x = 0; x < n; x += 16) {
-    const __m128i flags = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drawn + x));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(flags, zero)) == 0xffff) continue;  // nothing drawn here
+    const __m256i pixels[2] = {Load8(frame + x), Load8(frame + x + 8)};
+    const __m256i drawn[2] = {_mm256_cmpeq_epi32(_mm256_and_si256(pixels[0], markByte), markLanes),
+                              _mm256_cmpeq_epi32(_mm256_and_si256(pixels[1], markByte), markLanes)};
+    if (_mm256_testz_si256(_mm256_or_si256(drawn[0], drawn[1]), markByte)) continue;  // nothing drawn here
     if constexpr (Writer::kBytes == 4) {
       const __m256i colour = _mm256_set1_epi32(0x00ffffff);
       for (int32_t k = 0; k < 2; ++k) {
         uint8_t* row = target + static_cast<std::ptrdiff_t>(x + 8 * k) * 4;
-        const __m256i drawnLanes = _mm256_cvtepu8_epi32(k == 0 ? flags : _mm_srli_si128(flags, 8));
         const __m256i old = Load8(row);
-        const __m256i out =
-            _mm256_or_si256(_mm256_and_si256(Load8(frame + x + 8 * k), colour), _mm256_andnot_si256(colour, old));
-        Store8(row, _mm256_blendv_epi8(out, old, _mm256_cmpeq_epi32(drawnLanes, _mm256_setzero_si256())));
+        const __m256i out = _mm256_or_si256(_mm256_and_si256(pixels[k], colour), _mm256_andnot_si256(colour, old));
+        Store8(row, _mm256_blendv_epi8(old, out, drawn[k]));
       }
     } else {
       uint8_t* row = target + static_cast<std::ptrdiff_t>(x) * 2;
-      const __m256i packed = _mm256_permute4x64_epi64(
-          _mm256_packs_epi32(Pack565Lanes8(Load8(frame + x)), Pack565Lanes8(Load8(frame + x + 8))), 0xd8);
-      const __m256i notDrawn = _mm256_cmpeq_epi16(_mm256_cvtepu8_epi16(flags), _mm256_setzero_si256());
-      Store8(row, _mm256_blendv_epi8(packed, Load8(row), notDrawn));
+      // Packing works within each half of the vector: the quarters are put back in order.
+      const __m256i packed =
+          _mm256_permute4x64_epi64(_mm256_packs_epi32(Pack565Lanes8(pixels[0]), Pack565Lanes8(pixels[1])), 0xd8);
+      const __m256i drawnWords = _mm256_permute4x64_epi64(_mm256_packs_epi32(drawn[0], drawn[1]), 0xd8);
+      Store8(row, _mm256_blendv_epi8(Load8(row), packed, drawnWords));
     }
   }
 }

@@ -12,18 +12,17 @@
 namespace kelvarn {
 
 // The vector loops read up to this many elements past a span's end (texels,
-// frame pixels, drawn flags, island and far pixels) and write the frame
-// pixels and drawn flags among them back unchanged: the buffers are laid out
-// with this much room after each row.
+// frame pixels, island and far pixels) and write the frame pixels among them
+// back unchanged: the buffers are laid out with this much room after each row.
 constexpr int32_t kVectorReach = 8;
 
 // A run of texels onto adjacent pixels of one row. The island strip and the
 // far layer are given where they lie under the run's first pixel and must not
-// wrap along it.
+// wrap along it. A frame pixel whose Spare byte is Mark was drawn this frame.
 struct ComposeSpan {
   const Texel* Texels;
   PaddedColour* Frame;
-  uint8_t* Drawn;
+  uint8_t Mark;
   const PaddedColour* Island;
   const PaddedColour* Far;
   int32_t Length;
@@ -31,13 +30,13 @@ struct ComposeSpan {
 
 // Rows of a block of texels onto the frame, Width texels a row (a multiple
 // of kBlockAlign), the block's rows Stride texels apart and the frame's one
-// row apart. Frame, Drawn, Island and Far are where the first texel lands;
-// neither the island strip nor the far layer may wrap along a row.
+// row apart. Frame, Island and Far are where the first texel lands; neither
+// the island strip nor the far layer may wrap along a row.
 struct ComposeBlockSpan {
   const Texel* Texels;
   int32_t Stride, Width, Rows;
   PaddedColour* Frame;
-  uint8_t* Drawn;
+  uint8_t Mark;
   const PaddedColour* Island;
   const PaddedColour* Far;
 };
@@ -83,17 +82,18 @@ struct PixelKernels {
   // Each texel that is not empty (T 255) joins its frame pixel: the texel's
   // colour plus the destination times T / 255 (rounded, wrapping at 256), the
   // destination being the frame's own pixel where one was drawn, else a solid
-  // island pixel (blue not 0), else the far layer. The pixel is marked drawn.
+  // island pixel (blue not 0), else the far layer. The pixel is marked drawn
+  // (its Spare byte set to the span's Mark).
   void (*Compose)(const ComposeSpan& span);
   // Compose over each row of a block.
   void (*ComposeBlock)(const ComposeBlockSpan& span);
   // The sample positions of a run of steps.
   void (*Sample)(const SampleSpan& span);
   TexelsFound (*Gather)(const GatherSpan& span);
-  // Writes the drawn pixels of `n` frame pixels (a multiple of 16) to a row of
-  // the locked surface, at 16 and at 32 bits per pixel.
-  void (*WriteDrawn16)(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n);
-  void (*WriteDrawn32)(const PaddedColour* frame, const uint8_t* drawn, uint8_t* target, int32_t n);
+  // Writes the drawn pixels (Spare byte `mark`) of `n` frame pixels (a
+  // multiple of 16) to a row of the locked surface, at 16 and at 32 bits per pixel.
+  void (*WriteDrawn16)(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n);
+  void (*WriteDrawn32)(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n);
 };
 
 // The best loops this processor runs, chosen once.

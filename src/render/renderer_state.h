@@ -14,7 +14,7 @@ namespace kelvarn {
 
 constexpr int32_t kScreenWidth = 800;
 constexpr int32_t kScreenHeight = 600;
-// FramePixels, DrawnMask and FarLayer: columns 0..800, and room past a row's
+// FramePixels and FarLayer: columns 0..800, and room past a row's
 // end for the vector loops (render/pixel_kernels.h), which may read and
 // rewrite, unchanged, a few pixels beyond the last one of a run.
 constexpr int32_t kFramePixelColumns = 808;
@@ -23,8 +23,9 @@ constexpr int32_t kIslandLayerColumns = 1601;  // IslandLayer: columns 0..1600
 constexpr int32_t kLayerSlack = 8;             // elements after the last row of a layer, read by the same loops
 constexpr int32_t kIslandRow = 463;            // the islands' top row on the horizon
 
-// A colour in four bytes (the fourth spare, kept 0), so that a run of pixels
-// loads whole into vector registers.
+// A colour in four bytes, so that a run of pixels loads whole into vector
+// registers. The fourth byte is 0 in the layers; in the frame's own copy it
+// tells the pixels drawn this frame (Renderer::DrawnMark).
 struct PaddedColour : TColor3 {
   uint8_t Spare = 0;
   PaddedColour() = default;
@@ -41,11 +42,14 @@ struct Renderer {
   // application presents.
   Surface BackBuffer;
 
-  // The colour this frame gave each software-drawn pixel; read only where DrawnMask is set.
+  // The colour this frame gave each software-drawn pixel, read only where the
+  // pixel is in the drawn mask: where its Spare byte is DrawnMark. The mask
+  // sits beside the colour, so that drawing reads and writes one buffer, not two.
   std::vector<PaddedColour> FramePixels =
       std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns);
-  // 1 where a pixel was software-drawn this frame; cleared at the start of each game frame.
-  std::vector<uint8_t> DrawnMask = std::vector<uint8_t>(std::size_t{kScreenHeight} * kFramePixelColumns);
+  // 1..255, the next one each game frame (ClearDrawnMask): a pixel last drawn
+  // in an earlier frame carries another, and all are cleared when it wraps.
+  uint8_t DrawnMark = 1;
   // The level backdrop as the blitter shows it before scrolling.
   std::vector<PaddedColour> FarLayer =
       std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns + kLayerSlack);
@@ -82,7 +86,11 @@ struct Renderer {
   PaddedColour& FramePixel(int32_t y, int32_t x) {
     return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x];
   }
-  uint8_t& Drawn(int32_t y, int32_t x) { return DrawnMask[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
+  // The drawn mask, pixel by pixel.
+  bool IsDrawn(int32_t y, int32_t x) const {
+    return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x].Spare == DrawnMark;
+  }
+  void MarkDrawn(int32_t y, int32_t x) { FramePixel(y, x).Spare = DrawnMark; }
   PaddedColour& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
   PaddedColour& Island(int32_t y, int32_t x) {
     return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x];

@@ -52,7 +52,7 @@ static_assert(kVectorReach <= kTexelSlack);
   while (n > 0) {
     const int32_t island = Wrap1600[x + r.IslandScroll], far = Wrap800[x + r.FarScroll];
     const int32_t piece = std::min({n, 1600 - island, 800 - far});
-    kernels.Compose(ComposeSpan{texels, row.Frame + x, row.Drawn + x, row.Island + island, row.Far + far, piece});
+    kernels.Compose(ComposeSpan{texels, row.Frame + x, row.Mark, row.Island + island, row.Far + far, piece});
     x += piece;
     texels += piece;
     n -= piece;
@@ -230,7 +230,7 @@ void DrawBlastBlock(Renderer& r, const TBlastC& k, const BlastPlace& place, RowB
     const int32_t island = Wrap1600[left + r.IslandScroll], far = Wrap800[left + r.FarScroll];
     if (island + b.Width <= 1600 && far + b.Width <= 800)
       return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Stride, bottom - top, &r.FramePixel(top, left),
-                                                     &r.Drawn(top, left), &r.Island(top, island), &r.Far(top, far)});
+                                                     r.DrawnMark, &r.Island(top, island), &r.Far(top, far)});
   }
   // Across the screen's edge, or over a wrap of the layers under it: row by row.
   const int32_t from = std::max(left, 0), to = std::min(left + b.Width, kScreenWidth);
@@ -312,7 +312,10 @@ void SetScrollFromCamera(Renderer& r, float cameraX) {
 
 void ClearDrawnMask(Renderer& r) {
   DrawListedSprites(r);
-  std::memset(r.DrawnMask.data(), 0, r.DrawnMask.size());
+  if (++r.DrawnMark != 0) return;
+  // Every 255 frames: no pixel may keep a mark from long ago.
+  for (PaddedColour& c : r.FramePixels) c.Spare = 0;
+  r.DrawnMark = 1;
 }
 
 void WriteDrawnPixels(Renderer& r) {
@@ -321,7 +324,7 @@ void WriteDrawnPixels(Renderer& r) {
   const PixelKernels& kernels = Kernels();
   const auto write = r.TargetBits == 16 ? kernels.WriteDrawn16 : kernels.WriteDrawn32;
   for (int32_t y = 0; y < kScreenHeight; ++y)
-    write(&r.FramePixel(y, 0), &r.Drawn(y, 0), r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch,
+    write(&r.FramePixel(y, 0), r.DrawnMark, r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch,
           kScreenWidth);
 }
 

@@ -18,13 +18,13 @@ constexpr int32_t kBlastBottomRow = 532;  // exclusive
 
 // The scroll of the frame from the camera's world x.
 void SetScrollFromCamera(Renderer& r, float cameraX);
-// Clears DrawnMask: nothing has been software-drawn this frame yet.
+// Clears the drawn mask (a new DrawnMark): nothing has been software-drawn this frame yet.
 void ClearDrawnMask(Renderer& r);
 // Locks the frame surface and points the renderer at it (pixel format from the surface).
 void LockFrameSurface(Renderer& r, Surface& frame);
 // Writes the pixels drawn this frame to the surface and unlocks it.
 void UnlockFrameSurface(Renderer& r, Surface& frame);
-// Writes every pixel drawn so far (FramePixels where DrawnMask is set) to the
+// Writes every pixel drawn so far (FramePixels marked drawn) to the
 // locked surface, in its pixel format. The drawing itself touches only the
 // renderer's own copy; this is how the surface gets it.
 void WriteDrawnPixels(Renderer& r);

@@ -25,13 +25,13 @@ inline constexpr int32_t kFirstRowBelowTopBar = 20;
                   static_cast<uint8_t>(table(c.G, a) + table(d.G, under)),
                   static_cast<uint8_t>(table(c.R, a) + table(d.R, under))};
   }
-  row.Drawn[x] = 1;
+  out.Spare = row.Mark;
 }
 
 // Replaces the pixel at column x of the row with c.
 [[gnu::always_inline]] inline void PutPixel(const ComposeRow& row, int32_t x, TColor3 c) {
   row.Frame[x] = c;
-  row.Drawn[x] = 1;
+  row.Frame[x].Spare = row.Mark;
 }
 
 }  // namespace kelvarn
