@@ -260,19 +260,33 @@ KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& span) {
   if (i < s.Length) ComposeEight(s, i, mark, Load8(kPastEnd.Of[s.Length - i]));
 }
 
-KELVARN_AVX2 void SampleAvx2(const SampleSpan& s) {
-  const __m256d rowSin = _mm256_set1_pd(s.RowSin), rowCos = _mm256_set1_pd(s.RowCos);
-  const __m256d columnOffset = _mm256_set1_pd(s.ColumnOffset), rowOffset = _mm256_set1_pd(s.RowOffset);
+// The sample positions of four steps.
+KELVARN_AVX2 __attribute__((always_inline)) inline void SampleFour(const SampleSpan& s, __m256d cosines, __m256d sines,
+                                                                   __m128i& column, __m128i& row) {
+  const __m256d u = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_sub_pd(cosines, _mm256_set1_pd(s.RowSin))));
+  const __m256d v = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_add_pd(sines, _mm256_set1_pd(s.RowCos))));
   const __m256d q = _mm256_set1_pd(s.Q);
+  column = _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_add_pd(u, _mm256_set1_pd(s.ColumnOffset)), q));
+  row = _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_add_pd(v, _mm256_set1_pd(s.RowOffset)), q));
+}
+
+KELVARN_AVX2 void SampleAvx2(const SampleSpan& span) {
+  const SampleSpan s = span;  // a copy: the stores of positions could otherwise alias its fields
   int32_t n = 0;
+  __m128i column, row;
   for (; n + 4 <= s.Length; n += 4) {
-    const __m256d u = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_sub_pd(_mm256_loadu_pd(s.ColumnCos + n), rowSin)));
-    const __m256d v = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_loadu_pd(s.ColumnSin + n), rowCos)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.Column + n), _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_add_pd(u, columnOffset), q)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.Row + n), _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_add_pd(v, rowOffset), q)));
+    SampleFour(s, _mm256_loadu_pd(s.ColumnCos + n), _mm256_loadu_pd(s.ColumnSin + n), column, row);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.Column + n), column);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.Row + n), row);
   }
-  SampleSse2(SampleSpan{s.ColumnCos + n, s.ColumnSin + n, s.RowSin, s.RowCos, s.ColumnOffset, s.RowOffset, s.Q, s.Column + n, s.Row + n,
-                        s.Length - n});
+  if (n == s.Length) return;
+  // The last one to three steps, by masked loads and stores: nothing past the
+  // span is read or written.
+  const __m128i lanes = _mm_cmpgt_epi32(_mm_set1_epi32(s.Length - n), _mm_setr_epi32(0, 1, 2, 3));
+  const __m256i wideLanes = _mm256_cvtepi32_epi64(lanes);
+  SampleFour(s, _mm256_maskload_pd(s.ColumnCos + n, wideLanes), _mm256_maskload_pd(s.ColumnSin + n, wideLanes), column, row);
+  _mm_maskstore_epi32(s.Column + n, lanes, column);
+  _mm_maskstore_epi32(s.Row + n, lanes, row);
 }
 
 KELVARN_AVX2 TexelsFound GatherAvx2(const GatherSpan& span) {
