@@ -1,6 +1,5 @@
 #include "render/pixel_kernels.h"
 
-#include <cstring>
 
 #include "base/numeric.h"
 #include "render/blend_table.h"
@@ -118,12 +117,21 @@ inline __m128i Pack565Lanes(__m128i v) {
   return _mm_srai_epi32(_mm_slli_epi32(p, 16), 16);  // sign-extended, so that packing keeps the bits
 }
 
+// A drawn mark in the fourth byte of each 32-bit lane, as frame pixels carry it.
+constexpr uint32_t MarkInLane(uint8_t mark) { return uint32_t{mark} << 24; }
+constexpr int32_t kMarkByte = static_cast<int32_t>(0xff000000u);
+
+// All ones in the lanes of the frame pixels that carry `mark` (MarkInLane).
+inline __m128i MarkedLanes(__m128i pixels, __m128i mark) {
+  return _mm_cmpeq_epi32(_mm_and_si128(pixels, _mm_set1_epi32(kMarkByte)), mark);
+}
+
 // Four pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
-// `mark` is the span's Mark in the fourth byte of each lane.
+// `mark` is the span's Mark in each lane (MarkInLane).
 [[gnu::always_inline]] inline void ComposeFour(const ComposeSpan& s, int32_t i, __m128i mark, __m128i pastEnd) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i texel = Load(s.Texels + i), frame = Load(s.Frame + i);
-  const __m128i drawn = _mm_cmpeq_epi32(_mm_and_si128(frame, _mm_set1_epi32(static_cast<int32_t>(0xff000000u))), mark);
+  const __m128i drawn = MarkedLanes(frame, mark);
   // Where everything was drawn already (most of a busy sky), the layers
   // under it are not needed, nor read.
   __m128i d = frame;
@@ -143,7 +151,7 @@ inline __m128i Pack565Lanes(__m128i v) {
 
 inline void ComposeSse2(const ComposeSpan& span) {
   const ComposeSpan s = span;  // a copy: the stores of pixels could otherwise alias the span's fields
-  const __m128i mark = _mm_set1_epi32(static_cast<int32_t>(uint32_t{s.Mark} << 24));
+  const __m128i mark = _mm_set1_epi32(static_cast<int32_t>(MarkInLane(s.Mark)));
   int32_t i = 0;
   for (; i + 4 <= s.Length; i += 4) ComposeFour(s, i, mark, _mm_setzero_si128());
   if (i < s.Length) ComposeFour(s, i, mark, Load(kPastEnd.Of[s.Length - i]));
@@ -166,13 +174,12 @@ void SampleSse2(const SampleSpan& s) {
 
 template <class Writer>
 void WriteDrawnSse2(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n) {
-  const __m128i markLanes = _mm_set1_epi32(static_cast<int32_t>(uint32_t{mark} << 24));
-  const __m128i markByte = _mm_set1_epi32(static_cast<int32_t>(0xff000000u));
+  const __m128i markLanes = _mm_set1_epi32(static_cast<int32_t>(MarkInLane(mark)));
   for (int32_t x = 0; x < n; x += 16) {
     __m128i pixels[4], drawn[4];
     for (int32_t k = 0; k < 4; ++k) {
       pixels[k] = Load(frame + x + 4 * k);
-      drawn[k] = _mm_cmpeq_epi32(_mm_and_si128(pixels[k], markByte), markLanes);
+      drawn[k] = MarkedLanes(pixels[k], markLanes);
     }
     const __m128i any = _mm_or_si128(_mm_or_si128(drawn[0], drawn[1]), _mm_or_si128(drawn[2], drawn[3]));
     if (_mm_movemask_epi8(any) == 0) continue;  // nothing drawn here
@@ -232,14 +239,18 @@ KELVARN_AVX2 inline __m256i BlendEight(__m256i d, __m256i texel) {
   return _mm256_and_si256(_mm256_add_epi8(_mm256_packus_epi16(low, high), texel), _mm256_set1_epi32(0x00ffffff));
 }
 
+// MarkedLanes, eight at a time.
+KELVARN_AVX2 inline __m256i MarkedLanes8(__m256i pixels, __m256i mark) {
+  return _mm256_cmpeq_epi32(_mm256_and_si256(pixels, _mm256_set1_epi32(kMarkByte)), mark);
+}
+
 // Eight pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
-// `mark` is the span's Mark in the fourth byte of each lane.
+// `mark` is the span's Mark in each lane (MarkInLane).
 KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const ComposeSpan& s, int32_t i, __m256i mark,
                                                                      __m256i pastEnd) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i texel = Load8(s.Texels + i), frame = Load8(s.Frame + i);
-  const __m256i drawn =
-      _mm256_cmpeq_epi32(_mm256_and_si256(frame, _mm256_set1_epi32(static_cast<int32_t>(0xff000000u))), mark);
+  const __m256i drawn = MarkedLanes8(frame, mark);
   __m256i d = frame;
   if (_mm256_movemask_ps(_mm256_castsi256_ps(drawn)) != 0xff) {
     const __m256i island = Load8(s.Island + i), far = Load8(s.Far + i);
@@ -254,7 +265,7 @@ KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const Compo
 
 KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& span) {
   const ComposeSpan s = span;  // a copy: the stores of pixels could otherwise alias the span's fields
-  const __m256i mark = _mm256_set1_epi32(static_cast<int32_t>(uint32_t{s.Mark} << 24));
+  const __m256i mark = _mm256_set1_epi32(static_cast<int32_t>(MarkInLane(s.Mark)));
   int32_t i = 0;
   for (; i + 8 <= s.Length; i += 8) ComposeEight(s, i, mark, _mm256_setzero_si256());
   if (i < s.Length) ComposeEight(s, i, mark, Load8(kPastEnd.Of[s.Length - i]));
@@ -328,13 +339,12 @@ KELVARN_AVX2 TexelsFound GatherAvx2(const GatherSpan& span) {
 
 template <class Writer>
 KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n) {
-  const __m256i markLanes = _mm256_set1_epi32(static_cast<int32_t>(uint32_t{mark} << 24));
-  const __m256i markByte = _mm256_set1_epi32(static_cast<int32_t>(0xff000000u));
+  const __m256i markLanes = _mm256_set1_epi32(static_cast<int32_t>(MarkInLane(mark)));
   for (int32_t x = 0; x < n; x += 16) {
     const __m256i pixels[2] = {Load8(frame + x), Load8(frame + x + 8)};
-    const __m256i drawn[2] = {_mm256_cmpeq_epi32(_mm256_and_si256(pixels[0], markByte), markLanes),
-                              _mm256_cmpeq_epi32(_mm256_and_si256(pixels[1], markByte), markLanes)};
-    if (_mm256_testz_si256(_mm256_or_si256(drawn[0], drawn[1]), markByte)) continue;  // nothing drawn here
+    const __m256i drawn[2] = {MarkedLanes8(pixels[0], markLanes), MarkedLanes8(pixels[1], markLanes)};
+    const __m256i any = _mm256_or_si256(drawn[0], drawn[1]);
+    if (_mm256_testz_si256(any, any)) continue;  // nothing drawn here
     if constexpr (Writer::kBytes == 4) {
       const __m256i colour = _mm256_set1_epi32(0x00ffffff);
       for (int32_t k = 0; k < 2; ++k) {
