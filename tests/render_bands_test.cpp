@@ -111,6 +111,72 @@ TEST(DrawingBands, BalancedBandsShareTheWorkAndCoverTheFrame) {
   EXPECT_EQ(BalancedBand(empty, 1, 2).Top, BandOf(1, 2).Top);
 }
 
+// Shares learned from the bands' times settle where every band ends at once:
+// a band that draws at half the speed gets half the work, one that starts
+// late gets less. Each list's times are those of bands drawing at the given
+// speeds (work a second) from the given starts, with the shares learned so far.
+TEST(DrawingBands, LearnedSharesEndTheBandsTogether) {
+  struct Case {
+    const char* What;
+    std::vector<double> Speed, Start, Expected;
+  };
+  const Case cases[] = {
+      {"equal", {1000, 1000}, {0, 0}, {0.5, 0.5}},
+      {"second twice as fast", {1000, 2000}, {0, 0}, {1 / 3.0, 2 / 3.0}},
+      {"second starts late", {1000, 1000}, {0, 0.2}, {0.6, 0.4}},
+      {"three, the last slow and late", {1000, 1000, 500}, {0, 0, 0.1}, {0.42, 0.42, 0.16}},
+  };
+  constexpr double kWork = 1000;
+  for (const Case& c : cases) {
+    const auto bands = static_cast<int32_t>(c.Speed.size());
+    BandShares shares;
+    for (int32_t list = 0; list < 60; ++list) {
+      BandTiming timing[kMaxDrawingBands];
+      for (int32_t b = 0; b < bands; ++b) {
+        const double share = shares.Bands == bands ? shares.Of[b] : 1.0 / bands;
+        const auto work = static_cast<int64_t>(share * kWork);
+        timing[b] = BandTiming{work, c.Start[b], c.Start[b] + static_cast<double>(work) / c.Speed[b]};
+      }
+      LearnBandShares(shares, timing, bands);
+    }
+    ASSERT_EQ(shares.Bands, bands) << c.What;
+    double sum = 0;
+    for (int32_t b = 0; b < bands; ++b) {
+      EXPECT_NEAR(shares.Of[b], c.Expected[b], 0.02) << c.What << ", band " << b;
+      sum += shares.Of[b];
+    }
+    EXPECT_NEAR(sum, 1, 1e-5) << c.What;
+  }
+}
+
+// A band held up once (the system took its processor) moves the cut only a
+// little, a band without work keeps its share, and none falls to nothing.
+TEST(DrawingBands, LearnedSharesWithstandOneSlowListAndEmptyBands) {
+  BandShares shares;
+  const BandTiming stalled[2] = {{500, 0, 0.5}, {500, 0, 10.0}};
+  LearnBandShares(shares, stalled, 2);
+  EXPECT_GT(shares.Of[1], 0.35f);
+  for (int32_t list = 0; list < 100; ++list) LearnBandShares(shares, stalled, 2);
+  EXPECT_GT(shares.Of[1], 0.1f);
+
+  BandShares idle;
+  const BandTiming oneEmpty[3] = {{500, 0, 1.0}, {0, 0, 0.0}, {500, 0, 0.5}};
+  LearnBandShares(idle, oneEmpty, 3);
+  EXPECT_NEAR(idle.Of[1], 1 / 3.0, 1e-5);
+  EXPECT_LT(idle.Of[0], idle.Of[2]);
+
+  // The cut follows the shares: a quarter of the work above the second band.
+  DrawList list;
+  AddRowWork(list, 100, 400, 10);
+  BandShares quarter;
+  quarter.Bands = 2;
+  quarter.Of[0] = 0.25f, quarter.Of[1] = 0.75f;
+  EXPECT_EQ(BalancedBand(list, 1, 2, quarter).Top, 200);
+  EXPECT_EQ(BalancedBand(list, 0, 2, quarter).Bottom, 200);
+  // Shares learned for another number of bands: even ones.
+  EXPECT_EQ(BalancedBand(list, 1, 3, quarter).Top, BalancedBand(list, 1, 3).Top);
+}
+
 // Every call has every band drawn once, and returns only when all are drawn.
 TEST(DrawingBands, WorkersRunEveryBandOnceACall) {
   for (int32_t bands : {1, 2, 4}) {

@@ -37,20 +37,64 @@ int64_t ListedWork(const DrawList& list) {
   return total;
 }
 
-RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands) {
+RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands, const BandShares& shares) {
   const int64_t total = ListedWork(list);
   if (total == 0) return BandOf(band, bands);
-  // The first row of band k: below the bucket where the work above reaches k / bands of it.
+  const bool learned = shares.Bands == bands;
+  // The first row of band k: below the bucket where the work above reaches the shares of bands 0..k-1.
   auto start = [&](int32_t k) {
     if (k <= 0) return 0;
     if (k >= bands) return kWorkRows;
-    const int64_t above = total * k / bands;
+    double before = 0;
+    for (int32_t i = 0; i < k; ++i) before += learned ? shares.Of[i] : 1.0 / bands;
+    const auto above = static_cast<int64_t>(static_cast<double>(total) * before);
     int64_t sum = 0;
     for (int32_t bucket = 0; bucket < kWorkBuckets; ++bucket)
       if ((sum += list.RowWork[bucket]) >= above) return (bucket + 1) * kRowsPerWorkBucket;
     return kWorkRows;
   };
   return RowBand{start(band), start(band + 1)};
+}
+
+void LearnBandShares(BandShares& shares, const BandTiming* bands, int32_t count) {
+  if (count < 2 || count > kMaxDrawingBands) return;
+  if (shares.Bands != count) {
+    shares.Bands = count;
+    for (int32_t b = 0; b < count; ++b) shares.Of[b] = 1.0f / static_cast<float>(count);
+  }
+  // Seconds a band takes for all of the list's work, and the total.
+  double perWhole[kMaxDrawingBands];
+  int64_t total = 0;
+  for (int32_t b = 0; b < count; ++b) total += bands[b].Work;
+  if (total <= 0) return;
+  for (int32_t b = 0; b < count; ++b) {
+    const BandTiming& t = bands[b];
+    perWhole[b] = t.Work > 0 && t.End > t.Start ? (t.End - t.Start) * static_cast<double>(total) / static_cast<double>(t.Work) : 0;
+  }
+  // All would end at `end` with share (end - Start) / perWhole of the work;
+  // the bands with a speed share what the others leave.
+  double known = 0, inverse = 0, startOverSpeed = 0;
+  for (int32_t b = 0; b < count; ++b) {
+    if (perWhole[b] > 0) {
+      known += shares.Of[b];
+      inverse += 1 / perWhole[b];
+      startOverSpeed += bands[b].Start / perWhole[b];
+    }
+  }
+  if (inverse == 0) return;
+  const double end = (known + startOverSpeed) / inverse;
+  // Toward the target by a quarter a list, so that one band held up by the
+  // system does not swing the cut; no band is left with next to nothing.
+  const float least = 0.25f / static_cast<float>(count);
+  float sum = 0;
+  for (int32_t b = 0; b < count; ++b) {
+    if (perWhole[b] > 0) {
+      const auto target = static_cast<float>(std::max(0.0, (end - bands[b].Start) / perWhole[b]));
+      shares.Of[b] = std::max(least, shares.Of[b] + 0.25f * (target - shares.Of[b]));
+    }
+    sum += shares.Of[b];
+  }
+  for (int32_t b = 0; b < count; ++b) shares.Of[b] /= sum;
 }
 
 }  // namespace kelvarn

@@ -77,6 +77,33 @@ constexpr int32_t kWorkRows = 600;  // the frame's
 constexpr int32_t kRowsPerWorkBucket = 8;
 constexpr int32_t kWorkBuckets = kWorkRows / kRowsPerWorkBucket;
 
+// The threads do not draw equally fast: the game's own thread comes to a list
+// from the simulation with other things in its caches, a worker wakes late, a
+// shared machine slows one processor. Bands cut by the listed work alone would
+// leave the faster threads waiting, so each band's share of the work is
+// learned from how long the bands took. A frame draws its shared lists in the
+// same order every frame, and each of the first few keeps shares of its own.
+constexpr int32_t kMaxDrawingBands = 8;
+constexpr int32_t kLearnedLists = 8;
+
+// The fractions of a list's work the bands take, summing to 1.
+struct BandShares {
+  int32_t Bands = 0;  // 0: not learned yet, even shares
+  float Of[kMaxDrawingBands] = {};
+};
+
+// How a band of a shared list went: its work and when it started and ended,
+// in seconds from the start of the list.
+struct BandTiming {
+  int64_t Work = 0;
+  double Start = 0, End = 0;
+};
+
+// Moves `shares` toward those with which every band would have ended at once,
+// had each band drawn at the speed it drew, from when it started. A band
+// without work tells nothing of its speed and keeps its share.
+void LearnBandShares(BandShares& shares, const BandTiming* bands, int32_t count);
+
 struct DrawList {
   std::vector<DrawCommand> Commands = std::vector<DrawCommand>(kDrawListCapacity);
   int32_t Count = 0;
@@ -86,6 +113,10 @@ struct DrawList {
   bool Recording = false;
   // The drawing threads, started once (StartBandWorkers); none: one band.
   std::shared_ptr<BandWorkers> Workers;
+  // The shares of the first shared lists of a frame, and how many of a frame
+  // were shared so far (from 0 each frame: ClearDrawnMask).
+  BandShares Shares[kLearnedLists];
+  int32_t SharedLists = 0;
 };
 
 // The rows [Top, Bottom) of the frame a drawing thread draws.
@@ -101,8 +132,10 @@ RowBand BandOf(int32_t band, int32_t bands);
 void AddRowWork(DrawList& list, int32_t top, int32_t rows, int32_t width);
 // The pixels the listed sprites cover on the frame: the work of drawing them.
 int64_t ListedWork(const DrawList& list);
-// Band `band` of `bands`, cut where the listed work is shared evenly (to
-// whole buckets); BandOf where nothing is counted. Bands may be empty.
-RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands);
+// Band `band` of `bands`, cut where the listed work above it reaches the
+// shares of the bands before it (to whole buckets; even shares where `shares`
+// holds none for this many bands); BandOf where nothing is counted. Bands may
+// be empty.
+RowBand BalancedBand(const DrawList& list, int32_t band, int32_t bands, const BandShares& shares = {});
 
 }  // namespace kelvarn

@@ -1,6 +1,7 @@
 #include "render/sprite_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 
@@ -278,18 +279,30 @@ void DrawCommandInBand(Renderer& r, const DrawCommand& c, RowBand band) {
   }
 }
 
+using Clock = std::chrono::steady_clock;
+
 struct BandJob {
   Renderer* R;
   int32_t Bands;
+  const BandShares* Shares;
+  Clock::time_point Started;
+  BandTiming Timing[kMaxDrawingBands];
 };
 
 // What one drawing thread does: the whole list, in order, in its band.
 void DrawBand(void* context, int32_t band) {
-  const BandJob& job = *static_cast<const BandJob*>(context);
+  BandJob& job = *static_cast<BandJob*>(context);
   Renderer& r = *job.R;
-  const RowBand rows = BalancedBand(r.List, band, job.Bands);
+  const auto started = Clock::now();
+  const RowBand rows = BalancedBand(r.List, band, job.Bands, *job.Shares);
   const DrawCommand* c = r.List.Commands.data();
   for (const DrawCommand* const end = c + r.List.Count; c != end; ++c) DrawCommandInBand(r, *c, rows);
+  if (band >= kMaxDrawingBands) return;
+  int64_t work = 0;
+  for (int32_t bucket = rows.Top / kRowsPerWorkBucket; bucket * kRowsPerWorkBucket < rows.Bottom; ++bucket)
+    work += r.List.RowWork[bucket];
+  const auto seconds = [&](Clock::time_point t) { return std::chrono::duration<double>(t - job.Started).count(); };
+  job.Timing[band] = BandTiming{work, seconds(started), seconds(Clock::now())};
 }
 
 // The next free entry of the list; a full list is drawn first. The sprite
@@ -311,6 +324,7 @@ void SetScrollFromCamera(Renderer& r, float cameraX) {
 
 void ClearDrawnMask(Renderer& r) {
   DrawListedSprites(r);
+  r.List.SharedLists = 0;
   if (++r.DrawnMark != 0) return;
   // Every 255 frames: no pixel may keep a mark from long ago.
   for (PaddedColour& c : r.FramePixels) c.Spare = 0;
@@ -354,6 +368,7 @@ void UnlockFrameSurface(Renderer& r, Surface& frame) {
 
 void StartBandWorkers(Renderer& r, int32_t bands) {
   DrawListedSprites(r);
+  bands = std::min(bands, kMaxDrawingBands);
   r.List.Workers = bands > 1 ? std::make_shared<BandWorkers>(bands, bands) : nullptr;
   if (r.List.Workers != nullptr && r.List.Workers->Threads() == 1) r.List.Workers = nullptr;  // no thread could be had: drawn at once
 }
@@ -397,11 +412,15 @@ void DrawListedSprites(Renderer& r) {
   DrawList& list = r.List;
   if (list.Count == 0) return;
   const bool shared = list.Workers != nullptr && ListedWork(list) >= kSharedDrawListArea;
-  BandJob job{&r, shared ? list.Workers->Bands() : 1};
-  if (job.Bands == 1)
+  BandShares& shares = list.Shares[std::min(list.SharedLists, kLearnedLists - 1)];
+  BandJob job{&r, shared ? list.Workers->Bands() : 1, &shares, Clock::now(), {}};
+  if (job.Bands == 1) {
     DrawBand(&job, 0);
-  else
+  } else {
     list.Workers->Run(DrawBand, &job);
+    LearnBandShares(shares, job.Timing, job.Bands);
+    ++list.SharedLists;
+  }
   list.Count = 0;
   std::fill(std::begin(list.RowWork), std::end(list.RowWork), 0);
 }
