@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -177,17 +178,22 @@ TEST(DrawingBands, LearnedSharesWithstandOneSlowListAndEmptyBands) {
   EXPECT_EQ(BalancedBand(list, 1, 3, quarter).Top, BalancedBand(list, 1, 3).Top);
 }
 
-// Every call has every band drawn once, and returns only when all are drawn.
+// Every call has every band drawn once, and returns only when all are drawn,
+// whether the workers were asleep, still watching after the last call or
+// roused ahead of it; workers roused and never called stop with the rest.
 TEST(DrawingBands, WorkersRunEveryBandOnceACall) {
   for (int32_t bands : {1, 2, 4}) {
     BandWorkers workers(bands, bands);
     EXPECT_EQ(workers.Bands(), bands);
     std::atomic<int32_t> runs[4] = {};
     for (int32_t call = 1; call <= 300; ++call) {
+      if (call % 7 == 0) workers.Rouse();
+      if (call % 50 == 0) std::this_thread::sleep_for(BandWorkers::kWatchAfterCall * 2);
       workers.Run([](void* context, int32_t band) { static_cast<std::atomic<int32_t>*>(context)[band].fetch_add(1); },
                   runs);
       for (int32_t band = 0; band < 4; ++band)
         ASSERT_EQ(runs[band].load(), band < bands ? call : 0) << "band " << band << " of " << bands << ", call " << call;
     }
+    workers.Rouse();
   }
 }

@@ -324,6 +324,9 @@ void SetScrollFromCamera(Renderer& r, float cameraX) {
 
 void ClearDrawnMask(Renderer& r) {
   DrawListedSprites(r);
+  // A frame that shared its lists is most likely followed by another: the
+  // workers are woken now, ahead of its first list.
+  if (r.List.SharedLists > 0 && r.List.Workers != nullptr) r.List.Workers->Rouse();
   r.List.SharedLists = 0;
   if (++r.DrawnMark != 0) return;
   // Every 255 frames: no pixel may keep a mark from long ago.
