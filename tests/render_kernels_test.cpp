@@ -111,33 +111,48 @@ TEST(RenderKernels, ComposeBlendsEveryValueAsTheBlendTable) {
 }
 
 // Each row of a block lands on its own row of the frame and of the layers
-// under it; rows apart in the block are rows apart on the screen.
+// under it; rows apart in the block are rows apart on the screen. The block
+// starts at every place within the frame's 32-byte lines, and is narrower
+// than one, fills one or reaches over several: the vector loops work on
+// whole lines and must leave the pixels before and after each row alone.
 TEST(RenderKernels, ComposeBlockComposesEachRowOnItsOwn) {
   std::mt19937 random(5);
   auto byte = [&] { return static_cast<uint8_t>(random()); };
   Renderer start;
-  for (auto* layer : {&start.FramePixels, &start.FarLayer, &start.IslandLayer})
+  for (auto* layer : {&start.FarLayer, &start.IslandLayer})
     for (PaddedColour& c : *layer) c = TColor3{byte(), byte(), static_cast<uint8_t>(random() % 3 == 0 ? 0 : byte())};
-  for (PaddedColour& c : start.FramePixels) c.Spare = random() % 3 == 0 ? start.DrawnMark : 0;
-  constexpr int32_t kStride = 32, kWidth = 24, kRows = 13, kRow = 100, kColumn = 300, kIsland = 1576, kFar = 776;
-  std::vector<Texel> texels(kStride * kRows);
-  for (Texel& t : texels) t = Texel{byte(), byte(), byte(), static_cast<uint8_t>(random() % 4 == 0 ? 0 : random() % 4 == 1 ? 255 : byte())};
-
-  Renderer expected = start;
-  for (int32_t row = 0; row < kRows; ++row) {
-    const int32_t y = kRow + row;
-    Plain().Compose(ComposeSpan{texels.data() + row * kStride, &expected.FramePixel(y, kColumn), expected.DrawnMark,
-                                &expected.Island(y, kIsland), &expected.Far(y, kFar), kWidth});
+  for (PaddedColour& c : start.FramePixels) {
+    c = TColor3{byte(), byte(), byte()};
+    c.Spare = random() % 3 == 0 ? start.DrawnMark : 0;
   }
+  constexpr int32_t kStride = 32, kRows = 13, kRow = 100, kIsland = 1570, kFar = 770;
+  // The loops read a few texels before the block as well as after it.
+  std::vector<Texel> texels(kVectorReach + kStride * kRows + kVectorReach);
+  for (Texel& t : texels) t = Texel{byte(), byte(), byte(), static_cast<uint8_t>(random() % 4 == 0 ? 0 : random() % 4 == 1 ? 255 : byte())};
+  const Texel* block = texels.data() + kVectorReach;
+
   std::vector<const PixelKernels*> all = VectorKernels();
   all.push_back(&Plain());
-  for (const PixelKernels* k : all) {
-    Renderer r = start;
-    k->ComposeBlock(ComposeBlockSpan{texels.data(), kStride, kWidth, kRows, &r.FramePixel(kRow, kColumn), r.DrawnMark,
-                                     &r.Island(kRow, kIsland), &r.Far(kRow, kFar)});
-    for (size_t i = 0; i < r.FramePixels.size(); ++i) {
-      const PaddedColour &a = r.FramePixels[i], &b = expected.FramePixels[i];
-      ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.Spare == b.Spare) << NameOf(k->Isa) << " pixel " << i;
+  for (int32_t column = 296; column < 304; ++column) {
+    for (int32_t width : {1, 5, 8, 24, 29}) {
+      const auto before = start.FramePixels;
+      for (int32_t row = 0; row < kRows; ++row) {
+        const int32_t y = kRow + row;
+        Plain().Compose(ComposeSpan{block + row * kStride, &start.FramePixel(y, column), start.DrawnMark,
+                                    &start.Island(y, kIsland), &start.Far(y, kFar), width});
+      }
+      const auto composed = start.FramePixels;
+      for (const PixelKernels* k : all) {
+        start.FramePixels = before;
+        k->ComposeBlock(ComposeBlockSpan{block, kStride, width, kRows, &start.FramePixel(kRow, column), start.DrawnMark,
+                                         &start.Island(kRow, kIsland), &start.Far(kRow, kFar)});
+        for (size_t i = 0; i < composed.size(); ++i) {
+          const PaddedColour &a = start.FramePixels[i], &b = composed[i];
+          ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.Spare == b.Spare)
+              << NameOf(k->Isa) << " column " << column << " width " << width << " pixel " << i;
+        }
+      }
+      start.FramePixels = before;
     }
   }
 }

@@ -86,7 +86,7 @@ struct TBlastC {
   std::vector<uint32_t> ListStart;  // F * N * N + 1 entries
   // The same lists as blocks (PrepareBlastBlocks), one a list.
   std::vector<BlastBlock> Blocks;
-  std::vector<Texel> BlockTexels;  // kTexelSlack empty texels after the last
+  std::vector<Texel> BlockTexels;  // kTexelSlack empty texels before the first block and after the last
   BlastReach Reach;  // of all its lists
   float BlastRate = 0;
   int32_t FrameCount = 0;  // F

@@ -298,7 +298,7 @@ void PrepareUnitSpans(TUnitDC& u) {
 void PrepareBlastBlocks(TBlastC& k) {
   const std::size_t lists = k.ListStart.empty() ? 0 : k.ListStart.size() - 1;
   k.Blocks.assign(lists, BlastBlock{});
-  k.BlockTexels.clear();
+  k.BlockTexels.assign(kTexelSlack, Texel{});  // the vector loops read a few texels before a block's rows
   k.Reach = {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN};
   for (std::size_t list = 0; list < lists; ++list) {
     const BlastPixel* const first = k.Pixels.data() + k.ListStart[list];

@@ -364,7 +364,32 @@ KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, uint8_t mark, uint8_
   }
 }
 
-KELVARN_AVX2 void ComposeBlockAvx2(const ComposeBlockSpan& s) { ComposeEachRow<ComposeAvx2>(s); }
+// A block row by row, in vectors that lie on the frame's own 32-byte lines
+// rather than start at the block's first pixel: a blast drawn over another
+// then loads exactly what the other stored, which the processor hands over
+// from its stores at once, where a load across two stores waits for both to
+// reach the cache. The lanes before the row's first pixel and past its last
+// are left as they were.
+KELVARN_AVX2 void ComposeBlockAvx2(const ComposeBlockSpan& block) {
+  const ComposeBlockSpan s = block;  // a copy: the stores of pixels could otherwise alias its fields
+  if (s.Width <= 0) return;
+  const __m256i mark = _mm256_set1_epi32(static_cast<int32_t>(MarkInLane(s.Mark)));
+  const auto lead = static_cast<int32_t>((reinterpret_cast<uintptr_t>(s.Frame) / sizeof(PaddedColour)) % 8);
+  const int32_t lastVector = (lead + s.Width - 1) / 8 * 8;
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i beforeFirst = _mm256_cmpgt_epi32(_mm256_set1_epi32(lead), lane);
+  const __m256i pastLast = _mm256_cmpgt_epi32(lane, _mm256_set1_epi32(lead + s.Width - 1 - lastVector));
+  const __m256i firstKeeps = lastVector == 0 ? _mm256_or_si256(beforeFirst, pastLast) : beforeFirst;
+  for (int32_t row = 0; row < s.Rows; ++row) {
+    const std::ptrdiff_t at = std::ptrdiff_t{row} * kFramePixelColumns - lead;
+    const ComposeSpan line{s.Texels + std::ptrdiff_t{row} * s.Stride - lead, s.Frame + at, s.Mark,
+                           s.Island + std::ptrdiff_t{row} * kIslandLayerColumns - lead, s.Far + at, 0};
+    ComposeEight(line, 0, mark, firstKeeps);
+    if (lastVector == 0) continue;
+    for (int32_t i = 8; i < lastVector; i += 8) ComposeEight(line, i, mark, _mm256_setzero_si256());
+    ComposeEight(line, lastVector, mark, pastLast);
+  }
+}
 
 constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeBlockAvx2, SampleAvx2, GatherAvx2,
                              WriteDrawnAvx2<PixelWriter16>,

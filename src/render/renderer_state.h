@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/aligned_allocator.h"
 #include "base/surface.h"
 #include "base/types.h"
 #include "render/draw_list.h"
@@ -37,6 +38,10 @@ struct PaddedColour : TColor3 {
 };
 static_assert(sizeof(PaddedColour) == 4);
 
+// The frame's own copy of its pixels starts on a cache line, and so each of its rows on a 32-byte line.
+using FrameAllocator = AlignedAllocator<PaddedColour, 64>;
+static_assert(kFramePixelColumns * sizeof(PaddedColour) % 32 == 0);
+
 struct Renderer {
   // The finished picture of the frame, 800x600 at the run's depth, which the
   // application presents.
@@ -45,8 +50,9 @@ struct Renderer {
   // The colour this frame gave each software-drawn pixel, read only where the
   // pixel is in the drawn mask: where its Spare byte is DrawnMark. The mask
   // sits beside the colour, so that drawing reads and writes one buffer, not two.
-  std::vector<PaddedColour> FramePixels =
-      std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns);
+  // Its rows start on 32-byte lines, which the vector loops work along.
+  std::vector<PaddedColour, FrameAllocator> FramePixels =
+      std::vector<PaddedColour, FrameAllocator>(std::size_t{kFramePixelRows} * kFramePixelColumns);
   // 1..255, the next one each game frame (ClearDrawnMask): a pixel last drawn
   // in an earlier frame carries another, and all are cleared when it wraps.
   uint8_t DrawnMark = 1;

@@ -229,7 +229,7 @@ void DrawBlastBlock(Renderer& r, const TBlastC& k, const BlastPlace& place, RowB
   if (left >= 0 && left + b.Width <= kScreenWidth) {
     const int32_t island = Wrap1600[left + r.IslandScroll], far = Wrap800[left + r.FarScroll];
     if (island + b.Width <= 1600 && far + b.Width <= 800)
-      return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Stride, bottom - top, &r.FramePixel(top, left),
+      return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Width, bottom - top, &r.FramePixel(top, left),
                                                      r.DrawnMark, &r.Island(top, island), &r.Far(top, far)});
   }
   // Across the screen's edge, or over a wrap of the layers under it: row by row.
