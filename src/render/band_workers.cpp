@@ -12,18 +12,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A pause in a loop that watches memory: leaves the processor's resources to
-// the other thread of its core.
-inline void PauseWhileWatching() {
-#if defined(__x86_64__)
-  _mm_pause();
-#endif
-}
-
-// The clock is read every this many pauses.
-constexpr int32_t kPausesPerClockRead = 64;
+// The clock is read, and the processor given away, every this many pauses.
+constexpr int32_t kPausesPerLook = 64;
 
 }  // namespace
+
+bool Watch::Wait() {
+  if (++pauses_ % kPausesPerLook != 0) {
+#if defined(__x86_64__)
+    _mm_pause();  // leaves the processor's resources to the other thread of its core
+#endif
+    return true;
+  }
+  if (Clock::now() >= deadline_) return false;
+  std::this_thread::yield();
+  return true;
+}
 
 BandWorkers::BandWorkers(int32_t threads, int32_t bands) : bands_(bands < 1 ? 1 : bands) {
   threads_.reserve(static_cast<std::size_t>(threads > 1 ? threads - 1 : 0));
@@ -68,36 +72,39 @@ void BandWorkers::DrawBands(uint32_t round) {
   }
 }
 
-uint32_t BandWorkers::WatchForRound(uint32_t seen, Clock::time_point deadline) const {
-  for (int32_t pauses = 0;; ++pauses) {
+uint32_t BandWorkers::WatchForRound(uint32_t seen, Clock::duration limit) const {
+  for (Watch watch(limit);;) {
     const auto round = static_cast<uint32_t>(nextBand_.load() >> 32);
-    if (round != seen) return round;
-    if (pauses % kPausesPerClockRead == 0 && Clock::now() >= deadline) return seen;
-    PauseWhileWatching();
+    if (round != seen || !watch.Wait()) return round;
   }
 }
 
 void BandWorkers::Run(void (*work)(void*, int32_t), void* context) {
+  Begin(work, context);
+  Finish();
+}
+
+void BandWorkers::Begin(void (*work)(void*, int32_t), void* context) {
+  std::lock_guard lock(mutex_);
+  work_ = work;
+  context_ = context;
+  if (threads_.empty()) return;
+  round_ += 1;
+  bandsDone_.store(0);
+  nextBand_.store(uint64_t{round_} << 32 | 1);  // band 0 is the caller's
+  started_.notify_all();
+}
+
+void BandWorkers::Finish() {
   if (threads_.empty()) {
-    for (int32_t band = 0; band < bands_; ++band) work(context, band);
+    for (int32_t band = 0; band < bands_; ++band) work_(context_, band);
     return;
   }
-  uint32_t round;
-  {
-    std::lock_guard lock(mutex_);
-    work_ = work;
-    context_ = context;
-    round = ++round_;
-    bandsDone_.store(0);
-    nextBand_.store(uint64_t{round} << 32);
-  }
-  started_.notify_all();
-  DrawBands(round);
+  work_(context_, 0);
+  FinishBand();
+  DrawBands(round_);
   // The other bands end soon after this thread's: watch a while, then sleep.
-  const auto deadline = Clock::now() + kWatchForLastBand;
-  for (int32_t pauses = 0; bandsDone_.load() != bands_; ++pauses) {
-    if (pauses % kPausesPerClockRead == 0 && Clock::now() >= deadline) break;
-    PauseWhileWatching();
+  for (Watch watch(kWatchForLastBand); bandsDone_.load() != bands_ && watch.Wait();) {
   }
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [this] { return bandsDone_.load() == bands_; });
@@ -114,15 +121,15 @@ void BandWorkers::Rouse() {
 
 void BandWorkers::Serve() {
   uint32_t seen = 0, rousedSeen = 0;
-  auto watch = Clock::duration::zero();
+  auto watchFor = Clock::duration::zero();
   for (;;) {
-    if (watch > Clock::duration::zero()) {
-      const uint32_t round = WatchForRound(seen, Clock::now() + watch);
-      watch = Clock::duration::zero();
+    if (watchFor > Clock::duration::zero()) {
+      const uint32_t round = WatchForRound(seen, watchFor);
+      watchFor = Clock::duration::zero();
       if (round != seen) {
         seen = round;
         DrawBands(seen);
-        watch = kWatchAfterCall;
+        watchFor = kWatchAfterCall;
         continue;
       }
     }
@@ -132,13 +139,13 @@ void BandWorkers::Serve() {
       if (stopping_) return;
       rousedSeen = roused_;
       if (round_ == seen) {  // roused: a call is coming
-        watch = kRousedWatch;
+        watchFor = kRousedWatch;
         continue;
       }
       seen = round_;
     }
     DrawBands(seen);
-    watch = kWatchAfterCall;
+    watchFor = kWatchAfterCall;
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Threads that share the drawing of a frame by horizontal bands: started once,
-// they wait between frames, and each call has every band drawn once. A band
-// is taken by whichever thread asks for it first, the calling thread among
-// them: on a busy machine a worker that has not woken yet holds up nothing,
-// its band is drawn by a thread that is running.
+// they wait between frames, and each call has every band drawn once. The
+// calling thread draws the first band and the workers the others, each taken
+// by whichever worker asks first; on a busy machine a worker that has not
+// woken yet holds up nothing: once done with its own, the calling thread
+// draws the bands nobody has taken.
 //
 // Waking a sleeping thread takes a tenth of a millisecond and sometimes a
 // whole one, and the lists of a busy frame follow each other closely: so a
@@ -20,6 +21,20 @@
 
 namespace kelvarn {
 
+// Watching memory another thread writes, for a while at most: a pause
+// between looks, and every so often the processor given away, in case the
+// thread watched for waits for it (more threads than free processors).
+class Watch {
+ public:
+  explicit Watch(std::chrono::steady_clock::duration limit) : deadline_(std::chrono::steady_clock::now() + limit) {}
+  // Waits a moment before the next look; false once the while is over.
+  bool Wait();
+
+ private:
+  std::chrono::steady_clock::time_point deadline_;
+  int32_t pauses_ = 0;
+};
+
 class BandWorkers {
  public:
   // `bands` bands shared by `threads` threads: the calling thread and threads - 1 workers.
@@ -31,9 +46,17 @@ class BandWorkers {
   int32_t Threads() const { return static_cast<int32_t>(threads_.size()) + 1; }
   int32_t Bands() const { return bands_; }
 
-  // Calls work(context, band) once for every band 0..Bands()-1, on the
-  // calling thread or a worker, and returns when all of them have returned.
+  // Calls work(context, band) once for every band 0..Bands()-1, band 0 on
+  // the calling thread, the others on a worker or, where none has taken
+  // them by then, on the calling thread, and returns when all have returned.
   void Run(void (*work)(void* context, int32_t band), void* context);
+  // Run in two halves: Begin hands bands 1.. to the workers and returns at
+  // once; Finish draws band 0 and returns when all have returned. Between
+  // the two the caller may go on with other work, which the workers' bands
+  // may wait for (a list drawn while it is listed). A begun call must be
+  // finished before another begins.
+  void Begin(void (*work)(void* context, int32_t band), void* context);
+  void Finish();
   // Wakes the sleeping workers to watch for a call coming soon (kRousedWatch).
   void Rouse();
 
@@ -50,7 +73,7 @@ class BandWorkers {
   int32_t TakeBand(uint32_t round);
   void FinishBand();
   // Watches for a round after `seen` until `deadline`: the round, or `seen` when none began.
-  uint32_t WatchForRound(uint32_t seen, std::chrono::steady_clock::time_point deadline) const;
+  uint32_t WatchForRound(uint32_t seen, std::chrono::steady_clock::duration limit) const;
 
   int32_t bands_;
   std::mutex mutex_;

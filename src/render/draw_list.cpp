@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/band_workers.h"
 #include "render/sprite_renderer.h"
 
 namespace kelvarn {
@@ -13,6 +14,14 @@ constexpr int32_t kFirstSpriteRow = kTopClipRow + 1, kSpriteRowsEnd = kBlastBott
 static_assert(kWorkRows == kScreenHeight && kWorkRows % kRowsPerWorkBucket == 0);
 
 }  // namespace
+
+DrawList::~DrawList() {
+  if (Job == nullptr || !Job->Fed || Workers == nullptr) return;
+  Job->Listed.store(Count | kListComplete);
+  Job->Listed.notify_all();
+  Workers->Finish();
+  Job->Fed = false;
+}
 
 RowBand BandOf(int32_t band, int32_t bands) {
   const int32_t rows = kSpriteRowsEnd - kFirstSpriteRow;

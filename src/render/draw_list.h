@@ -6,6 +6,8 @@
 // band draws the whole list in order, clipped to its rows, and a pixel depends
 // only on what was drawn before it on the same pixel, so the frame comes out
 // byte for byte as if every sprite had been drawn when it was asked for.
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,26 +79,57 @@ constexpr int32_t kWorkRows = 600;  // the frame's
 constexpr int32_t kRowsPerWorkBucket = 8;
 constexpr int32_t kWorkBuckets = kWorkRows / kRowsPerWorkBucket;
 
+// The rows [Top, Bottom) of the frame a drawing thread draws.
+struct RowBand {
+  int32_t Top = 0, Bottom = 0;
+};
+
 // The threads do not draw equally fast: the game's own thread comes to a list
 // from the simulation with other things in its caches, a worker wakes late, a
 // shared machine slows one processor. Bands cut by the listed work alone would
 // leave the faster threads waiting, so each band's share of the work is
-// learned from how long the bands took. A frame draws its shared lists in the
-// same order every frame, and each of the first few keeps shares of its own.
+// learned from how long the bands took. A frame draws its lists in the same
+// order every frame, and each of the first few keeps shares of its own.
 constexpr int32_t kMaxDrawingBands = 8;
-constexpr int32_t kLearnedLists = 8;
+constexpr int32_t kLearnedLists = 16;
 
-// The fractions of a list's work the bands take, summing to 1.
+// The fractions of a list's work the bands take, summing to 1, and the rows
+// they came to on the list they were last learned from.
 struct BandShares {
   int32_t Bands = 0;  // 0: not learned yet, even shares
   float Of[kMaxDrawingBands] = {};
+  RowBand Rows[kMaxDrawingBands];
 };
 
 // How a band of a shared list went: its work and when it started and ended,
-// in seconds from the start of the list.
+// in seconds from the start of the list. A band that waited for sprites to be
+// listed counts as started that long later.
 struct BandTiming {
   int64_t Work = 0;
   double Start = 0, End = 0;
+};
+
+// A list drawn while it is listed. Where the list at the same place in the
+// last frame was shared, the workers draw their bands of each sprite soon
+// after it is listed, while the game's thread goes on simulating and
+// listing, and the game's thread draws its own band when the list is drawn.
+// The bands are then cut as the last frame's list was, by its learned
+// shares: this list's own work is known only once it is complete.
+constexpr int32_t kListComplete = 1 << 30;
+static_assert(kListComplete > kDrawListCapacity);
+
+struct Renderer;
+struct ListJob {
+  Renderer* R = nullptr;
+  int32_t Bands = 1;
+  RowBand Rows[kMaxDrawingBands];  // each band's, fixed before it is drawn
+  bool Fed = false;  // drawn while listed
+  // Of a fed list: the sprites the workers may draw, with kListComplete once
+  // no more will be listed; and the workers asleep until it changes.
+  std::atomic<int32_t> Listed{0};
+  std::atomic<int32_t> Sleepers{0};
+  std::chrono::steady_clock::time_point Started;
+  BandTiming Timing[kMaxDrawingBands];
 };
 
 // Moves `shares` toward those with which every band would have ended at once,
@@ -113,15 +146,19 @@ struct DrawList {
   bool Recording = false;
   // The drawing threads, started once (StartBandWorkers); none: one band.
   std::shared_ptr<BandWorkers> Workers;
-  // The shares of the first shared lists of a frame, and how many of a frame
-  // were shared so far (from 0 each frame: ClearDrawnMask).
+  std::shared_ptr<ListJob> Job = std::make_shared<ListJob>();
+  // The shares of the first lists of a frame, the lists drawn so far this
+  // frame (from 0 each frame: ClearDrawnMask), and which of them were shared
+  // this frame and the last (a bit a list).
   BandShares Shares[kLearnedLists];
-  int32_t SharedLists = 0;
-};
+  int32_t ListsThisFrame = 0;
+  uint32_t SharedThisFrame = 0, SharedLastFrame = 0;
 
-// The rows [Top, Bottom) of the frame a drawing thread draws.
-struct RowBand {
-  int32_t Top = 0, Bottom = 0;
+  DrawList() = default;
+  DrawList(const DrawList&) = default;
+  DrawList& operator=(const DrawList&) = default;
+  // A list fed to the workers is completed first: they wait for it.
+  ~DrawList();
 };
 
 // Band `band` of `bands`: the rows the world's sprites reach are shared

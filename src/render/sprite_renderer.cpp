@@ -281,36 +281,101 @@ void DrawCommandInBand(Renderer& r, const DrawCommand& c, RowBand band) {
 
 using Clock = std::chrono::steady_clock;
 
-struct BandJob {
-  Renderer* R;
-  int32_t Bands;
-  const BandShares* Shares;
-  Clock::time_point Started;
-  BandTiming Timing[kMaxDrawingBands];
-};
+double SecondsSince(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-// What one drawing thread does: the whole list, in order, in its band.
-void DrawBand(void* context, int32_t band) {
-  BandJob& job = *static_cast<BandJob*>(context);
+// A fed list's workers are told of newly listed sprites this often.
+constexpr int32_t kFeedStep = 8;
+// A worker waiting for sprites to be listed watches this long, then sleeps:
+// on a machine with more drawing threads than free processors, the game's
+// thread would otherwise share its processor with a thread that only waits.
+constexpr auto kWatchForSprites = std::chrono::microseconds(50);
+
+// Tells the workers of a fed list that it holds `listed` sprites (with
+// kListComplete: all it will hold), waking those asleep.
+void Feed(ListJob& job, int32_t listed) {
+  job.Listed.store(listed);
+  if (job.Sleepers.load() > 0) job.Listed.notify_all();
+}
+
+// What one drawing thread does: the whole list, in order, in its band; of a
+// fed list, each sprite once it is listed, until the list is complete.
+void DrawListBand(void* context, int32_t band) {
+  ListJob& job = *static_cast<ListJob*>(context);
   Renderer& r = *job.R;
   const auto started = Clock::now();
-  const RowBand rows = BalancedBand(r.List, band, job.Bands, *job.Shares);
-  const DrawCommand* c = r.List.Commands.data();
-  for (const DrawCommand* const end = c + r.List.Count; c != end; ++c) DrawCommandInBand(r, *c, rows);
-  if (band >= kMaxDrawingBands) return;
-  int64_t work = 0;
-  for (int32_t bucket = rows.Top / kRowsPerWorkBucket; bucket * kRowsPerWorkBucket < rows.Bottom; ++bucket)
-    work += r.List.RowWork[bucket];
-  const auto seconds = [&](Clock::time_point t) { return std::chrono::duration<double>(t - job.Started).count(); };
-  job.Timing[band] = BandTiming{work, seconds(started), seconds(Clock::now())};
+  const RowBand rows = job.Rows[band];
+  const DrawCommand* const commands = r.List.Commands.data();
+  double waited = 0;
+  if (!job.Fed) {
+    for (const DrawCommand *c = commands, *const end = c + r.List.Count; c != end; ++c) DrawCommandInBand(r, *c, rows);
+  } else {
+    int32_t drawn = 0;
+    auto waitingSince = started;
+    Watch watch(kWatchForSprites);
+    for (;;) {
+      const int32_t listed = job.Listed.load();
+      if ((listed & ~kListComplete) > drawn) {
+        waited += SecondsSince(waitingSince, Clock::now());
+        for (; drawn < (listed & ~kListComplete); ++drawn) DrawCommandInBand(r, commands[drawn], rows);
+        waitingSince = Clock::now();
+        watch = Watch(kWatchForSprites);
+      } else if ((listed & kListComplete) != 0) {
+        break;
+      } else if (!watch.Wait()) {
+        // Counted asleep before the next look: a Feed after the last one wakes this thread.
+        job.Sleepers.fetch_add(1);
+        job.Listed.wait(listed);
+        job.Sleepers.fetch_sub(1);
+      }
+    }
+  }
+  job.Timing[band].Start = SecondsSince(job.Started, started) + waited;
+  job.Timing[band].End = SecondsSince(job.Started, Clock::now());
+}
+
+// Starts a list: fed to the workers where the list at its place was shared
+// in the last frame and its bands were learned.
+void BeginList(Renderer& r) {
+  DrawList& list = r.List;
+  ListJob& job = *list.Job;
+  job.R = &r;
+  job.Fed = false;
+  const int32_t index = std::min(list.ListsThisFrame, kLearnedLists - 1);
+  const BandShares& shares = list.Shares[index];
+  if (list.Workers == nullptr || (list.SharedLastFrame >> index & 1) == 0 || shares.Bands != list.Workers->Bands())
+    return;
+  job.Fed = true;
+  job.Bands = shares.Bands;
+  std::copy(shares.Rows, shares.Rows + shares.Bands, job.Rows);
+  job.Listed.store(0, std::memory_order_relaxed);
+  job.Started = Clock::now();
+  list.Workers->Begin(DrawListBand, &job);
 }
 
 // The next free entry of the list; a full list is drawn first. The sprite
 // covers about `width` pixels of rows top .. top + rows - 1.
 DrawCommand& NextCommand(Renderer& r, int32_t top, int32_t rows, int32_t width) {
-  if (r.List.Count == static_cast<int32_t>(r.List.Commands.size())) DrawListedSprites(r);
-  AddRowWork(r.List, top, rows, width);
-  return r.List.Commands[static_cast<std::size_t>(r.List.Count++)];
+  DrawList& list = r.List;
+  if (list.Count == static_cast<int32_t>(list.Commands.size())) DrawListedSprites(r);
+  if (list.Count == 0)
+    BeginList(r);
+  else if (list.Count % kFeedStep == 0 && list.Job->Fed)
+    Feed(*list.Job, list.Count);  // all before this one are written
+  AddRowWork(list, top, rows, width);
+  return list.Commands[static_cast<std::size_t>(list.Count++)];
+}
+
+// The work of each band from the complete list, and the shares and rows the
+// next frame's list at this place starts from.
+void LearnFromBands(DrawList& list, ListJob& job, BandShares& shares) {
+  for (int32_t band = 0; band < job.Bands; ++band) {
+    int64_t work = 0;
+    for (int32_t bucket = job.Rows[band].Top / kRowsPerWorkBucket; bucket * kRowsPerWorkBucket < job.Rows[band].Bottom; ++bucket)
+      work += list.RowWork[bucket];
+    job.Timing[band].Work = work;
+  }
+  LearnBandShares(shares, job.Timing, job.Bands);
+  for (int32_t band = 0; band < job.Bands; ++band) shares.Rows[band] = BalancedBand(list, band, job.Bands, shares);
 }
 
 }  // namespace
@@ -324,10 +389,13 @@ void SetScrollFromCamera(Renderer& r, float cameraX) {
 
 void ClearDrawnMask(Renderer& r) {
   DrawListedSprites(r);
+  DrawList& list = r.List;
   // A frame that shared its lists is most likely followed by another: the
   // workers are woken now, ahead of its first list.
-  if (r.List.SharedLists > 0 && r.List.Workers != nullptr) r.List.Workers->Rouse();
-  r.List.SharedLists = 0;
+  if (list.SharedThisFrame != 0 && list.Workers != nullptr) list.Workers->Rouse();
+  list.SharedLastFrame = list.SharedThisFrame;
+  list.SharedThisFrame = 0;
+  list.ListsThisFrame = 0;
   if (++r.DrawnMark != 0) return;
   // Every 255 frames: no pixel may keep a mark from long ago.
   for (PaddedColour& c : r.FramePixels) c.Spare = 0;
@@ -414,15 +482,26 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
 void DrawListedSprites(Renderer& r) {
   DrawList& list = r.List;
   if (list.Count == 0) return;
-  const bool shared = list.Workers != nullptr && ListedWork(list) >= kSharedDrawListArea;
-  BandShares& shares = list.Shares[std::min(list.SharedLists, kLearnedLists - 1)];
-  BandJob job{&r, shared ? list.Workers->Bands() : 1, &shares, Clock::now(), {}};
-  if (job.Bands == 1) {
-    DrawBand(&job, 0);
+  ListJob& job = *list.Job;
+  const int32_t index = std::min(list.ListsThisFrame++, kLearnedLists - 1);
+  BandShares& shares = list.Shares[index];
+  if (job.Fed) {
+    Feed(job, list.Count | kListComplete);
+    list.Workers->Finish();
+    job.Fed = false;
+  } else if (list.Workers != nullptr && ListedWork(list) >= kSharedDrawListArea) {
+    job.Bands = list.Workers->Bands();
+    for (int32_t band = 0; band < job.Bands; ++band) job.Rows[band] = BalancedBand(list, band, job.Bands, shares);
+    job.Started = Clock::now();
+    list.Workers->Run(DrawListBand, &job);
   } else {
-    list.Workers->Run(DrawBand, &job);
-    LearnBandShares(shares, job.Timing, job.Bands);
-    ++list.SharedLists;
+    job.Bands = 1;
+    job.Rows[0] = kWholeFrame;
+    DrawListBand(&job, 0);
+  }
+  if (job.Bands > 1) {
+    LearnFromBands(list, job, shares);
+    list.SharedThisFrame |= 1u << index;
   }
   list.Count = 0;
   std::fill(std::begin(list.RowWork), std::end(list.RowWork), 0);
