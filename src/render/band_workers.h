@@ -62,7 +62,7 @@ class BandWorkers {
 
   // How long a worker watches for the next call after a call, and after
   // Rouse; how long the caller watches for the last band to end.
-  static constexpr std::chrono::microseconds kWatchAfterCall{300}, kRousedWatch{2000}, kWatchForLastBand{5000};
+  static constexpr std::chrono::microseconds kWatchAfterCall{200}, kRousedWatch{1000}, kWatchForLastBand{200};
 
  private:
   void Serve();

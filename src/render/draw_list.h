@@ -128,6 +128,7 @@ struct ListJob {
   // no more will be listed; and the workers asleep until it changes.
   std::atomic<int32_t> Listed{0};
   std::atomic<int32_t> Sleepers{0};
+  int32_t WokenAt = 0;  // Listed when the game's thread last woke them
   std::chrono::steady_clock::time_point Started;
   BandTiming Timing[kMaxDrawingBands];
 };
