@@ -69,7 +69,7 @@ constexpr int32_t kDrawListCapacity = 8192;
 
 // A list whose sprites cover fewer pixels is drawn by the game's thread
 // alone: waking the others (a tenth of a millisecond or more) would cost more
-// than they save.
+// than they save. A fed list (ListJob) is shared whatever it comes to.
 constexpr int64_t kSharedDrawListArea = 400000;
 
 // The listed sprites' work by rows of the frame, eight rows a bucket, by
