@@ -72,13 +72,13 @@ class BandWorkers {
   // all are taken or another round has begun.
   int32_t TakeBand(uint32_t round);
   void FinishBand();
-  // Watches for a round after `seen` until `deadline`: the round, or `seen` when none began.
+  // Watches for a round after `seen` for `limit` at most: the round, or `seen` when none began.
   uint32_t WatchForRound(uint32_t seen, std::chrono::steady_clock::duration limit) const;
 
   int32_t bands_;
   std::mutex mutex_;
   std::condition_variable started_, finished_;
-  uint32_t round_ = 0;   // counts the calls of Run
+  uint32_t round_ = 0;   // counts the calls of Begin
   uint32_t roused_ = 0;  // counts the calls of Rouse
   // The round in the high half, the next band to take in the low half.
   std::atomic<uint64_t> nextBand_{0};

@@ -15,10 +15,17 @@ static_assert(kWorkRows == kScreenHeight && kWorkRows % kRowsPerWorkBucket == 0)
 
 }  // namespace
 
+void Feed(ListJob& job, int32_t listed) {
+  job.Listed.store(listed);
+  if (job.Sleepers.load() == 0) return;
+  if ((listed & kListComplete) == 0 && listed - job.WokenAt < kWakeStep) return;
+  job.WokenAt = listed & ~kListComplete;
+  job.Listed.notify_all();
+}
+
 DrawList::~DrawList() {
   if (Job == nullptr || !Job->Fed || Workers == nullptr) return;
-  Job->Listed.store(Count | kListComplete);
-  Job->Listed.notify_all();
+  Feed(*Job, Count | kListComplete);
   Workers->Finish();
   Job->Fed = false;
 }

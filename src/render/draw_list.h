@@ -133,6 +133,14 @@ struct ListJob {
   BandTiming Timing[kMaxDrawingBands];
 };
 
+// Workers asleep on a fed list are woken for this many newly listed sprites
+// (or the list's end): waking one costs the game's thread a call into the system.
+constexpr int32_t kWakeStep = 64;
+
+// Tells the workers of a fed list that it holds `listed` sprites (with
+// kListComplete: all it will hold), waking those asleep.
+void Feed(ListJob& job, int32_t listed);
+
 // Moves `shares` toward those with which every band would have ended at once,
 // had each band drawn at the speed it drew, from when it started. A band
 // without work tells nothing of its speed and keeps its share.

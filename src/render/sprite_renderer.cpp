@@ -283,24 +283,12 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-// A fed list's workers are told of newly listed sprites this often, and
-// woken, when asleep, for this many (or the list's end): waking one costs the
-// game's thread a call into the system.
-constexpr int32_t kFeedStep = 8, kWakeStep = 64;
+// A fed list's workers are told of newly listed sprites this often.
+constexpr int32_t kFeedStep = 8;
 // A worker waiting for sprites to be listed watches this long, then sleeps:
 // the game's thread lists them between its simulation's steps, and a thread
 // that only waits takes a processor that other programs could have had.
 constexpr auto kWatchForSprites = std::chrono::microseconds(20);
-
-// Tells the workers of a fed list that it holds `listed` sprites (with
-// kListComplete: all it will hold), waking those asleep.
-void Feed(ListJob& job, int32_t listed) {
-  job.Listed.store(listed);
-  if (job.Sleepers.load() == 0) return;
-  if ((listed & kListComplete) == 0 && listed - job.WokenAt < kWakeStep) return;
-  job.WokenAt = listed & ~kListComplete;
-  job.Listed.notify_all();
-}
 
 // What one drawing thread does: the whole list, in order, in its band; of a
 // fed list, each sprite once it is listed, until the list is complete.
