@@ -180,7 +180,8 @@ TEST(RenderKernels, SamplePositionsAgreeWithThePlainLoop) {
 }
 
 // Positions inside and outside the frame and its rows' spans, with and
-// without checks: the same texels and the same first and last found.
+// without checks: the same texels and the same first and last found (the
+// colour of an empty texel does not count).
 TEST(RenderKernels, GatherFindsThePlainLoopsTexels) {
   for (const PixelKernels* k : VectorKernels()) {
     std::mt19937 random(17);
@@ -190,9 +191,13 @@ TEST(RenderKernels, GatherFindsThePlainLoopsTexels) {
       for (Texel& t : frame)
         t = Texel{static_cast<uint8_t>(random()), 7, 9, static_cast<uint8_t>(random() % 3 == 0 ? 255 : random())};
       std::vector<TexelSpan> spans(rows);
-      for (TexelSpan& span : spans) {
+      for (uint32_t cy = 0; cy < rows; ++cy) {
         const auto a = static_cast<uint16_t>(random() % columns), b = static_cast<uint16_t>(random() % columns);
+        TexelSpan& span = spans[cy];
         span = random() % 5 == 0 ? TexelSpan{} : TexelSpan{std::min(a, b), std::max(a, b)};
+        // Outside its span a row is empty, though its texels may keep a colour.
+        for (uint32_t cx = 0; cx < columns; ++cx)
+          if (cx < span.First || cx > span.Last) frame[cy * columns + cx].T = 255;
       }
       const bool checked = random() % 2 == 0, withSpans = random() % 3 != 0;
       const int32_t n = 1 + static_cast<int32_t>(random() % 60);
@@ -214,7 +219,7 @@ TEST(RenderKernels, GatherFindsThePlainLoopsTexels) {
       ASSERT_EQ(found.Last, plain.Last) << what;
       for (size_t m = 0; m < out.size(); ++m) {
         const Texel &a = out[m], &b = plainOut[m];
-        ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.T == b.T) << what << " step " << m;
+        ASSERT_TRUE(a.T == b.T && (a.T == 255 || (a.B == b.B && a.G == b.G && a.R == b.R))) << what << " step " << m;
       }
     }
   }

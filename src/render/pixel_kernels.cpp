@@ -300,6 +300,8 @@ KELVARN_AVX2 void SampleAvx2(const SampleSpan& span) {
   _mm_maskstore_epi32(s.Row + n, lanes, row);
 }
 
+// The rows' spans are not looked at: gathering them took longer than
+// gathering the empty texels outside them.
 KELVARN_AVX2 TexelsFound GatherAvx2(const GatherSpan& span) {
   const GatherSpan s = span;  // a copy: the stores of texels could otherwise alias its fields
   const __m256i empty = _mm256_set1_epi32(static_cast<int32_t>(0xff000000u)), lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -307,8 +309,7 @@ KELVARN_AVX2 TexelsFound GatherAvx2(const GatherSpan& span) {
   // Unsigned comparisons, as signed ones of numbers with the top bit flipped.
   const __m256i top = _mm256_set1_epi32(INT32_MIN);
   const __m256i columnLimit = _mm256_xor_si256(columns, top), rowLimit = _mm256_set1_epi32(static_cast<int32_t>(s.Rows ^ 0x80000000u));
-  const auto* spanWords = reinterpret_cast<const int*>(s.Spans);
-  static_assert(sizeof(TexelSpan) == 4 && sizeof(Texel) == 4);
+  static_assert(sizeof(Texel) == 4);
   TexelsFound found{s.Length, -1};
   for (int32_t m = 0; m < s.Length; m += 8) {
     const __m256i cu = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s.Column + m));
@@ -317,12 +318,6 @@ KELVARN_AVX2 TexelsFound GatherAvx2(const GatherSpan& span) {
     if (s.Checked)
       valid = _mm256_and_si256(valid, _mm256_and_si256(_mm256_cmpgt_epi32(columnLimit, _mm256_xor_si256(cu, top)),
                                                        _mm256_cmpgt_epi32(rowLimit, _mm256_xor_si256(cv, top))));
-    if (spanWords != nullptr) {
-      const __m256i words = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), spanWords, cv, valid, 4);
-      const __m256i first = _mm256_and_si256(words, _mm256_set1_epi32(0xffff)), last = _mm256_srli_epi32(words, 16);
-      // Inside the frame, columns are small and positive: signed comparisons hold.
-      valid = _mm256_andnot_si256(_mm256_or_si256(_mm256_cmpgt_epi32(first, cu), _mm256_cmpgt_epi32(cu, last)), valid);
-    }
     const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(cv, columns), cu);
     const __m256i texels = _mm256_mask_i32gather_epi32(empty, reinterpret_cast<const int*>(s.FrameTexels), index, valid, 4);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(s.Out + m), texels);

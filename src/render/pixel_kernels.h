@@ -60,9 +60,10 @@ struct SampleSpan {
 // The texels of a unit frame at a row of sample positions: step m finds the
 // texel at column Column[m] and row Row[m] of a frame Columns wide, or an
 // empty texel where the position is outside the frame (when Checked: else it
-// must be inside) or outside its row's span (when there are Spans). Column
-// and Row are read, and Out written, up to kVectorReach steps past Length;
-// those texels of Out come out empty.
+// must be inside). Spans, where given, are the frame rows' own
+// (PrepareUnitSpans): a loop may skip the texels outside them, which are all
+// empty. Column and Row are read, and Out written, up to kVectorReach steps
+// past Length; those texels of Out come out empty.
 struct GatherSpan {
   const Texel* FrameTexels;
   const TexelSpan* Spans;  // null: every texel of a row may be drawn
