@@ -98,8 +98,10 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
   const int32_t scanStart = px.Whole - radius - r.CameraLeft;
   const double halfD = half;
 
-  // Set whole once: the vector loops read past a run's last step.
-  int32_t sampleColumn[2 * kMaxRadius + 1 + kVectorReach]{}, sampleRow[2 * kMaxRadius + 1 + kVectorReach]{};
+  // Set once as far as any run reaches: the vector loops read past a run's last step.
+  int32_t sampleColumn[2 * kMaxRadius + 1 + kVectorReach], sampleRow[2 * kMaxRadius + 1 + kVectorReach];
+  std::fill_n(sampleColumn, 2 * radius + 1 + kVectorReach, 0);
+  std::fill_n(sampleRow, 2 * radius + 1 + kVectorReach, 0);
   Texel found[2 * kMaxRadius + 1 + kVectorReach];
   for (int32_t j = steps.First; j <= steps.Last; ++j) {
     const int32_t y = py.Whole + j;
@@ -145,7 +147,10 @@ void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int3
 
   // A visible run is at most a screen wide.
   double columnCos[kScreenWidth], columnSin[kScreenWidth];
-  int32_t sampleColumn[kScreenWidth + kVectorReach]{}, sampleRow[kScreenWidth + kVectorReach]{};
+  int32_t sampleColumn[kScreenWidth + kVectorReach], sampleRow[kScreenWidth + kVectorReach];
+  const int32_t longestRun = std::min(2 * halfWidth, kScreenWidth);
+  std::fill_n(sampleColumn, longestRun + kVectorReach, 0);
+  std::fill_n(sampleRow, longestRun + kVectorReach, 0);
   Texel found[kScreenWidth + kVectorReach];
   const StepRange steps = StepsInBand(py.Whole, -halfHeight, halfHeight - 1, band);
   for (int32_t j = steps.First; j <= steps.Last; ++j) {
