@@ -244,15 +244,22 @@ KELVARN_AVX2 inline __m256i MarkedLanes8(__m256i pixels, __m256i mark) {
   return _mm256_cmpeq_epi32(_mm256_and_si256(pixels, _mm256_set1_epi32(kMarkByte)), mark);
 }
 
+// Whether a vector of pixels that were all drawn already skips loading the
+// layers under them: a blast falls mostly where other blasts were drawn, so
+// the loads are saved; a unit's rows are drawn and not drawn by turns, where
+// the branch is mispredicted more often than the loads cost.
+enum class LayerLoads : uint8_t { Always, WhereNeeded };
+
 // Eight pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
 // `mark` is the span's Mark in each lane (MarkInLane).
+template <LayerLoads Loads>
 KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const ComposeSpan& s, int32_t i, __m256i mark,
                                                                      __m256i pastEnd) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i texel = Load8(s.Texels + i), frame = Load8(s.Frame + i);
   const __m256i drawn = MarkedLanes8(frame, mark);
   __m256i d = frame;
-  if (_mm256_movemask_ps(_mm256_castsi256_ps(drawn)) != 0xff) {
+  if (Loads == LayerLoads::Always || _mm256_movemask_ps(_mm256_castsi256_ps(drawn)) != 0xff) {
     const __m256i island = Load8(s.Island + i), far = Load8(s.Far + i);
     const __m256i under =
         _mm256_blendv_epi8(island, far, _mm256_cmpeq_epi32(_mm256_and_si256(island, _mm256_set1_epi32(0xff)), zero));
@@ -267,8 +274,8 @@ KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& span) {
   const ComposeSpan s = span;  // a copy: the stores of pixels could otherwise alias the span's fields
   const __m256i mark = _mm256_set1_epi32(static_cast<int32_t>(MarkInLane(s.Mark)));
   int32_t i = 0;
-  for (; i + 8 <= s.Length; i += 8) ComposeEight(s, i, mark, _mm256_setzero_si256());
-  if (i < s.Length) ComposeEight(s, i, mark, Load8(kPastEnd.Of[s.Length - i]));
+  for (; i + 8 <= s.Length; i += 8) ComposeEight<LayerLoads::Always>(s, i, mark, _mm256_setzero_si256());
+  if (i < s.Length) ComposeEight<LayerLoads::Always>(s, i, mark, Load8(kPastEnd.Of[s.Length - i]));
 }
 
 // The sample positions of four steps.
@@ -379,10 +386,10 @@ KELVARN_AVX2 void ComposeBlockAvx2(const ComposeBlockSpan& block) {
     const std::ptrdiff_t at = std::ptrdiff_t{row} * kFramePixelColumns - lead;
     const ComposeSpan line{s.Texels + std::ptrdiff_t{row} * s.Stride - lead, s.Frame + at, s.Mark,
                            s.Island + std::ptrdiff_t{row} * kIslandLayerColumns - lead, s.Far + at, 0};
-    ComposeEight(line, 0, mark, firstKeeps);
+    ComposeEight<LayerLoads::WhereNeeded>(line, 0, mark, firstKeeps);
     if (lastVector == 0) continue;
-    for (int32_t i = 8; i < lastVector; i += 8) ComposeEight(line, i, mark, _mm256_setzero_si256());
-    ComposeEight(line, lastVector, mark, pastLast);
+    for (int32_t i = 8; i < lastVector; i += 8) ComposeEight<LayerLoads::WhereNeeded>(line, i, mark, _mm256_setzero_si256());
+    ComposeEight<LayerLoads::WhereNeeded>(line, lastVector, mark, pastLast);
   }
 }
 
