@@ -377,6 +377,25 @@ void LearnFromBands(DrawList& list, ListJob& job, BandShares& shares) {
   for (int32_t band = 0; band < job.Bands; ++band) shares.Rows[band] = BalancedBand(list, band, job.Bands, shares);
 }
 
+// The drawn pixels of a band of rows, onto the locked surface.
+void WriteDrawnRows(Renderer& r, RowBand rows) {
+  const PixelKernels& kernels = Kernels();
+  const auto write = r.TargetBits == 16 ? kernels.WriteDrawn16 : kernels.WriteDrawn32;
+  for (int32_t y = rows.Top; y < rows.Bottom; ++y)
+    write(&r.FramePixel(y, 0), r.DrawnMark, r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch,
+          kScreenWidth);
+}
+
+struct WrittenRows {
+  Renderer* R;
+  int32_t Bands;
+};
+
+void WriteDrawnBand(void* context, int32_t band) {
+  const WrittenRows& job = *static_cast<const WrittenRows*>(context);
+  WriteDrawnRows(*job.R, BandOf(band, job.Bands));
+}
+
 }  // namespace
 
 void SetScrollFromCamera(Renderer& r, float cameraX) {
@@ -404,11 +423,14 @@ void ClearDrawnMask(Renderer& r) {
 void WriteDrawnPixels(Renderer& r) {
   DrawListedSprites(r);
   if (r.Target == nullptr) return;
-  const PixelKernels& kernels = Kernels();
-  const auto write = r.TargetBits == 16 ? kernels.WriteDrawn16 : kernels.WriteDrawn32;
-  for (int32_t y = 0; y < kScreenHeight; ++y)
-    write(&r.FramePixel(y, 0), r.DrawnMark, r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch,
-          kScreenWidth);
+  // Where a list was shared this frame the workers are still watching for
+  // the next call, and write their share of the rows at once.
+  if (r.List.Workers != nullptr && r.List.SharedThisFrame != 0) {
+    WrittenRows job{&r, r.List.Workers->Bands()};
+    r.List.Workers->Run(WriteDrawnBand, &job);
+  } else {
+    WriteDrawnRows(r, kWholeFrame);
+  }
 }
 
 void AttachTarget(Renderer& r, Surface& surface) {
