@@ -54,7 +54,12 @@ struct PixelRun {
       Far.push_back(colour());
     }
   }
-  ComposeSpan Span(int32_t n) { return ComposeSpan{Texels.data(), Frame.data(), kMark, Island.data(), Far.data(), n}; }
+  // Underlaid: the frame holds what lies under its pixels, and no layers are given.
+  ComposeSpan Span(int32_t n, bool underlaid = false) {
+    return underlaid ? ComposeSpan{Texels.data(), Frame.data(), kMark, nullptr, nullptr, n}
+                     : ComposeSpan{Texels.data(), Frame.data(), kMark, Island.data(), Far.data(), n};
+  }
+  UnderlaySpan Underlay(int32_t n) { return UnderlaySpan{Frame.data(), Island.data(), Far.data(), n}; }
 };
 
 void ExpectSameFrame(const PixelRun& a, const PixelRun& b, const std::string& what) {
@@ -74,14 +79,34 @@ TEST(RenderKernels, ComposeAgreesWithThePlainLoopOnRandomRuns) {
       const int32_t n = 1 + static_cast<int32_t>(random() % 40);
       const PixelRun start(random, n);
       PixelRun plain = start, vector = start;
-      Plain().Compose(plain.Span(n));
-      k->Compose(vector.Span(n));
+      const bool underlaid = round % 2 == 1;
+      Plain().Compose(plain.Span(n, underlaid));
+      k->Compose(vector.Span(n, underlaid));
       ExpectSameFrame(plain, vector, NameOf(k->Isa) + " round " + std::to_string(round));
       // Nothing past the run changed.
       for (int32_t i = n; i < n + kVectorReach; ++i) {
         ASSERT_EQ(vector.Frame[i].B, start.Frame[i].B);
         ASSERT_EQ(vector.Frame[i].Spare, start.Frame[i].Spare);
       }
+    }
+  }
+}
+
+// What lies under each pixel: the same from every loop, every pixel's mark
+// cleared, nothing past the run written.
+TEST(RenderKernels, UnderlayAgreesWithThePlainLoop) {
+  for (const PixelKernels* k : VectorKernels()) {
+    std::mt19937 random(3);
+    for (int32_t round = 0; round < 1000; ++round) {
+      const int32_t n = 1 + static_cast<int32_t>(random() % 40);
+      const PixelRun start(random, n);
+      PixelRun plain = start, vector = start;
+      Plain().LayUnderlay(plain.Underlay(n));
+      k->LayUnderlay(vector.Underlay(n));
+      ExpectSameFrame(plain, vector, NameOf(k->Isa) + " round " + std::to_string(round));
+      for (int32_t i = 0; i < n + kVectorReach; ++i)
+        ASSERT_EQ(vector.Frame[static_cast<size_t>(i)].Spare, i < n ? 0 : start.Frame[static_cast<size_t>(i)].Spare)
+            << NameOf(k->Isa) << " round " << round;
     }
   }
 }
@@ -114,7 +139,8 @@ TEST(RenderKernels, ComposeBlendsEveryValueAsTheBlendTable) {
 // under it; rows apart in the block are rows apart on the screen. The block
 // starts at every place within the frame's 32-byte lines, and is narrower
 // than one, fills one or reaches over several: the vector loops work on
-// whole lines and must leave the pixels before and after each row alone.
+// whole lines and must leave the pixels before and after each row alone;
+// with the layers given, and with the frame underlaid.
 TEST(RenderKernels, ComposeBlockComposesEachRowOnItsOwn) {
   std::mt19937 random(5);
   auto byte = [&] { return static_cast<uint8_t>(random()); };
@@ -133,23 +159,27 @@ TEST(RenderKernels, ComposeBlockComposesEachRowOnItsOwn) {
 
   std::vector<const PixelKernels*> all = VectorKernels();
   all.push_back(&Plain());
+  for (const bool underlaid : {false, true})
   for (int32_t column = 296; column < 304; ++column) {
     for (int32_t width : {1, 5, 8, 24, 29}) {
       const auto before = start.FramePixels;
+      auto island = [&](int32_t y) { return underlaid ? nullptr : &start.Island(y, kIsland); };
+      auto far = [&](int32_t y) { return underlaid ? nullptr : &start.Far(y, kFar); };
       for (int32_t row = 0; row < kRows; ++row) {
         const int32_t y = kRow + row;
-        Plain().Compose(ComposeSpan{block + row * kStride, &start.FramePixel(y, column), start.DrawnMark,
-                                    &start.Island(y, kIsland), &start.Far(y, kFar), width});
+        Plain().Compose(ComposeSpan{block + row * kStride, &start.FramePixel(y, column), start.DrawnMark, island(y),
+                                    far(y), width});
       }
       const auto composed = start.FramePixels;
       for (const PixelKernels* k : all) {
         start.FramePixels = before;
         k->ComposeBlock(ComposeBlockSpan{block, kStride, width, kRows, &start.FramePixel(kRow, column), start.DrawnMark,
-                                         &start.Island(kRow, kIsland), &start.Far(kRow, kFar)});
+                                         island(kRow), far(kRow)});
         for (size_t i = 0; i < composed.size(); ++i) {
           const PaddedColour &a = start.FramePixels[i], &b = composed[i];
           ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.Spare == b.Spare)
-              << NameOf(k->Isa) << " column " << column << " width " << width << " pixel " << i;
+              << NameOf(k->Isa) << (underlaid ? " underlaid" : "") << " column " << column << " width " << width
+              << " pixel " << i;
         }
       }
       start.FramePixels = before;

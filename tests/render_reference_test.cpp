@@ -13,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "render/blend_table.h"
 #include "render/sprite_renderer.h"
+#include "render/underlay.h"
 #include "render_test_support.h"
 #include "world/difficulty_tables.h"
 
@@ -199,6 +200,46 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
     ASSERT_TRUE(std::equal(fs.Pixels(), fs.Pixels() + fs.Pitch() * 600, ps.Pixels())) << round;
     ClearDrawnMask(fast.G->renderer);
     ClearDrawnMask(plain.G->renderer);
+  }
+}
+
+// A busy frame is underlaid (its pixels laid with what lies under them as it
+// starts) and its sprites blend with its own pixels alone; a quiet one looks
+// at the drawn mask and the layers. Both must draw the same frame, at the
+// screen's edges, over islands and over sprites drawn before.
+TEST_P(RenderReference, AnUnderlaidFrameDrawsAsOneThatLooksAtTheLayers) {
+  Scene underlaid(GetParam()), looking(GetParam());
+  std::mt19937 random(20261218);
+  std::uniform_real_distribution<float> unit(0, 1);
+  for (int32_t round = 0; round < 4; ++round) {
+    const float camera = 3200 * unit(random);
+    for (Scene* scene : {&underlaid, &looking}) SetScrollFromCamera(scene->G->renderer, camera);
+    underlaid.G->renderer.SpriteArea = kUnderlaidSpriteArea;  // as if the last frame was busy
+    looking.G->renderer.SpriteArea = 0;
+    for (Scene* scene : {&underlaid, &looking}) ClearDrawnMask(scene->G->renderer);
+    ASSERT_TRUE(underlaid.G->renderer.Underlaid);
+    ASSERT_FALSE(looking.G->renderer.Underlaid);
+    for (int32_t k = 0; k < 90; ++k) {
+      const float x = camera - 30 + 860 * unit(random), y = 600 * unit(random) - 10;
+      const TPoint2f pos{x >= 3200 ? x - 3200 : (x < 0 ? x + 3200 : x), y};
+      const float angle = 7 * unit(random) - 3.5f;
+      const auto frame = static_cast<int32_t>(32 * unit(random));
+      for (Scene* scene : {&underlaid, &looking}) {
+        Game& g = *scene->G;
+        switch (k % 3) {
+          case 0: DrawUnit(g.renderer, g.assets, pos, frame, angle, 22, k % 2 ? 1 : -1, kUnitBottomRow); break;
+          case 1: DrawUnitDC(g.renderer, g.assets, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0); break;
+          default: DrawBlast(g.renderer, g.assets, pos, frame, 33);
+        }
+      }
+    }
+    const std::vector<uint8_t> drawn = kelvarn::testing::DrawnMaskOf(underlaid.G->renderer);
+    ASSERT_EQ(drawn, kelvarn::testing::DrawnMaskOf(looking.G->renderer)) << round;
+    EXPECT_GT(std::count(drawn.begin(), drawn.end(), 1), 5000) << round;
+    for (Scene* scene : {&underlaid, &looking}) WriteDrawnPixels(scene->G->renderer);
+    const Surface& a = underlaid.G->assets.FrameSurface;
+    const Surface& b = looking.G->assets.FrameSurface;
+    ASSERT_TRUE(std::equal(a.Pixels(), a.Pixels() + a.Pitch() * 600, b.Pixels())) << round;
   }
 }
 

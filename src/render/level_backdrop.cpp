@@ -146,6 +146,7 @@ void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, const StageBackdrop& look,
   PaintMountains(r, a, put, look);
   background.Unlock();
   PlaceIslands(r, a, rng, look);
+  r.Underlaid = false;  // laid from the layers before these
 }
 
 void CreateLevelFon(Renderer& r, Assets& a, Rng& rng, int32_t stage, int32_t seaStrip, int32_t bits) {

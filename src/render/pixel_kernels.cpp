@@ -14,6 +14,11 @@ namespace kelvarn {
 
 namespace {
 
+// A layer's pixel n places on, or none where the layer is not given.
+inline const PaddedColour* Shifted(const PaddedColour* layer, std::ptrdiff_t n) {
+  return layer == nullptr ? nullptr : layer + n;
+}
+
 // The row loop of every build, with that build's Compose inlined.
 template <void (*Compose)(const ComposeSpan&)>
 [[gnu::always_inline]] inline void ComposeEachRow(const ComposeBlockSpan& block) {
@@ -21,7 +26,7 @@ template <void (*Compose)(const ComposeSpan&)>
   for (int32_t row = 0; row < s.Rows; ++row) {
     const std::ptrdiff_t at = std::ptrdiff_t{row} * kFramePixelColumns;
     Compose(ComposeSpan{s.Texels + std::ptrdiff_t{row} * s.Stride, s.Frame + at, s.Mark,
-                        s.Island + std::ptrdiff_t{row} * kIslandLayerColumns, s.Far + at, s.Width});
+                        Shifted(s.Island, std::ptrdiff_t{row} * kIslandLayerColumns), Shifted(s.Far, at), s.Width});
   }
 }
 
@@ -36,10 +41,18 @@ void ComposePlain(const ComposeSpan& s) {
     if (t.T == 0) {
       out = TColor3{t.B, t.G, t.R};
     } else {
-      const TColor3 d = out.Spare == s.Mark ? out : (s.Island[i].B != 0 ? s.Island[i] : s.Far[i]);
+      const TColor3 d =
+          s.Island == nullptr || out.Spare == s.Mark ? out : (s.Island[i].B != 0 ? s.Island[i] : s.Far[i]);
       out = BlendOver(table, d, t.B, t.G, t.R, t.T);
     }
     out.Spare = s.Mark;
+  }
+}
+
+void LayUnderlayPlain(const UnderlaySpan& s) {
+  for (int32_t i = 0; i < s.Length; ++i) {
+    s.Frame[i] = s.Island[i].B != 0 ? s.Island[i] : s.Far[i];
+    s.Frame[i].Spare = 0;
   }
 }
 
@@ -77,7 +90,7 @@ void WriteDrawnPlain(const PaddedColour* frame, uint8_t mark, uint8_t* target, i
 
 void ComposeBlockPlain(const ComposeBlockSpan& s) { ComposeEachRow<ComposePlain>(s); }
 
-constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeBlockPlain, SamplePlain, GatherPlain,
+constexpr PixelKernels kPlain{PixelIsa::Plain, ComposePlain, ComposeBlockPlain, SamplePlain, GatherPlain, LayUnderlayPlain,
                               WriteDrawnPlain<PixelWriter16>,
                               WriteDrawnPlain<PixelWriter32>};
 
@@ -135,7 +148,7 @@ inline __m128i MarkedLanes(__m128i pixels, __m128i mark) {
   // Where everything was drawn already (most of a busy sky), the layers
   // under it are not needed, nor read.
   __m128i d = frame;
-  if (_mm_movemask_ps(_mm_castsi128_ps(drawn)) != 0xf) {
+  if (s.Island != nullptr && _mm_movemask_ps(_mm_castsi128_ps(drawn)) != 0xf) {
     const __m128i island = Load(s.Island + i), far = Load(s.Far + i);
     const __m128i under = Select(_mm_cmpeq_epi32(_mm_and_si128(island, _mm_set1_epi32(0xff)), zero), far, island);
     d = Select(drawn, frame, under);
@@ -204,7 +217,17 @@ void WriteDrawnSse2(const PaddedColour* frame, uint8_t mark, uint8_t* target, in
 
 void ComposeBlockSse2(const ComposeBlockSpan& s) { ComposeEachRow<ComposeSse2>(s); }
 
-constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeBlockSse2, SampleSse2, GatherPlain,
+void LayUnderlaySse2(const UnderlaySpan& s) {
+  int32_t i = 0;
+  for (; i + 4 <= s.Length; i += 4) {
+    const __m128i island = Load(s.Island + i);
+    const __m128i noIsland = _mm_cmpeq_epi32(_mm_and_si128(island, _mm_set1_epi32(0xff)), _mm_setzero_si128());
+    Store(s.Frame + i, _mm_and_si128(Select(noIsland, Load(s.Far + i), island), _mm_set1_epi32(0x00ffffff)));
+  }
+  LayUnderlayPlain(UnderlaySpan{s.Frame + i, s.Island + i, s.Far + i, s.Length - i});
+}
+
+constexpr PixelKernels kSse2{PixelIsa::Sse2, ComposeSse2, ComposeBlockSse2, SampleSse2, GatherPlain, LayUnderlaySse2,
                              WriteDrawnSse2<PixelWriter16>,
                              WriteDrawnSse2<PixelWriter32>};
 
@@ -247,8 +270,9 @@ KELVARN_AVX2 inline __m256i MarkedLanes8(__m256i pixels, __m256i mark) {
 // Whether a vector of pixels that were all drawn already skips loading the
 // layers under them: a blast falls mostly where other blasts were drawn, so
 // the loads are saved; a unit's rows are drawn and not drawn by turns, where
-// the branch is mispredicted more often than the loads cost.
-enum class LayerLoads : uint8_t { Always, WhereNeeded };
+// the branch is mispredicted more often than the loads cost. A frame laid
+// with what lies under it needs no layers at all.
+enum class LayerLoads : uint8_t { Always, WhereNeeded, None };
 
 // Eight pixels of a span from pixel i, leaving the lanes of `pastEnd` as they were.
 // `mark` is the span's Mark in each lane (MarkInLane).
@@ -257,9 +281,9 @@ KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const Compo
                                                                      __m256i pastEnd) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i texel = Load8(s.Texels + i), frame = Load8(s.Frame + i);
-  const __m256i drawn = MarkedLanes8(frame, mark);
   __m256i d = frame;
-  if (Loads == LayerLoads::Always || _mm256_movemask_ps(_mm256_castsi256_ps(drawn)) != 0xff) {
+  const __m256i drawn = MarkedLanes8(frame, mark);
+  if (Loads == LayerLoads::Always || (Loads == LayerLoads::WhereNeeded && _mm256_movemask_ps(_mm256_castsi256_ps(drawn)) != 0xff)) {
     const __m256i island = Load8(s.Island + i), far = Load8(s.Far + i);
     const __m256i under =
         _mm256_blendv_epi8(island, far, _mm256_cmpeq_epi32(_mm256_and_si256(island, _mm256_set1_epi32(0xff)), zero));
@@ -270,12 +294,18 @@ KELVARN_AVX2 __attribute__((always_inline)) inline void ComposeEight(const Compo
   Store8(s.Frame + i, _mm256_blendv_epi8(out, frame, skip));
 }
 
-KELVARN_AVX2 inline void ComposeAvx2(const ComposeSpan& span) {
+template <LayerLoads Loads>
+KELVARN_AVX2 inline void ComposeRunAvx2(const ComposeSpan& span) {
   const ComposeSpan s = span;  // a copy: the stores of pixels could otherwise alias the span's fields
   const __m256i mark = _mm256_set1_epi32(static_cast<int32_t>(MarkInLane(s.Mark)));
   int32_t i = 0;
-  for (; i + 8 <= s.Length; i += 8) ComposeEight<LayerLoads::Always>(s, i, mark, _mm256_setzero_si256());
-  if (i < s.Length) ComposeEight<LayerLoads::Always>(s, i, mark, Load8(kPastEnd.Of[s.Length - i]));
+  for (; i + 8 <= s.Length; i += 8) ComposeEight<Loads>(s, i, mark, _mm256_setzero_si256());
+  if (i < s.Length) ComposeEight<Loads>(s, i, mark, Load8(kPastEnd.Of[s.Length - i]));
+}
+
+KELVARN_AVX2 void ComposeAvx2(const ComposeSpan& s) {
+  if (s.Island == nullptr) return ComposeRunAvx2<LayerLoads::None>(s);
+  ComposeRunAvx2<LayerLoads::Always>(s);
 }
 
 // The sample positions of four steps.
@@ -372,7 +402,8 @@ KELVARN_AVX2 void WriteDrawnAvx2(const PaddedColour* frame, uint8_t mark, uint8_
 // from its stores at once, where a load across two stores waits for both to
 // reach the cache. The lanes before the row's first pixel and past its last
 // are left as they were.
-KELVARN_AVX2 void ComposeBlockAvx2(const ComposeBlockSpan& block) {
+template <LayerLoads Loads>
+KELVARN_AVX2 void ComposeBlockRowsAvx2(const ComposeBlockSpan& block) {
   const ComposeBlockSpan s = block;  // a copy: the stores of pixels could otherwise alias its fields
   if (s.Width <= 0) return;
   const __m256i mark = _mm256_set1_epi32(static_cast<int32_t>(MarkInLane(s.Mark)));
@@ -385,15 +416,30 @@ KELVARN_AVX2 void ComposeBlockAvx2(const ComposeBlockSpan& block) {
   for (int32_t row = 0; row < s.Rows; ++row) {
     const std::ptrdiff_t at = std::ptrdiff_t{row} * kFramePixelColumns - lead;
     const ComposeSpan line{s.Texels + std::ptrdiff_t{row} * s.Stride - lead, s.Frame + at, s.Mark,
-                           s.Island + std::ptrdiff_t{row} * kIslandLayerColumns - lead, s.Far + at, 0};
-    ComposeEight<LayerLoads::WhereNeeded>(line, 0, mark, firstKeeps);
+                           Shifted(s.Island, std::ptrdiff_t{row} * kIslandLayerColumns - lead), Shifted(s.Far, at), 0};
+    ComposeEight<Loads>(line, 0, mark, firstKeeps);
     if (lastVector == 0) continue;
-    for (int32_t i = 8; i < lastVector; i += 8) ComposeEight<LayerLoads::WhereNeeded>(line, i, mark, _mm256_setzero_si256());
-    ComposeEight<LayerLoads::WhereNeeded>(line, lastVector, mark, pastLast);
+    for (int32_t i = 8; i < lastVector; i += 8) ComposeEight<Loads>(line, i, mark, _mm256_setzero_si256());
+    ComposeEight<Loads>(line, lastVector, mark, pastLast);
   }
 }
 
-constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeBlockAvx2, SampleAvx2, GatherAvx2,
+KELVARN_AVX2 void ComposeBlockAvx2(const ComposeBlockSpan& s) {
+  if (s.Island == nullptr) return ComposeBlockRowsAvx2<LayerLoads::None>(s);
+  ComposeBlockRowsAvx2<LayerLoads::WhereNeeded>(s);
+}
+
+KELVARN_AVX2 void LayUnderlayAvx2(const UnderlaySpan& s) {
+  int32_t i = 0;
+  for (; i + 8 <= s.Length; i += 8) {
+    const __m256i island = Load8(s.Island + i);
+    const __m256i noIsland = _mm256_cmpeq_epi32(_mm256_and_si256(island, _mm256_set1_epi32(0xff)), _mm256_setzero_si256());
+    Store8(s.Frame + i, _mm256_and_si256(_mm256_blendv_epi8(island, Load8(s.Far + i), noIsland), _mm256_set1_epi32(0x00ffffff)));
+  }
+  LayUnderlayPlain(UnderlaySpan{s.Frame + i, s.Island + i, s.Far + i, s.Length - i});
+}
+
+constexpr PixelKernels kAvx2{PixelIsa::Avx2, ComposeAvx2, ComposeBlockAvx2, SampleAvx2, GatherAvx2, LayUnderlayAvx2,
                              WriteDrawnAvx2<PixelWriter16>,
                              WriteDrawnAvx2<PixelWriter32>};
 

@@ -18,7 +18,9 @@ constexpr int32_t kVectorReach = 8;
 
 // A run of texels onto adjacent pixels of one row. The island strip and the
 // far layer are given where they lie under the run's first pixel and must not
-// wrap along it. A frame pixel whose Spare byte is Mark was drawn this frame.
+// wrap along it; or neither is, where the frame's pixels were laid with what
+// lies under them (LayUnderlay). A frame pixel whose Spare byte is Mark was
+// drawn this frame.
 struct ComposeSpan {
   const Texel* Texels;
   PaddedColour* Frame;
@@ -31,7 +33,8 @@ struct ComposeSpan {
 // Rows of a block of texels onto the frame, Width texels a row, the block's
 // rows Stride texels apart and the frame's one row apart. Frame, Island and
 // Far are where the first texel lands; neither the island strip nor the far
-// layer may wrap along a row. The loops may work in vectors on the frame's
+// layer may wrap along a row. Island and Far are null where the frame was
+// laid with what lies under it, as in ComposeSpan. The loops may work in vectors on the frame's
 // 32-byte lines (the frame's rows start on one), so besides reading up to
 // kVectorReach elements past a row's end they read the up to seven texels,
 // island and far pixels before its start, and read and rewrite unchanged
@@ -43,6 +46,16 @@ struct ComposeBlockSpan {
   uint8_t Mark;
   const PaddedColour* Island;
   const PaddedColour* Far;
+};
+
+// A run of the frame's pixels, to be laid with what lies under them: the
+// solid island pixels (blue not 0), the far layer elsewhere. Island and Far
+// are where the run's first pixel lies and must not wrap along it.
+struct UnderlaySpan {
+  PaddedColour* Frame;
+  const PaddedColour* Island;
+  const PaddedColour* Far;
+  int32_t Length;
 };
 
 // Where the steps of a screen row sample a turned sprite: step n samples
@@ -86,15 +99,18 @@ struct PixelKernels {
   PixelIsa Isa;
   // Each texel that is not empty (T 255) joins its frame pixel: the texel's
   // colour plus the destination times T / 255 (rounded, wrapping at 256), the
-  // destination being the frame's own pixel where one was drawn, else a solid
-  // island pixel (blue not 0), else the far layer. The pixel is marked drawn
-  // (its Spare byte set to the span's Mark).
+  // destination being the frame's own pixel where one was drawn (or where the
+  // frame was laid with what lies under it), else a solid island pixel (blue
+  // not 0), else the far layer. The pixel is marked drawn (its Spare byte set
+  // to the span's Mark).
   void (*Compose)(const ComposeSpan& span);
   // Compose over each row of a block.
   void (*ComposeBlock)(const ComposeBlockSpan& span);
   // The sample positions of a run of steps.
   void (*Sample)(const SampleSpan& span);
   TexelsFound (*Gather)(const GatherSpan& span);
+  // Lays what lies under each pixel of a run into the frame, not drawn (Spare 0).
+  void (*LayUnderlay)(const UnderlaySpan& span);
   // Writes the drawn pixels (Spare byte `mark`) of `n` frame pixels (a
   // multiple of 16) to a row of the locked surface, at 16 and at 32 bits per pixel.
   void (*WriteDrawn16)(const PaddedColour* frame, uint8_t mark, uint8_t* target, int32_t n);

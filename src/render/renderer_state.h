@@ -56,6 +56,13 @@ struct Renderer {
   // 1..255, the next one each game frame (ClearDrawnMask): a pixel last drawn
   // in an earlier frame carries another, and all are cleared when it wraps.
   uint8_t DrawnMark = 1;
+  // Whether this frame's pixels were laid with what lies under them when it
+  // started (render/underlay.h), with the scroll and layers it still has: the
+  // sprites then blend with the frame's own pixels alone, drawn or not.
+  bool Underlaid = false;
+  // The area the sprites asked for cover, in this frame and the last, by
+  // which a frame is underlaid where the last was busy.
+  int64_t SpriteArea = 0, SpriteAreaLastFrame = 0;
   // The level backdrop as the blitter shows it before scrolling.
   std::vector<PaddedColour> FarLayer =
       std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns + kLayerSlack);

@@ -12,6 +12,7 @@
 #include "render/pixel_compose.h"
 #include "render/pixel_kernels.h"
 #include "render/round_sample.h"
+#include "render/underlay.h"
 #include "world/world_math.h"
 
 namespace kelvarn {
@@ -49,6 +50,7 @@ static_assert(kVectorReach <= kTexelSlack);
 // pieces along which neither the island strip nor the far layer wraps.
 [[gnu::always_inline]] inline void ComposeOnRow(const PixelKernels& kernels, const Renderer& r, const ComposeRow& row,
                                                 int32_t x, int32_t n, const Texel* texels) {
+  if (r.Underlaid) return kernels.Compose(ComposeSpan{texels, row.Frame + x, row.Mark, nullptr, nullptr, n});
   while (n > 0) {
     const int32_t island = Wrap1600[x + r.IslandScroll], far = Wrap800[x + r.FarScroll];
     const int32_t piece = std::min({n, 1600 - island, 800 - far});
@@ -231,6 +233,9 @@ void DrawBlastBlock(Renderer& r, const TBlastC& k, const BlastPlace& place, RowB
   if (top >= bottom) return;
   const Texel* texels = k.BlockTexels.data() + b.TexelStart + std::ptrdiff_t{top - place.Row - b.Top} * b.Stride;
   const int32_t left = place.Column + b.Left;
+  if (left >= 0 && left + b.Width <= kScreenWidth && r.Underlaid)
+    return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Width, bottom - top, &r.FramePixel(top, left),
+                                                   r.DrawnMark, nullptr, nullptr});
   if (left >= 0 && left + b.Width <= kScreenWidth) {
     const int32_t island = Wrap1600[left + r.IslandScroll], far = Wrap800[left + r.FarScroll];
     if (island + b.Width <= 1600 && far + b.Width <= 800)
@@ -386,14 +391,26 @@ void WriteDrawnRows(Renderer& r, RowBand rows) {
           kScreenWidth);
 }
 
-struct WrittenRows {
+struct RowsJob {
   Renderer* R;
   int32_t Bands;
+  void (*Rows)(Renderer& r, RowBand rows);
 };
 
-void WriteDrawnBand(void* context, int32_t band) {
-  const WrittenRows& job = *static_cast<const WrittenRows*>(context);
-  WriteDrawnRows(*job.R, BandOf(band, job.Bands));
+void RowsJobBand(void* context, int32_t band) {
+  const RowsJob& job = *static_cast<const RowsJob*>(context);
+  job.Rows(*job.R, BandOf(band, job.Bands));
+}
+
+// Work on every row of the frame: shared by the drawing threads, a band
+// each, where they are known to be watching for a call; else done at once.
+void ForEveryRow(Renderer& r, bool workersWatching, void (*rows)(Renderer& r, RowBand rows)) {
+  if (r.List.Workers != nullptr && workersWatching) {
+    RowsJob job{&r, r.List.Workers->Bands(), rows};
+    r.List.Workers->Run(RowsJobBand, &job);
+  } else {
+    rows(r, kWholeFrame);
+  }
 }
 
 }  // namespace
@@ -401,8 +418,12 @@ void WriteDrawnBand(void* context, int32_t band) {
 void SetScrollFromCamera(Renderer& r, float cameraX) {
   DrawListedSprites(r);  // drawn with the scroll they were asked for
   r.CameraLeft = Wrap3200[static_cast<int32_t>(Trunc(cameraX))];
-  r.IslandScroll = Wrap1600[static_cast<int32_t>(Trunc(cameraX / 2.0))];
-  r.FarScroll = Wrap800[static_cast<int32_t>(Trunc(cameraX / 4.0))];
+  const int32_t island = Wrap1600[static_cast<int32_t>(Trunc(cameraX / 2.0))];
+  const int32_t far = Wrap800[static_cast<int32_t>(Trunc(cameraX / 4.0))];
+  // The underlay laid lies at the old scroll: the frame's other sprites look at the layers.
+  if (island != r.IslandScroll || far != r.FarScroll) r.Underlaid = false;
+  r.IslandScroll = island;
+  r.FarScroll = far;
 }
 
 void ClearDrawnMask(Renderer& r) {
@@ -414,10 +435,16 @@ void ClearDrawnMask(Renderer& r) {
   list.SharedLastFrame = list.SharedThisFrame;
   list.SharedThisFrame = 0;
   list.ListsThisFrame = 0;
-  if (++r.DrawnMark != 0) return;
-  // Every 255 frames: no pixel may keep a mark from long ago.
-  for (PaddedColour& c : r.FramePixels) c.Spare = 0;
-  r.DrawnMark = 1;
+  r.SpriteAreaLastFrame = r.SpriteArea;
+  r.SpriteArea = 0;
+  r.Underlaid = r.SpriteAreaLastFrame >= kUnderlaidSpriteArea;
+  // The underlay clears every pixel's mark; else, every 255 frames, no pixel
+  // may keep a mark from long ago.
+  if (r.Underlaid)
+    ForEveryRow(r, list.SharedLastFrame != 0, LayUnderlay);
+  else if (r.DrawnMark == 255)
+    for (PaddedColour& c : r.FramePixels) c.Spare = 0;
+  r.DrawnMark = r.DrawnMark == 255 ? 1 : r.DrawnMark + 1;
 }
 
 void WriteDrawnPixels(Renderer& r) {
@@ -425,12 +452,7 @@ void WriteDrawnPixels(Renderer& r) {
   if (r.Target == nullptr) return;
   // Where a list was shared this frame the workers are still watching for
   // the next call, and write their share of the rows at once.
-  if (r.List.Workers != nullptr && r.List.SharedThisFrame != 0) {
-    WrittenRows job{&r, r.List.Workers->Bands()};
-    r.List.Workers->Run(WriteDrawnBand, &job);
-  } else {
-    WriteDrawnRows(r, kWholeFrame);
-  }
+  ForEveryRow(r, r.List.SharedThisFrame != 0, WriteDrawnRows);
 }
 
 void AttachTarget(Renderer& r, Surface& surface) {
@@ -472,9 +494,10 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
+  const int32_t radius = std::min(u.Radius, kMaxRadius), side = 2 * radius + 1;
+  r.SpriteArea += int64_t{side} * side;
   if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
-  const int32_t radius = std::min(u.Radius, kMaxRadius);
-  NextCommand(r, static_cast<int32_t>(pos.Y) - radius, 2 * radius + 1, 2 * radius + 1) =
+  NextCommand(r, static_cast<int32_t>(pos.Y) - radius, side, side) =
       DrawCommand(UnitDraw{&u, pos, frame, angle, mirror, bottom});
 }
 
@@ -483,6 +506,7 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(0)) return;
+  r.SpriteArea += int64_t{2 * halfHeight} * 2 * std::max(halfWidth, 0);
   if (!r.List.Recording)
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
@@ -495,9 +519,10 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   const TBlastC& k = a.BlastSprites[kind];
   BlastPlace place;
   if (!PlaceBlast(r, k, pos, frame, place)) return;
+  const int32_t rows = k.Reach.Bottom - k.Reach.Top + 1, width = k.Reach.Right - k.Reach.Left + 1;
+  r.SpriteArea += int64_t{rows} * width;
   if (!r.List.Recording) return DrawBlastBlock(r, k, place, kWholeFrame);
-  NextCommand(r, place.Row + k.Reach.Top, k.Reach.Bottom - k.Reach.Top + 1, k.Reach.Right - k.Reach.Left + 1) =
-      DrawCommand(BlastDraw{&k, place});
+  NextCommand(r, place.Row + k.Reach.Top, rows, width) = DrawCommand(BlastDraw{&k, place});
 }
 
 void DrawListedSprites(Renderer& r) {
