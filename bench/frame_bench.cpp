@@ -209,7 +209,7 @@ void RunFrames(benchmark::State& state, FrameScene& scene) {
   state.counters["thread_cpu_ms"] = perFrameMilliseconds(cpuSeconds);
   state.counters["threads"] = DrawingBands(g.renderer);
   // The area the frame's sprites covered, in thousands of pixels, and whether it was underlaid.
-  state.counters["sprite_area_k"] = static_cast<double>(g.renderer.SpriteArea) / 1000;
+  state.counters["sprite_area_k"] = static_cast<double>(g.renderer.SpriteArea.Pixels) / 1000;
   state.counters["underlaid"] = g.renderer.Underlaid ? 1 : 0;
   state.counters["copies"] = benchmark::Counter(frameSeconds / CopySeconds(4), benchmark::Counter::kAvgIterations);
   scene.Restart();

@@ -214,8 +214,8 @@ TEST_P(RenderReference, AnUnderlaidFrameDrawsAsOneThatLooksAtTheLayers) {
   for (int32_t round = 0; round < 4; ++round) {
     const float camera = 3200 * unit(random);
     for (Scene* scene : {&underlaid, &looking}) SetScrollFromCamera(scene->G->renderer, camera);
-    underlaid.G->renderer.SpriteArea = kUnderlaidSpriteArea;  // as if the last frame was busy
-    looking.G->renderer.SpriteArea = 0;
+    underlaid.G->renderer.SpriteArea.Pixels = kUnderlaidSpriteArea;  // as if the last frame was busy
+    looking.G->renderer.SpriteArea.Pixels = 0;
     for (Scene* scene : {&underlaid, &looking}) ClearDrawnMask(scene->G->renderer);
     ASSERT_TRUE(underlaid.G->renderer.Underlaid);
     ASSERT_FALSE(looking.G->renderer.Underlaid);

@@ -60,9 +60,15 @@ struct Renderer {
   // started (render/underlay.h), with the scroll and layers it still has: the
   // sprites then blend with the frame's own pixels alone, drawn or not.
   bool Underlaid = false;
-  // The area the sprites asked for cover, in this frame and the last, by
-  // which a frame is underlaid where the last was busy.
-  int64_t SpriteArea = 0, SpriteAreaLastFrame = 0;
+  // The area the sprites asked for this frame cover, by which the next frame
+  // is underlaid where it is large. The game's thread counts it at every
+  // sprite, on a cache line of its own: the drawing threads read the fields
+  // around it all the time, and would have their line taken from them at
+  // every count.
+  struct alignas(64) SpriteAreaCount {
+    int64_t Pixels = 0;
+  };
+  SpriteAreaCount SpriteArea;
   // The level backdrop as the blitter shows it before scrolling.
   std::vector<PaddedColour> FarLayer =
       std::vector<PaddedColour>(std::size_t{kFramePixelRows} * kFramePixelColumns + kLayerSlack);

@@ -435,9 +435,8 @@ void ClearDrawnMask(Renderer& r) {
   list.SharedLastFrame = list.SharedThisFrame;
   list.SharedThisFrame = 0;
   list.ListsThisFrame = 0;
-  r.SpriteAreaLastFrame = r.SpriteArea;
-  r.SpriteArea = 0;
-  r.Underlaid = r.SpriteAreaLastFrame >= kUnderlaidSpriteArea;
+  r.Underlaid = r.SpriteArea.Pixels >= kUnderlaidSpriteArea;
+  r.SpriteArea.Pixels = 0;
   // The underlay clears every pixel's mark; else, every 255 frames, no pixel
   // may keep a mark from long ago.
   if (r.Underlaid)
@@ -450,9 +449,9 @@ void ClearDrawnMask(Renderer& r) {
 void WriteDrawnPixels(Renderer& r) {
   DrawListedSprites(r);
   if (r.Target == nullptr) return;
-  // Where a list was shared this frame the workers are still watching for
-  // the next call, and write their share of the rows at once.
-  ForEveryRow(r, r.List.SharedThisFrame != 0, WriteDrawnRows);
+  // Where the workers are still watching for a call (a list was shared a
+  // moment ago), they write their share of the rows at once.
+  ForEveryRow(r, false, WriteDrawnRows);
 }
 
 void AttachTarget(Renderer& r, Surface& surface) {
@@ -495,7 +494,7 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(frame)) return;
   const int32_t radius = std::min(u.Radius, kMaxRadius), side = 2 * radius + 1;
-  r.SpriteArea += int64_t{side} * side;
+  r.SpriteArea.Pixels += int64_t{side} * side;
   if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
   NextCommand(r, static_cast<int32_t>(pos.Y) - radius, side, side) =
       DrawCommand(UnitDraw{&u, pos, frame, angle, mirror, bottom});
@@ -506,7 +505,7 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   if (kind >= kUnitSpriteKinds || r.Target == nullptr) return;
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(0)) return;
-  r.SpriteArea += int64_t{2 * halfHeight} * 2 * std::max(halfWidth, 0);
+  r.SpriteArea.Pixels += int64_t{2 * halfHeight} * 2 * std::max(halfWidth, 0);
   if (!r.List.Recording)
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
@@ -520,7 +519,7 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   BlastPlace place;
   if (!PlaceBlast(r, k, pos, frame, place)) return;
   const int32_t rows = k.Reach.Bottom - k.Reach.Top + 1, width = k.Reach.Right - k.Reach.Left + 1;
-  r.SpriteArea += int64_t{rows} * width;
+  r.SpriteArea.Pixels += int64_t{rows} * width;
   if (!r.List.Recording) return DrawBlastBlock(r, k, place, kWholeFrame);
   NextCommand(r, place.Row + k.Reach.Top, rows, width) = DrawCommand(BlastDraw{&k, place});
 }
