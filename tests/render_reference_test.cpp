@@ -149,6 +149,13 @@ struct Scene {
   }
 };
 
+// A world place for a sprite on the screen seen from `camera`, or just off it.
+TPoint2f PlaceNear(std::mt19937& random, float camera) {
+  std::uniform_real_distribution<float> unit(0, 1);
+  const float x = camera - 30 + 860 * unit(random), y = 600 * unit(random) - 10;
+  return TPoint2f{x >= 3200 ? x - 3200 : (x < 0 ? x + 3200 : x), y};
+}
+
 }  // namespace
 
 class RenderReference : public ::testing::TestWithParam<int32_t> {};
@@ -162,8 +169,7 @@ TEST_P(RenderReference, DrawingLoopsMatchThePlainRules) {
     SetScrollFromCamera(fast.G->renderer, camera);
     SetScrollFromCamera(plain.G->renderer, camera);
     for (int32_t k = 0; k < 60; ++k) {
-      const float x = camera - 30 + 860 * unit(random), y = 600 * unit(random) - 10;
-      const TPoint2f pos{x >= 3200 ? x - 3200 : (x < 0 ? x + 3200 : x), y};
+      const TPoint2f pos = PlaceNear(random, camera);
       const float angle = 7 * unit(random) - 3.5f;
       const int32_t frame = static_cast<int32_t>(34 * unit(random)) - 1;  // some out of range
       const int32_t mirror = unit(random) < 0.5f ? -1 : 1;
@@ -220,8 +226,7 @@ TEST_P(RenderReference, AnUnderlaidFrameDrawsAsOneThatLooksAtTheLayers) {
     ASSERT_TRUE(underlaid.G->renderer.Underlaid);
     ASSERT_FALSE(looking.G->renderer.Underlaid);
     for (int32_t k = 0; k < 90; ++k) {
-      const float x = camera - 30 + 860 * unit(random), y = 600 * unit(random) - 10;
-      const TPoint2f pos{x >= 3200 ? x - 3200 : (x < 0 ? x + 3200 : x), y};
+      const TPoint2f pos = PlaceNear(random, camera);
       const float angle = 7 * unit(random) - 3.5f;
       const auto frame = static_cast<int32_t>(32 * unit(random));
       for (Scene* scene : {&underlaid, &looking}) {
