@@ -232,7 +232,9 @@ TEST_P(RenderReference, AnUnderlaidFrameDrawsAsOneThatLooksAtTheLayers) {
       for (Scene* scene : {&underlaid, &looking}) {
         Game& g = *scene->G;
         switch (k % 3) {
-          case 0: DrawUnit(g.renderer, g.assets, pos, frame, angle, 22, k % 2 ? 1 : -1, kUnitBottomRow); break;
+          case 0:  // some asked to reach below the blasts' bottom row
+            DrawUnit(g.renderer, g.assets, pos, frame, angle, 22, k % 2 ? 1 : -1, k % 2 ? kUnitBottomRow : kScreenHeight);
+            break;
           case 1: DrawUnitDC(g.renderer, g.assets, pos, 40, angle, 16, -29, 29, -9, 4, 30.5f, 10.5f, 0); break;
           default: DrawBlast(g.renderer, g.assets, pos, frame, 33);
         }
