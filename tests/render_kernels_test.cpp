@@ -159,30 +159,31 @@ TEST(RenderKernels, ComposeBlockComposesEachRowOnItsOwn) {
 
   std::vector<const PixelKernels*> all = VectorKernels();
   all.push_back(&Plain());
-  for (const bool underlaid : {false, true})
-  for (int32_t column = 296; column < 304; ++column) {
-    for (int32_t width : {1, 5, 8, 24, 29}) {
-      const auto before = start.FramePixels;
-      auto island = [&](int32_t y) { return underlaid ? nullptr : &start.Island(y, kIsland); };
-      auto far = [&](int32_t y) { return underlaid ? nullptr : &start.Far(y, kFar); };
-      for (int32_t row = 0; row < kRows; ++row) {
-        const int32_t y = kRow + row;
-        Plain().Compose(ComposeSpan{block + row * kStride, &start.FramePixel(y, column), start.DrawnMark, island(y),
-                                    far(y), width});
-      }
-      const auto composed = start.FramePixels;
-      for (const PixelKernels* k : all) {
-        start.FramePixels = before;
-        k->ComposeBlock(ComposeBlockSpan{block, kStride, width, kRows, &start.FramePixel(kRow, column), start.DrawnMark,
-                                         island(kRow), far(kRow)});
-        for (size_t i = 0; i < composed.size(); ++i) {
-          const PaddedColour &a = start.FramePixels[i], &b = composed[i];
-          ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.Spare == b.Spare)
-              << NameOf(k->Isa) << (underlaid ? " underlaid" : "") << " column " << column << " width " << width
-              << " pixel " << i;
+  for (const bool underlaid : {false, true}) {
+    for (int32_t column = 296; column < 304; ++column) {
+      for (int32_t width : {1, 5, 8, 24, 29}) {
+        const auto before = start.FramePixels;
+        auto island = [&](int32_t y) { return underlaid ? nullptr : &start.Island(y, kIsland); };
+        auto far = [&](int32_t y) { return underlaid ? nullptr : &start.Far(y, kFar); };
+        for (int32_t row = 0; row < kRows; ++row) {
+          const int32_t y = kRow + row;
+          Plain().Compose(ComposeSpan{block + row * kStride, &start.FramePixel(y, column), start.DrawnMark, island(y),
+                                      far(y), width});
         }
+        const auto composed = start.FramePixels;
+        for (const PixelKernels* k : all) {
+          start.FramePixels = before;
+          k->ComposeBlock(ComposeBlockSpan{block, kStride, width, kRows, &start.FramePixel(kRow, column), start.DrawnMark,
+                                           island(kRow), far(kRow)});
+          for (size_t i = 0; i < composed.size(); ++i) {
+            const PaddedColour &a = start.FramePixels[i], &b = composed[i];
+            ASSERT_TRUE(a.B == b.B && a.G == b.G && a.R == b.R && a.Spare == b.Spare)
+                << NameOf(k->Isa) << (underlaid ? " underlaid" : "") << " column " << column << " width " << width
+                << " pixel " << i;
+          }
+        }
+        start.FramePixels = before;
       }
-      start.FramePixels = before;
     }
   }
 }

@@ -124,9 +124,7 @@ void BandWorkers::Serve() {
   auto watchFor = Clock::duration::zero();
   for (;;) {
     if (watchFor > Clock::duration::zero()) {
-      watching_.fetch_add(1, std::memory_order_relaxed);
       const uint32_t round = WatchForRound(seen, watchFor);
-      watching_.fetch_sub(1, std::memory_order_relaxed);
       watchFor = Clock::duration::zero();
       if (round != seen) {
         seen = round;

@@ -59,9 +59,6 @@ class BandWorkers {
   void Finish();
   // Wakes the sleeping workers to watch for a call coming soon (kRousedWatch).
   void Rouse();
-  // Whether every worker is watching for a call at this moment: one made now
-  // is taken at once, where a sleeping worker would first have to wake.
-  bool Watching() const { return watching_.load(std::memory_order_relaxed) == static_cast<int32_t>(threads_.size()); }
 
   // How long a worker watches for the next call after a call, and after
   // Rouse; how long the caller watches for the last band to end.
@@ -86,7 +83,6 @@ class BandWorkers {
   // The round in the high half, the next band to take in the low half.
   std::atomic<uint64_t> nextBand_{0};
   std::atomic<int32_t> bandsDone_{0};
-  std::atomic<int32_t> watching_{0};  // the workers in WatchForRound
   bool stopping_ = false;
   void (*work_)(void*, int32_t) = nullptr;
   void* context_ = nullptr;

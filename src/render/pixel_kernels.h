@@ -34,11 +34,11 @@ struct ComposeSpan {
 // rows Stride texels apart and the frame's one row apart. Frame, Island and
 // Far are where the first texel lands; neither the island strip nor the far
 // layer may wrap along a row. Island and Far are null where the frame was
-// laid with what lies under it, as in ComposeSpan. The loops may work in vectors on the frame's
-// 32-byte lines (the frame's rows start on one), so besides reading up to
-// kVectorReach elements past a row's end they read the up to seven texels,
-// island and far pixels before its start, and read and rewrite unchanged
-// the frame pixels from the start of its line.
+// laid with what lies under it, as in ComposeSpan. The loops may work in
+// vectors on the frame's 32-byte lines (the frame's rows start on one), so
+// besides reading up to kVectorReach elements past a row's end they read the
+// up to seven texels, island and far pixels before its start, and read and
+// rewrite unchanged the frame pixels from the start of its line.
 struct ComposeBlockSpan {
   const Texel* Texels;
   int32_t Stride, Width, Rows;

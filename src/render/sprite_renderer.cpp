@@ -234,10 +234,10 @@ void DrawBlastBlock(Renderer& r, const TBlastC& k, const BlastPlace& place, RowB
   if (top >= bottom) return;
   const Texel* texels = k.BlockTexels.data() + b.TexelStart + std::ptrdiff_t{top - place.Row - b.Top} * b.Stride;
   const int32_t left = place.Column + b.Left;
-  if (left >= 0 && left + b.Width <= kScreenWidth && r.Underlaid)
-    return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Width, bottom - top, &r.FramePixel(top, left),
-                                                   r.DrawnMark, nullptr, nullptr});
   if (left >= 0 && left + b.Width <= kScreenWidth) {
+    if (r.Underlaid)
+      return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Width, bottom - top,
+                                                     &r.FramePixel(top, left), r.DrawnMark, nullptr, nullptr});
     const int32_t island = Wrap1600[left + r.IslandScroll], far = Wrap800[left + r.FarScroll];
     if (island + b.Width <= 1600 && far + b.Width <= 800)
       return Kernels().ComposeBlock(ComposeBlockSpan{texels, b.Stride, b.Width, bottom - top, &r.FramePixel(top, left),
@@ -409,7 +409,7 @@ void RowsJobBand(void* context, int32_t band) {
 }
 
 // Work on every row of the frame: shared by the drawing threads, a band
-// each, where they are known to be watching for a call; else done at once.
+// each, where they are known to be awake; else done at once.
 void ForEveryRow(Renderer& r, bool workersWatching, void (*rows)(Renderer& r, RowBand rows)) {
   if (r.List.Workers != nullptr && workersWatching) {
     RowsJob job{&r, r.List.Workers->Bands(), rows};
@@ -455,9 +455,8 @@ void ClearDrawnMask(Renderer& r) {
 void WriteDrawnPixels(Renderer& r) {
   DrawListedSprites(r);
   if (r.Target == nullptr) return;
-  // Where the workers are still watching for a call (a list was shared a
-  // moment ago), they write their share of the rows at once.
-  ForEveryRow(r, false, WriteDrawnRows);
+  // By the game's thread alone: shared by bands, it measured no faster.
+  WriteDrawnRows(r, kWholeFrame);
 }
 
 void AttachTarget(Renderer& r, Surface& surface) {
