@@ -70,3 +70,20 @@ TEST(SurfaceBlitDepth, ACopyBetweenDepthsIsAFault) {
   EXPECT_DEATH(shallow.Blit(0, 0, deep, true), "from 32 to 16 bits");
 }
 #endif
+
+// The back buffer takes the frame's pixels by exchange only where the two are
+// of one shape; any other pair keeps its pixels and is copied as before.
+TEST(SurfaceSwap, OnlySurfacesOfOneShapeExchangeTheirPixels) {
+  struct Case {
+    int32_t Width, Height, Bits;
+    bool Swapped;
+  };
+  for (const Case& c : {Case{4, 3, 32, true}, Case{4, 3, 16, false}, Case{5, 3, 32, false}, Case{4, 4, 32, false}}) {
+    Surface frame = NumberedSource(32), back(c.Width, c.Height, c.Bits);
+    back.SetPixel(0, 0, 77);
+    EXPECT_EQ(back.SwapPixels(frame), c.Swapped) << c.Width << "x" << c.Height << "x" << c.Bits;
+    EXPECT_EQ(back.PixelAt(0, 0), c.Swapped ? 1u : 77u);
+    EXPECT_EQ(frame.PixelAt(0, 0), c.Swapped ? 77u : 1u);
+    EXPECT_EQ(frame.PixelAt(3, 2), c.Swapped ? 0u : 24u);
+  }
+}

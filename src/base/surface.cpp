@@ -29,6 +29,12 @@ void Surface::Clear(uint32_t colour) {
     for (int32_t x = 0; x < width_; ++x) SetPixel(x, y, colour);
 }
 
+bool Surface::SwapPixels(Surface& other) {
+  if (width_ != other.width_ || height_ != other.height_ || bpp_ != other.bpp_ || pitch_ != other.pitch_) return false;
+  pixels_.swap(other.pixels_);
+  return true;
+}
+
 uint32_t Surface::MapRGB(uint8_t r, uint8_t g, uint8_t b) const {
   if (bpp_ == 16) return Pack565(r, g, b);
   return (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;

@@ -39,6 +39,10 @@ class Surface {
   bool Locked() const { return locked_; }
 
   void Clear(uint32_t colour = 0);
+  // Exchanges the pixels with a surface of the same size and depth, in place
+  // of a copy where the other's old pixels are not needed; false, and nothing
+  // exchanged, where the shapes differ.
+  bool SwapPixels(Surface& other);
   // Makes the surface the picture's size and copies it in, converted to this format.
   void Assign(const Picture24& picture);
 

@@ -45,17 +45,10 @@ void DrawAimingMark(Renderer& r, const Assets& a, int32_t mouseX, int32_t mouseY
 }
 
 void EndLockedPhase(Renderer& r, Assets& a, Surface& backBuffer) {
-  const Surface& frame = a.FrameSurface;
-  // The back buffer takes each row of the frame as its drawn pixels are
-  // written, while the row is still in the caches, where it is of the
-  // frame's size and depth and the frame is drawn on.
-  const bool rowByRow = r.Target != nullptr && backBuffer.Width() == frame.Width() &&
-                        backBuffer.Height() == frame.Height() && backBuffer.BitsPerPixel() == frame.BitsPerPixel() &&
-                        frame.Width() == kScreenWidth && frame.Height() == kScreenHeight;
-  r.RowCopy = rowByRow ? &backBuffer : nullptr;
   UnlockFrameSurface(r, a.FrameSurface);
-  r.RowCopy = nullptr;
-  if (!rowByRow) backBuffer.Blit(0, 0, a.FrameSurface, false);
+  // The frame is drawn afresh from the far layer up every frame: its pixels
+  // can become the back buffer's rather than be copied there.
+  if (!backBuffer.SwapPixels(a.FrameSurface)) backBuffer.Blit(0, 0, a.FrameSurface, false);
 }
 
 }  // namespace kelvarn

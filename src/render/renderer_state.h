@@ -94,9 +94,6 @@ struct Renderer {
   uint8_t* Target = nullptr;
   int32_t TargetPitch = 0;
   int32_t TargetBits = 32;
-  // A surface of the locked one's size and depth that each row written to it
-  // is copied to at once, while still in the caches (the back buffer); or none.
-  Surface* RowCopy = nullptr;
 
   // The sprites asked for while the frame is locked, and the threads that draw them.
   DrawList List;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 #include "assets/work_canvas.h"
 #include "base/numeric.h"
@@ -383,17 +382,13 @@ void LearnFromBands(DrawList& list, ListJob& job, BandShares& shares) {
   for (int32_t band = 0; band < job.Bands; ++band) shares.Rows[band] = BalancedBand(list, band, job.Bands, shares);
 }
 
-// The drawn pixels of a band of rows, onto the locked surface, and its rows
-// on to the surface they are copied to.
+// The drawn pixels of a band of rows, onto the locked surface.
 void WriteDrawnRows(Renderer& r, RowBand rows) {
   const PixelKernels& kernels = Kernels();
   const auto write = r.TargetBits == 16 ? kernels.WriteDrawn16 : kernels.WriteDrawn32;
   for (int32_t y = rows.Top; y < rows.Bottom; ++y) {
     uint8_t* row = r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch;
     write(&r.FramePixel(y, 0), r.DrawnMark, row, kScreenWidth);
-    if (r.RowCopy != nullptr)
-      std::memcpy(r.RowCopy->Pixels() + static_cast<std::ptrdiff_t>(y) * r.RowCopy->Pitch(), row,
-                  static_cast<std::size_t>(kScreenWidth) * (r.TargetBits / 8));
   }
 }
 
