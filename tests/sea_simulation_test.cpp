@@ -107,6 +107,27 @@ TEST_F(SeaSim, TheGlowOfAColumnIsCappedAtTheSeaLimit) {
   EXPECT_EQ(sea().ColumnFire[400][0].Height, 1);  // Round(15 x 0.0909)
 }
 
+// Every counted column, the screen's edges and the last few included, sums
+// the eleven columns around it and no others.
+TEST_F(SeaSim, EveryCountedColumnSumsTheElevenAroundIt) {
+  g().settings.GraphicLevel = 4;
+  const int32_t limit = DetailLevels[4].SeaLimit;
+  for (int32_t p = -6; p <= 805; ++p) {
+    sea().FireGlow[p][1] = static_cast<float>((p * 7 + 3) % 13);
+    sea().AlgaeMass[p] = static_cast<float>((p * 5 + 1) % 9) * 0.5f;
+  }
+  CountGlowAndAlgae(sea(), g().rng, Frame());
+  for (int32_t p = -1; p <= 800; ++p) {
+    double glow = 0, algae = 0;
+    for (int32_t j = -5; j <= 5; ++j) {
+      glow += sea().FireGlow[p + j][1];
+      algae += sea().AlgaeMass[p + j];
+    }
+    ASSERT_EQ(sea().ColumnFire[p][1].Height, glow <= limit * 11 ? Round(glow * 0.0909) : limit) << p;
+    ASSERT_EQ(sea().AlgaeDepth[p].Height, algae > 55 ? 5 : Round(algae * 0.0909)) << p;
+  }
+}
+
 TEST_F(SeaSim, FlickerCountersRunBackToZeroAbove99) {
   sea().ColumnFire[10][0].StripX = 99;
   sea().AlgaeDepth[10].StripX = 99;

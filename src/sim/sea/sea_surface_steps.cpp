@@ -1,6 +1,7 @@
 // The height field itself: the calm level, the swell, the smoothed surface,
 // the bytes the drawing reads, and the surface line the units meet.
 #include <algorithm>
+#include <array>
 
 #include "base/numeric.h"
 #include "sim/sea/sea_frame.h"
@@ -31,20 +32,51 @@ void SmoothSurface(Sea& sea) {
   }
 }
 
+namespace {
+
+// The columns whose glow and algae are counted, and the reach of the count.
+constexpr int32_t kCountFirst = -1, kCountLast = 800, kCountReach = 5;
+using ColumnSums = std::array<double, kCountLast - kCountFirst + 1>;
+
+// Each counted column's sum of the values around it, added from the left one
+// by one. Eight columns are summed side by side: each sum is added in the same
+// order as alone, so it is the same to the last bit, but the eight do not wait
+// on one another's additions.
+template <class ValueAt>
+void SumAround(ValueAt at, ColumnSums& sums) {
+  constexpr int32_t kSideBySide = 8;
+  int32_t p = kCountFirst;
+  for (; p + kSideBySide <= kCountLast + 1; p += kSideBySide) {
+    double t[kSideBySide] = {};
+    for (int32_t j = -kCountReach; j <= kCountReach; ++j)
+      for (int32_t k = 0; k < kSideBySide; ++k) t[k] += at(p + k + j);
+    for (int32_t k = 0; k < kSideBySide; ++k) sums[static_cast<size_t>(p + k - kCountFirst)] = t[k];
+  }
+  for (; p <= kCountLast; ++p) {
+    double t = 0;
+    for (int32_t j = -kCountReach; j <= kCountReach; ++j) t += at(p + j);
+    sums[static_cast<size_t>(p - kCountFirst)] = t;
+  }
+}
+
+}  // namespace
+
 void CountGlowAndAlgae(Sea& sea, Rng& rng, const SeaFrame& f) {
   const int32_t limit = f.Detail.SeaLimit;
-  for (size_t colour = 0; colour < 3; ++colour)
-    for (int32_t p = -1; p <= 800; ++p) {
-      double t = 0;
-      for (int32_t j = -5; j <= 5; ++j) t += sea.FireGlow[p + j][colour];
+  ColumnSums sums;
+  for (size_t colour = 0; colour < 3; ++colour) {
+    SumAround([&](int32_t p) { return sea.FireGlow[p][colour]; }, sums);
+    for (int32_t p = kCountFirst; p <= kCountLast; ++p) {
+      const double t = sums[static_cast<size_t>(p - kCountFirst)];
       TSeaStrip& flame = sea.ColumnFire[p][colour];
       flame.Height = static_cast<uint8_t>(t <= limit * 11 ? Round(t * 0.0909) : limit);
       flame.StripX = static_cast<uint8_t>(flame.StripX + rng.RandInt(4));
       if (flame.StripX > 99) flame.StripX = 0;
     }
-  for (int32_t p = -1; p <= 800; ++p) {
-    double t = 0;
-    for (int32_t j = -5; j <= 5; ++j) t += sea.AlgaeMass[p + j];
+  }
+  SumAround([&](int32_t p) { return sea.AlgaeMass[p]; }, sums);
+  for (int32_t p = kCountFirst; p <= kCountLast; ++p) {
+    const double t = sums[static_cast<size_t>(p - kCountFirst)];
     TSeaStrip& algae = sea.AlgaeDepth[p];
     algae.Height = static_cast<uint8_t>(t > 55 ? 5 : Round(t * 0.0909));
     algae.StripX = static_cast<uint8_t>(algae.StripX + rng.RandInt(2));
