@@ -2,6 +2,7 @@
 // The software renderer's working state: its own copy of every pixel drawn
 // this frame, the backdrop copies it blends against, the scroll of the frame
 // and the locked surface it writes to.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,12 @@ static_assert(sizeof(PaddedColour) == 4);
 using FrameAllocator = AlignedAllocator<PaddedColour, 64>;
 static_assert(kFramePixelColumns * sizeof(PaddedColour) % 32 == 0);
 
+// The frame's drawn pixels are looked for in tiles of this many rows and
+// columns: a row of tiles is a word, a bit a tile.
+constexpr int32_t kDrawnTileRows = 8, kDrawnTileColumns = 64;
+constexpr int32_t kDrawnTileRowCount = (kFramePixelRows + kDrawnTileRows - 1) / kDrawnTileRows;
+constexpr uint16_t kAllDrawnTiles = (1u << ((kScreenWidth + kDrawnTileColumns - 1) / kDrawnTileColumns)) - 1;
+
 struct Renderer {
   // The finished picture of the frame, 800x600 at the run's depth, which the
   // application presents.
@@ -56,6 +63,12 @@ struct Renderer {
   // 1..255, the next one each game frame (ClearDrawnMask): a pixel last drawn
   // in an earlier frame carries another, and all are cleared when it wraps.
   uint8_t DrawnMark = 1;
+  // The tiles of the frame that may hold pixels drawn this frame
+  // (MarkDrawnBox): the others are written without a look at their pixels.
+  // Cleared as a frame starts, and marked by the game's thread alone: a
+  // sprite's box as it is asked for, a row at a time where pixels are drawn
+  // one by one (RowOf).
+  std::array<uint16_t, kDrawnTileRowCount> DrawnTiles{};
   // Whether this frame's pixels were laid with what lies under them when it
   // started (render/underlay.h), with the scroll and layers it still has: the
   // sprites then blend with the frame's own pixels alone, drawn or not.
@@ -109,7 +122,23 @@ struct Renderer {
   bool IsDrawn(int32_t y, int32_t x) const {
     return FramePixels[static_cast<std::size_t>(y) * kFramePixelColumns + x].Spare == DrawnMark;
   }
-  void MarkDrawn(int32_t y, int32_t x) { FramePixel(y, x).Spare = DrawnMark; }
+  void MarkDrawn(int32_t y, int32_t x) {
+    MarkDrawnBox(y, y + 1, x, x + 1);
+    FramePixel(y, x).Spare = DrawnMark;
+  }
+  // Rows top..bottom - 1 and columns left..right - 1 may be drawn on; what
+  // lies off the screen is left out.
+  void MarkDrawnBox(int32_t top, int32_t bottom, int32_t left, int32_t right) {
+    top = top < 0 ? 0 : top;
+    bottom = bottom > kFramePixelRows ? kFramePixelRows : bottom;
+    left = left < 0 ? 0 : left;
+    right = right > kScreenWidth ? kScreenWidth : right;
+    if (top >= bottom || left >= right) return;
+    const int32_t first = left / kDrawnTileColumns, last = (right - 1) / kDrawnTileColumns;
+    const auto tiles = static_cast<uint16_t>((2u << last) - (1u << first));
+    for (int32_t k = top / kDrawnTileRows; k <= (bottom - 1) / kDrawnTileRows; ++k)
+      DrawnTiles[static_cast<std::size_t>(k)] |= tiles;
+  }
   PaddedColour& Far(int32_t y, int32_t x) { return FarLayer[static_cast<std::size_t>(y) * kFramePixelColumns + x]; }
   PaddedColour& Island(int32_t y, int32_t x) {
     return IslandLayer[static_cast<std::size_t>(y) * kIslandLayerColumns + x];

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "assets/work_canvas.h"
 #include "base/numeric.h"
@@ -116,7 +118,7 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
     auto inside = [&](int32_t n) __attribute__((always_inline)) {
       return std::fabs(F32(columnCos[n] - rowSin)) < half && std::fabs(F32(columnSin[n] + rowCos)) < half;
     };
-    const ComposeRow row = RowOf(r, y);
+    const ComposeRow row = SpriteRowOf(r, y);
     ForEachVisibleRun(scanStart, 2 * radius, [&](int32_t first, int32_t last, int32_t toScreen)
                                                   __attribute__((always_inline)) {
       while (first <= last && !inside(first)) ++first;
@@ -160,7 +162,7 @@ void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int3
     if (y <= kTopClipRow || y >= kUnitBottomRow) continue;
     const double dy = j - static_cast<double>(py.Fraction);
     const double rowSin = dy * s, rowCos = dy * c;
-    const ComposeRow row = RowOf(r, y);
+    const ComposeRow row = SpriteRowOf(r, y);
     // Step n is column i = n - HalfWidth. As in DrawUnit, u and v are monotone
     // along the row, so the steps inside the window form one run.
     auto windowU = [&](int32_t n) __attribute__((always_inline)) { return F32((n - halfWidth - static_cast<double>(px.Fraction)) * c - rowSin); };
@@ -245,7 +247,7 @@ void DrawBlastBlock(Renderer& r, const TBlastC& k, const BlastPlace& place, RowB
   // Across the screen's edge, or over a wrap of the layers under it: row by row.
   const int32_t from = std::max(left, 0), to = std::min(left + b.Width, kScreenWidth);
   for (int32_t y = top; y < bottom && from < to; ++y, texels += b.Stride)
-    ComposeOnRow(Kernels(), r, RowOf(r, y), from, to - from, texels + (from - left));
+    ComposeOnRow(Kernels(), r, SpriteRowOf(r, y), from, to - from, texels + (from - left));
 }
 
 template <class Writer>
@@ -382,14 +384,52 @@ void LearnFromBands(DrawList& list, ListJob& job, BandShares& shares) {
   for (int32_t band = 0; band < job.Bands; ++band) shares.Rows[band] = BalancedBand(list, band, job.Bands, shares);
 }
 
-// The drawn pixels of a band of rows, onto the locked surface.
-void WriteDrawnRows(Renderer& r, RowBand rows) {
+// Pixels of tiles not marked as drawn on are not drawn: checked builds look.
+void CheckNothingDrawn([[maybe_unused]] const Renderer& r, [[maybe_unused]] int32_t y, [[maybe_unused]] int32_t from,
+                       [[maybe_unused]] int32_t to) {
+#if defined(KELVARN_CHECKED)
+  for (int32_t x = from; x < to; ++x)
+    if (r.IsDrawn(y, x)) {
+      std::fprintf(stderr, "pixel %d of row %d was drawn in a tile not marked as drawn on\n", x, y);
+      std::abort();
+    }
+#endif
+}
+
+// The drawn pixels onto the locked surface, looked for only in the tiles
+// marked as drawn on.
+void WriteDrawnRows(Renderer& r) {
+  // The writing loops take runs of a multiple of 16 pixels.
+  static_assert(kDrawnTileColumns % 16 == 0 && kScreenWidth % 16 == 0);
   const PixelKernels& kernels = Kernels();
   const auto write = r.TargetBits == 16 ? kernels.WriteDrawn16 : kernels.WriteDrawn32;
-  for (int32_t y = rows.Top; y < rows.Bottom; ++y) {
+  const int32_t bytes = r.TargetBits / 8;
+  for (int32_t y = 0; y < kScreenHeight; ++y) {
     uint8_t* row = r.Target + static_cast<std::ptrdiff_t>(y) * r.TargetPitch;
-    write(&r.FramePixel(y, 0), r.DrawnMark, row, kScreenWidth);
+    const PaddedColour* frame = &r.FramePixel(y, 0);
+    uint32_t tiles = r.DrawnTiles[static_cast<std::size_t>(y / kDrawnTileRows)];
+    int32_t done = 0;
+    while (tiles != 0) {  // a run of marked tiles at a time
+      const int32_t first = __builtin_ctz(tiles), count = __builtin_ctz(~(tiles >> first));
+      const int32_t from = first * kDrawnTileColumns, to = std::min(kScreenWidth, (first + count) * kDrawnTileColumns);
+      CheckNothingDrawn(r, y, done, from);
+      write(frame + from, r.DrawnMark, row + std::ptrdiff_t{from} * bytes, to - from);
+      tiles &= ~(((1u << count) - 1) << first);
+      done = to;
+    }
+    CheckNothingDrawn(r, y, done, kScreenWidth);
   }
+}
+
+// The box a sprite centred on `pos` may draw in, `across` columns and `down`
+// rows either side of it and a pixel more, on the screen or one world on.
+void MarkSpriteBox(Renderer& r, const TPoint2f& pos, int32_t across, int32_t down) {
+  constexpr float kFarOff = 1 << 20;  // no sprite that far off is drawn
+  if (!(std::fabs(pos.X) < kFarOff && std::fabs(pos.Y) < kFarOff)) return;
+  const auto x = static_cast<int32_t>(std::floor(pos.X)), y = static_cast<int32_t>(std::floor(pos.Y));
+  const int32_t left = ((x - r.CameraLeft) % kWorldWidth + kWorldWidth) % kWorldWidth - across - 1;
+  for (int32_t world = -kWorldWidth; world <= kWorldWidth; world += kWorldWidth)
+    r.MarkDrawnBox(y - down - 1, y + down + 2, left + world, left + world + 2 * across + 3);
 }
 
 struct RowsJob {
@@ -444,6 +484,7 @@ void ClearDrawnMask(Renderer& r) {
     ForEveryRow(r, list.SharedLastFrame != 0, LayUnderlay);
   else if (r.DrawnMark == 255)
     for (PaddedColour& c : r.FramePixels) c.Spare = 0;
+  r.DrawnTiles.fill(0);
   r.DrawnMark = r.DrawnMark == 255 ? 1 : r.DrawnMark + 1;
 }
 
@@ -451,7 +492,7 @@ void WriteDrawnPixels(Renderer& r) {
   DrawListedSprites(r);
   if (r.Target == nullptr) return;
   // By the game's thread alone: shared by bands, it measured no faster.
-  WriteDrawnRows(r, kWholeFrame);
+  WriteDrawnRows(r);
 }
 
 void AttachTarget(Renderer& r, Surface& surface) {
@@ -495,6 +536,7 @@ void DrawUnit(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame, 
   if (!u.HasFrame(frame)) return;
   const int32_t radius = std::min(u.Radius, kMaxRadius), side = 2 * radius + 1;
   r.SpriteArea.Pixels += int64_t{side} * side;
+  MarkSpriteBox(r, pos, radius, radius);
   if (!r.List.Recording) return DrawUnitRows(r, u, pos, frame, angle, mirror, bottom, kWholeFrame);
   NextCommand(r, static_cast<int32_t>(pos.Y) - radius, side, side) =
       DrawCommand(UnitDraw{&u, pos, frame, angle, mirror, bottom});
@@ -506,6 +548,7 @@ void DrawUnitDC(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t halfW
   const TUnitDC& u = a.UnitSprites[kind];
   if (!u.HasFrame(0)) return;
   r.SpriteArea.Pixels += int64_t{2 * halfHeight} * 2 * std::max(halfWidth, 0);
+  MarkSpriteBox(r, pos, std::max(halfWidth, 0), std::max(halfHeight, 0));
   if (!r.List.Recording)
     return DrawUnitWindowRows(r, u, pos, halfWidth, angle, halfHeight, uLow, uHigh, vLow, vHigh, uOffset, vOffset,
                               kWholeFrame);
@@ -520,6 +563,8 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   if (!PlaceBlast(r, k, pos, frame, place)) return;
   const int32_t rows = k.Reach.Bottom - k.Reach.Top + 1, width = k.Reach.Right - k.Reach.Left + 1;
   r.SpriteArea.Pixels += int64_t{rows} * width;
+  r.MarkDrawnBox(place.Row + k.Reach.Top, place.Row + k.Reach.Bottom + 1, place.Column + k.Reach.Left,
+                 place.Column + k.Reach.Right + 1);
   if (!r.List.Recording) return DrawBlastBlock(r, k, place, kWholeFrame);
   NextCommand(r, place.Row + k.Reach.Top, rows, width) = DrawCommand(BlastDraw{&k, place});
 }
