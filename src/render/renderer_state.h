@@ -65,9 +65,9 @@ struct Renderer {
   uint8_t DrawnMark = 1;
   // The tiles of the frame that may hold pixels drawn this frame
   // (MarkDrawnBox): the others are written without a look at their pixels.
-  // Cleared as a frame starts, and marked by the game's thread alone: a
-  // sprite's box as it is asked for, a row at a time where pixels are drawn
-  // one by one (RowOf).
+  // Cleared as a frame starts (all marked in a busy, underlaid one), and
+  // marked by the game's thread alone: a sprite's box as it is asked for, a
+  // row at a time where pixels are drawn one by one (RowOf).
   std::array<uint16_t, kDrawnTileRowCount> DrawnTiles{};
   // Whether this frame's pixels were laid with what lies under them when it
   // started (render/underlay.h), with the scroll and layers it still has: the

@@ -425,7 +425,7 @@ void WriteDrawnRows(Renderer& r) {
 // rows either side of it and a pixel more, on the screen or one world on.
 void MarkSpriteBox(Renderer& r, const TPoint2f& pos, int32_t across, int32_t down) {
   constexpr float kFarOff = 1 << 20;  // no sprite that far off is drawn
-  if (!(std::fabs(pos.X) < kFarOff && std::fabs(pos.Y) < kFarOff)) return;
+  if (r.Underlaid || !(std::fabs(pos.X) < kFarOff && std::fabs(pos.Y) < kFarOff)) return;
   const auto x = static_cast<int32_t>(std::floor(pos.X)), y = static_cast<int32_t>(std::floor(pos.Y));
   const int32_t left = ((x - r.CameraLeft) % kWorldWidth + kWorldWidth) % kWorldWidth - across - 1;
   for (int32_t world = -kWorldWidth; world <= kWorldWidth; world += kWorldWidth)
@@ -484,7 +484,8 @@ void ClearDrawnMask(Renderer& r) {
     ForEveryRow(r, list.SharedLastFrame != 0, LayUnderlay);
   else if (r.DrawnMark == 255)
     for (PaddedColour& c : r.FramePixels) c.Spare = 0;
-  r.DrawnTiles.fill(0);
+  // A busy frame is looked at all over: its sprites need mark nothing.
+  r.DrawnTiles.fill(r.Underlaid ? kAllDrawnTiles : 0);
   r.DrawnMark = r.DrawnMark == 255 ? 1 : r.DrawnMark + 1;
 }
 
@@ -563,8 +564,9 @@ void DrawBlast(Renderer& r, const Assets& a, const TPoint2f& pos, int32_t frame,
   if (!PlaceBlast(r, k, pos, frame, place)) return;
   const int32_t rows = k.Reach.Bottom - k.Reach.Top + 1, width = k.Reach.Right - k.Reach.Left + 1;
   r.SpriteArea.Pixels += int64_t{rows} * width;
-  r.MarkDrawnBox(place.Row + k.Reach.Top, place.Row + k.Reach.Bottom + 1, place.Column + k.Reach.Left,
-                 place.Column + k.Reach.Right + 1);
+  if (!r.Underlaid)
+    r.MarkDrawnBox(place.Row + k.Reach.Top, place.Row + k.Reach.Bottom + 1, place.Column + k.Reach.Left,
+                   place.Column + k.Reach.Right + 1);
   if (!r.List.Recording) return DrawBlastBlock(r, k, place, kWholeFrame);
   NextCommand(r, place.Row + k.Reach.Top, rows, width) = DrawCommand(BlastDraw{&k, place});
 }
