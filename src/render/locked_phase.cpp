@@ -13,6 +13,7 @@ namespace {
 // A rim pixel blends only with the far layer: the island under it is the rim itself.
 void DrawIslandRimsWith(Renderer& r, const Assets& a) {
   const BlendTableData& blend = BlendTable();
+  r.MarkDrawnBox(kIslandRow, kFramePixelRows, 0, kScreenWidth);  // wherever their rims lie
   for (int32_t k = 1; k <= 4; ++k) {
     const auto& slot = r.IslandSlots[k];
     const TIslandC& island = a.IslandPictures[static_cast<size_t>(slot.Number)];
@@ -21,7 +22,7 @@ void DrawIslandRimsWith(Renderer& r, const Assets& a) {
       if (sx >= kScreenWidth) continue;
       const int32_t sy = p.Y + kIslandRow;
       const TColor3 d = r.Far(sy, Wrap800[sx + r.FarScroll]);
-      PutPixel(RowOf(r, sy), sx, BlendOver(blend, d, p.B, p.G, p.R, p.T));
+      PutPixel(RowOfMarkedBox(r, sy), sx, BlendOver(blend, d, p.B, p.G, p.R, p.T));
     }
   }
 }

@@ -61,8 +61,9 @@ struct ComposeRow {
   const PaddedColour* Far;
 };
 
-// A row of a sprite, whose box was marked as drawn on when it was asked for.
-inline ComposeRow SpriteRowOf(Renderer& r, int32_t y) {
+// A row of a box already marked as drawn on (Renderer::MarkDrawnBox): a
+// sprite's, marked when it was asked for, or the islands' rims.
+inline ComposeRow RowOfMarkedBox(Renderer& r, int32_t y) {
   return ComposeRow{&r.FramePixel(y, 0), r.DrawnMark, &r.Island(y, 0), &r.Far(y, 0)};
 }
 
@@ -70,7 +71,7 @@ inline ComposeRow SpriteRowOf(Renderer& r, int32_t y) {
 inline ComposeRow RowOf(Renderer& r, int32_t y) {
   uint16_t& tiles = r.DrawnTiles[static_cast<std::size_t>(y) / kDrawnTileRows];  // y is on the frame
   if (tiles != kAllDrawnTiles) tiles = kAllDrawnTiles;
-  return SpriteRowOf(r, y);
+  return RowOfMarkedBox(r, y);
 }
 
 // What lies under screen column x of the row before this sprite: the frame's

@@ -118,7 +118,7 @@ void DrawUnitRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int32_t fr
     auto inside = [&](int32_t n) __attribute__((always_inline)) {
       return std::fabs(F32(columnCos[n] - rowSin)) < half && std::fabs(F32(columnSin[n] + rowCos)) < half;
     };
-    const ComposeRow row = SpriteRowOf(r, y);
+    const ComposeRow row = RowOfMarkedBox(r, y);
     ForEachVisibleRun(scanStart, 2 * radius, [&](int32_t first, int32_t last, int32_t toScreen)
                                                   __attribute__((always_inline)) {
       while (first <= last && !inside(first)) ++first;
@@ -162,7 +162,7 @@ void DrawUnitWindowRows(Renderer& r, const TUnitDC& u, const TPoint2f& pos, int3
     if (y <= kTopClipRow || y >= kUnitBottomRow) continue;
     const double dy = j - static_cast<double>(py.Fraction);
     const double rowSin = dy * s, rowCos = dy * c;
-    const ComposeRow row = SpriteRowOf(r, y);
+    const ComposeRow row = RowOfMarkedBox(r, y);
     // Step n is column i = n - HalfWidth. As in DrawUnit, u and v are monotone
     // along the row, so the steps inside the window form one run.
     auto windowU = [&](int32_t n) __attribute__((always_inline)) { return F32((n - halfWidth - static_cast<double>(px.Fraction)) * c - rowSin); };
@@ -247,7 +247,7 @@ void DrawBlastBlock(Renderer& r, const TBlastC& k, const BlastPlace& place, RowB
   // Across the screen's edge, or over a wrap of the layers under it: row by row.
   const int32_t from = std::max(left, 0), to = std::min(left + b.Width, kScreenWidth);
   for (int32_t y = top; y < bottom && from < to; ++y, texels += b.Stride)
-    ComposeOnRow(Kernels(), r, SpriteRowOf(r, y), from, to - from, texels + (from - left));
+    ComposeOnRow(Kernels(), r, RowOfMarkedBox(r, y), from, to - from, texels + (from - left));
 }
 
 template <class Writer>
