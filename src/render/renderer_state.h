@@ -67,8 +67,11 @@ struct Renderer {
   // (MarkDrawnBox): the others are written without a look at their pixels.
   // Cleared as a frame starts (all marked in a busy, underlaid one), and
   // marked by the game's thread alone: a sprite's box as it is asked for, a
-  // row at a time where pixels are drawn one by one (RowOf).
-  std::array<uint16_t, kDrawnTileRowCount> DrawnTiles{};
+  // row at a time where pixels are drawn one by one (RowOf). On cache lines
+  // of their own, as the sprite area below: the drawing threads read the
+  // fields around them all the time.
+  struct alignas(64) DrawnTileRows : std::array<uint16_t, kDrawnTileRowCount> {};
+  DrawnTileRows DrawnTiles{};
   // Whether this frame's pixels were laid with what lies under them when it
   // started (render/underlay.h), with the scroll and layers it still has: the
   // sprites then blend with the frame's own pixels alone, drawn or not.
