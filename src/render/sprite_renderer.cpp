@@ -422,14 +422,17 @@ void WriteDrawnRows(Renderer& r) {
 }
 
 // The box a sprite centred on `pos` may draw in, `across` columns and `down`
-// rows either side of it and a pixel more, on the screen or one world on.
+// rows either side of it and a pixel more, on the screen or a world away.
 void MarkSpriteBox(Renderer& r, const TPoint2f& pos, int32_t across, int32_t down) {
-  constexpr float kFarOff = 1 << 20;  // no sprite that far off is drawn
-  if (r.Underlaid || !(std::fabs(pos.X) < kFarOff && std::fabs(pos.Y) < kFarOff)) return;
+  if (r.Underlaid) return;
+  constexpr float kFarOff = 1 << 20;
+  const int32_t width = 2 * across + 3;
+  if (!(std::fabs(pos.X) < kFarOff && std::fabs(pos.Y) < kFarOff) || width >= kWorldWidth)
+    return r.MarkDrawnBox(0, kFramePixelRows, 0, kScreenWidth);  // whatever it may reach
   const auto x = static_cast<int32_t>(std::floor(pos.X)), y = static_cast<int32_t>(std::floor(pos.Y));
   const int32_t left = ((x - r.CameraLeft) % kWorldWidth + kWorldWidth) % kWorldWidth - across - 1;
   for (int32_t world = -kWorldWidth; world <= kWorldWidth; world += kWorldWidth)
-    r.MarkDrawnBox(y - down - 1, y + down + 2, left + world, left + world + 2 * across + 3);
+    r.MarkDrawnBox(y - down - 1, y + down + 2, left + world, left + world + width);
 }
 
 struct RowsJob {
