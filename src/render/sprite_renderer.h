@@ -26,7 +26,9 @@ void LockFrameSurface(Renderer& r, Surface& frame);
 void UnlockFrameSurface(Renderer& r, Surface& frame);
 // Writes every pixel drawn so far (FramePixels marked drawn) to the
 // locked surface, in its pixel format. The drawing itself touches only the
-// renderer's own copy; this is how the surface gets it.
+// renderer's own copy; this is how the surface gets it. Only the tiles marked
+// as drawn on are looked at (Renderer::DrawnTiles): whatever draws into the
+// frame's copy marks where, as the sprites and RowOf do.
 void WriteDrawnPixels(Renderer& r);
 // Points the renderer at any locked surface of 16 or 32 bits (tests, benchmarks).
 void AttachTarget(Renderer& r, Surface& surface);
